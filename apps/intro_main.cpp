@@ -1,0 +1,2 @@
+// intro: the magazine disk's start program.
+int main() { return 0; }

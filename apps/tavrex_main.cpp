@@ -1,0 +1,2 @@
+// tavrex: the magazine's text viewer.
+int main() { return 0; }

@@ -1,0 +1,47 @@
+// The PC as the programs see it: video memory, the keyboard queue, the bell,
+// the clock and the display kind. The terminal console shows it on a real
+// terminal; the headless console lets tests script keys and read the cells.
+#pragma once
+
+#include <optional>
+
+#include "platform/clock.hpp"
+#include "platform/key_codes.hpp"
+#include "platform/video_memory.hpp"
+
+namespace platform {
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // The cells the program writes to.
+  virtual VideoMemory& Video() = 0;
+  // Copies what changed in video memory to the display (a present point).
+  virtual void Present() = 0;
+
+  // Presents, then tells whether a key is queued; the key stays queued.
+  virtual bool KeyWaiting() = 0;
+  // Takes a queued key without waiting; nothing when the queue is empty.
+  virtual std::optional<KeyCode> TakeKey() = 0;
+  // Presents, then waits for a key and takes it.
+  virtual KeyCode WaitKey() = 0;
+
+  // Sounds the bell.
+  virtual void Bell() = 0;
+  // True on a monochrome display (NO_COLOR set and not empty, or fewer than 8 colours).
+  virtual bool Monochrome() const = 0;
+  virtual Clock& Time() = 0;
+
+  // The size of the display the video memory is shown on.
+  virtual int DisplayRows() const = 0;
+  virtual int DisplayColumns() const = 0;
+  // Asks the display to grow to at least rows x columns; true when it now is.
+  virtual bool RequestSize(int rows, int columns) = 0;
+
+  // Gives the display back (terminal modes, alternate screen); idempotent.
+  // Nothing is shown after it.
+  virtual void Release() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// The console on a real terminal: video memory presented through terminfo
+// (ncurses' lower layer) with the code-page-437 glyph table and the PC colour
+// mapping, keys decoded from terminal input, and the real clock.
+//
+// Two screen modes: on the alternate screen, given back as it was at the end
+// (the viewer), or on the normal screen, left as it stands (the intro). The
+// terminal's modes are restored whatever ends the program: Release, a normal
+// exit, SIGTERM, SIGHUP or SIGINT (the last re-raised after the restore, so
+// the process still ends by that signal).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/console.hpp"
+
+namespace platform {
+
+enum class ScreenMode {
+  Alternate,  // the terminal's alternate screen; its earlier content comes back at the end
+  Normal,     // the normal screen; what the program leaves stays on it
+};
+
+struct TerminalOptions {
+  ScreenMode mode = ScreenMode::Alternate;
+  int rows = 0;        // video memory rows; 0 = the terminal's rows at start
+  int columns = 80;    // video memory columns
+  int minRows = 0;     // open fails when the terminal is lower than this
+  int minColumns = 0;  // or narrower than this
+  // false: raw mode, Ctrl-C arrives as key code 0 (the viewer);
+  // true: Ctrl-C raises SIGINT, which ends the program at once (the intro).
+  bool keysRaiseSignals = false;
+};
+
+// Opens the console on the controlling terminal (standard input and output).
+// Returns null with a reason in error when standard input or output is not a
+// terminal, the terminal is unknown, or it is smaller than asked.
+std::unique_ptr<Console> OpenTerminal(const TerminalOptions& options, std::string& error);
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// File helpers: the size of an open file and the lookup of a file by name.
+#pragma once
+
+#include <string>
+
+namespace toolkit {
+
+// The size of the open file fd in bytes (the position is moved to the end and
+// back); -1 on failure.
+long OpenFileSize(int fd);
+
+// Looks for name, first hit wins: the name as given, then in the directory of
+// the running executable, then in each directory of PATH (split at ":", empty
+// pieces skipped). In each place an exact match wins, then a case-insensitive
+// match component by component. A directory counts as found. On success
+// fullName becomes the path found; on failure it is left alone.
+bool LocateFile(const std::string& name, std::string& fullName);
+
+// The path of an existing file or directory matching path exactly, or else
+// case-insensitively component by component; empty when there is none.
+std::string MatchPath(const std::string& path);
+
+// The directory of the running executable; empty when it cannot be told.
+std::string ExecutableDirectory();
+
+}  // namespace toolkit

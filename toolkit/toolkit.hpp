@@ -1,0 +1,115 @@
+// The text-mode toolkit the viewer stands on: direct screen writes, a stack of
+// framed windows that save what lies beneath them, key reading and one-row
+// entry fields, all over a platform console. Rows and columns count from 1;
+// an attribute is the PC attribute byte; text is code-page-437 bytes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/console.hpp"
+
+namespace toolkit {
+
+// The toolkit's settings, named as the programs know them.
+struct Settings {
+  bool WindowShadows = false;     // draw a shadow where a shown window leaves room
+  std::uint8_t ShadowColour = 0x07;
+  bool GrowWindows = false;       // windows grow from their centre when shown, shrink when closed
+  int GrowDelay = 0;              // milliseconds per growth step
+  bool GrowSound = false;         // a click per growth step
+  bool MapMonoColours = true;     // on a monochrome display, map colour attributes to mono ones
+  bool BreakCheck = true;         // false: Ctrl-Break/Ctrl-C arrives as key code 0
+  bool DetectMultitasker = false; // no effect here: no multitasker to yield to
+  bool UseBiosScroll = true;      // no effect here: scrolling always moves video memory
+};
+
+using WindowHandle = int;
+
+class Toolkit {
+ public:
+  explicit Toolkit(platform::Console& console);
+  ~Toolkit();
+  Toolkit(const Toolkit&) = delete;
+  Toolkit& operator=(const Toolkit&) = delete;
+
+  platform::Console& Console() { return console_; }
+  Settings settings;
+
+  // Screen
+  int ScreenRows() const { return screenRows_; }
+  int ScreenColumns() const { return screenColumns_; }
+  int VideoMode() const { return videoMode_; }        // 7 on a monochrome display, else 3
+  int HerculesKind() const { return herculesKind_; }  // always 0: no Hercules card here
+  // Re-detects the display: size, video mode, monochrome rule.
+  void ReinitScreen();
+  std::uint8_t TextAttribute() const { return textAttr_; }
+  void SetTextAttribute(std::uint8_t attr) { textAttr_ = attr; }
+
+  // Writes text on one row from (row, col), cut at the screen edge; cursor unmoved.
+  void WriteAt(std::string_view text, int row, int col, std::uint8_t attr);
+  // As WriteAt, counted inside the current window's frame and cut at its inner edge.
+  void WriteInWindow(std::string_view text, int row, int col, std::uint8_t attr);
+  // Recolours count cells from (row, col), wrapping into the next row.
+  void PaintAttribute(int count, int row, int col, std::uint8_t attr);
+  void HideCursor();
+  void ShowCursor();
+
+  // Windows: a stack, the top one is current.
+  // Registers a window; nothing when memory is short or the rectangle is off screen.
+  std::optional<WindowHandle> NewWindow(int left, int top, int right, int bottom, bool framed,
+                                        bool clear, std::uint8_t bodyAttr, std::uint8_t frameAttr,
+                                        std::uint8_t titleAttr, std::string_view title);
+  // Saves what lies beneath (and beneath its shadow) and draws the window; false on failure.
+  [[nodiscard]] bool ShowWindow(WindowHandle window);
+  // Shrinks the top window, restores what was beneath it exactly (cells, cursor
+  // position and visibility, text attribute) and makes the one below current.
+  void CloseTopWindow();
+  // Number of windows on screen.
+  int WindowsShown() const;
+  // Moves the current window's interior up (or down) by n rows, blanking the
+  // freed rows in the window's body attribute.
+  void ScrollWindowText(bool up, int n);
+
+  // Keyboard
+  platform::KeyCode WaitKey();
+  bool KeyWaiting();
+  void Bell();
+
+  // Entry fields (one row). The prompt stands at (row, col), the field right
+  // behind it, `width` columns wide (0: maxLen + 1, cut at the screen edge);
+  // a longer entry scrolls inside the field. The first printable key replaces
+  // the whole value. Enter: escaped false, text without leading and trailing
+  // blanks. Esc: escaped true, text unchanged. Prompt and entry stay on screen.
+  void EditLine(std::string_view prompt, int row, int col, int maxLen, std::uint8_t promptAttr,
+                std::uint8_t textAttr, std::uint8_t ctrlAttr, bool& escaped, std::string& text,
+                int width = 0);
+  // As EditLine on the decimal text of value; Enter is taken only for a whole
+  // number (leading blanks, optional sign, decimal digits or "$" and hex digits)
+  // within low .. high, otherwise the bell sounds and editing goes on.
+  void EditNumber(std::string_view prompt, int row, int col, int maxLen, std::uint8_t promptAttr,
+                  std::uint8_t textAttr, long low, long high, bool& escaped, long& value);
+  // Writes prompt and one blank at (row, col), puts the cursor after the prompt
+  // and waits until UpperCase of a typed character is in accepted (extended
+  // keys never are); returns that upper-cased character in key, not shown.
+  void AskChar(std::string_view prompt, int row, int col, std::uint8_t attr,
+               std::string_view accepted, char& key);
+
+ private:
+  struct Window;
+  platform::VideoMemory& Video() { return console_.Video(); }
+
+  platform::Console& console_;
+  int screenRows_ = 25;
+  int screenColumns_ = 80;
+  int videoMode_ = 3;
+  int herculesKind_ = 0;
+  std::uint8_t textAttr_ = 0x07;
+  std::vector<Window*> windows_;     // all windows made; owned
+  std::vector<WindowHandle> shown_;  // the stack, bottom first
+};
+
+}  // namespace toolkit

@@ -1,0 +1,6 @@
+// Placeholder until go-to-line is built.
+#include "viewer/go_to_line.hpp"
+
+namespace viewer {
+void GoToLine(ViewerState&) {}
+}  // namespace viewer

@@ -1,0 +1,18 @@
+// The line store (a virtual array of 64000 lines of 129 bytes) and the loading
+// of a text file into it.
+#pragma once
+
+#include <string>
+
+#include "viewer/viewer_state.hpp"
+
+namespace viewer {
+
+// Line n (from 1); a failing store is a fatal error.
+StoredLine FetchLine(ViewerState& state, std::uint16_t n);
+// Stores line n (from 1); a failing store is a fatal error.
+void StoreLine(ViewerState& state, std::uint16_t n, const StoredLine& line);
+// Reads the named file into the store and shows its first screen.
+void LoadFile(ViewerState& state, const std::string& name);
+
+}  // namespace viewer
