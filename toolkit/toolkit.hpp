@@ -26,6 +26,11 @@ struct Settings {
   bool DetectMultitasker = false; // no effect here: no multitasker to yield to
   bool UseBiosScroll = true;      // no effect here: scrolling always moves video memory
 };
+// With BreakCheck on, the key code 0 (Ctrl-C, Ctrl-Break) stops the program as a
+// break did: WaitKey gives the display back and raises SIGINT.
+// MapMonoColours on a monochrome display: every attribute written becomes
+// 0x07 or 0x0F (bright foreground) when its foreground is at least as bright as
+// its background, and 0x70 (reverse) otherwise; the blink bit is kept.
 
 using WindowHandle = int;
 
@@ -57,6 +62,8 @@ class Toolkit {
   void PaintAttribute(int count, int row, int col, std::uint8_t attr);
   void HideCursor();
   void ShowCursor();
+  // attr as it is shown on this display (see MapMonoColours).
+  std::uint8_t DisplayAttribute(std::uint8_t attr) const;
 
   // Windows: a stack, the top one is current.
   // Registers a window; nothing when memory is short or the rectangle is off screen.
@@ -75,6 +82,7 @@ class Toolkit {
   void ScrollWindowText(bool up, int n);
 
   // Keyboard
+  // Waits for a key; see BreakCheck for the key code 0.
   platform::KeyCode WaitKey();
   bool KeyWaiting();
   void Bell();
@@ -101,6 +109,15 @@ class Toolkit {
  private:
   struct Window;
   platform::VideoMemory& Video() { return console_.Video(); }
+  Window* Current();
+  void PutCell(int row, int col, std::uint8_t ch, std::uint8_t attr);
+  void DrawBox(int top, int left, int bottom, int right, bool framed, std::uint8_t frameAttr,
+               std::uint8_t bodyAttr);
+  void DrawWindow(const Window& window);
+  void DrawShadow(const Window& window);
+  void SaveBeneath(Window& window);
+  void RestoreBeneath(const Window& window);
+  void AnimateStep(const Window& window, int step, int steps);
 
   platform::Console& console_;
   int screenRows_ = 25;

@@ -1,0 +1,84 @@
+// Text helpers over code-page-437 byte strings and "/"-separated paths.
+#include "toolkit/text.hpp"
+
+#include <vector>
+
+#include "toolkit/upper_case_table.hpp"
+
+namespace toolkit {
+
+namespace {
+
+constexpr size_t kMaxExpandedLength = 255;
+
+}  // namespace
+
+unsigned char UpperCase(unsigned char c) { return kUpperCaseTable[c]; }
+
+std::string UpperCase(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = static_cast<char>(kUpperCaseTable[static_cast<unsigned char>(c)]);
+  return result;
+}
+
+std::string PadRight(std::string_view text, size_t n) {
+  std::string result(text);
+  if (result.size() < n) result.append(n - result.size(), ' ');
+  return result;
+}
+
+std::string LongToText(long n) { return std::to_string(n); }
+
+std::string ExpandTabs(std::string_view text, int tabSize) {
+  if (tabSize < 1) tabSize = 1;
+  const size_t stop = static_cast<size_t>(tabSize);
+  std::string result;
+  result.reserve(text.size());
+  for (char c : text) {
+    if (result.size() >= kMaxExpandedLength) break;
+    if (c == '\t') {
+      result.append(stop - result.size() % stop, ' ');
+    } else {
+      result.push_back(c);
+    }
+  }
+  if (result.size() > kMaxExpandedLength) result.resize(kMaxExpandedLength);
+  return result;
+}
+
+std::string NamePart(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string DirectoryPart(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return {};
+  if (slash == 0) return "/";
+  return std::string(path.substr(0, slash));
+}
+
+std::string NormalisePath(std::string_view path) {
+  if (path.empty()) return {};
+  const bool absolute = path.front() == '/';
+  const bool trailingSlash = path.back() == '/';
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    std::string_view part = path.substr(start, end - start);
+    if (!part.empty() && part != ".") parts.push_back(part);
+    start = end + 1;
+  }
+  std::string result = absolute ? "/" : "";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) result.push_back('/');
+    result.append(parts[i]);
+  }
+  if (parts.empty()) return absolute ? "/" : ".";
+  if (trailingSlash) result.push_back('/');
+  return result;
+}
+
+}  // namespace toolkit
