@@ -1,5 +1,6 @@
 // Everything the viewer shows while a file is open: the text area, the status
-// line and the column ruler, in the monochrome or the colour set.
+// line and the column ruler, in the monochrome or the colour set. All drawing
+// goes into video memory through the toolkit, cursor unmoved.
 #pragma once
 
 #include <string>
@@ -8,14 +9,25 @@
 
 namespace viewer {
 
+// Fills the four attributes and the shadow colour (monochrome or colour set),
+// sets the toolkit's text attribute and switches its colour mapping off.
 void ChooseColours(ViewerState& state);
 // The decimal digits of n, left-aligned, padded or cut to exactly w characters.
 std::string NumberText(long n, int w);
+// The bottom frame row between the corners becomes a blank bar in StatusAttr.
 void ClearStatusLine(ViewerState& state);
+// The five status fields (name, lines in view, column, total, bytes); nothing
+// while StatusHidden.
 void ShowStatusLine(ViewerState& state);
+// Text row r (1 .. TextRows) from the line store.
 void DrawTextRow(ViewerState& state, int r);
+// All text rows, then the ruler when it is on.
 void RedrawText(ViewerState& state);
+// The ruler for columns colOffset .. colOffset + width - 1 (width at most 78).
+std::string RulerText(int colOffset, int width);
+// The ruler on text row 1.
 void DrawRuler(ViewerState& state);
+// The L command: the ruler on or off.
 void ToggleRuler(ViewerState& state);
 
 }  // namespace viewer

@@ -1,6 +1,12 @@
-// Start-up, shut-down and the main sequence of the viewer.
+// Start-up, shut-down and the main sequence of the viewer. Start-up sets the
+// toolkit's options, opens the framed main window over the saved screen and
+// makes the help window, finds the file (asking for a name when needed),
+// creates the line store with its backing file "TAVREX.TMP" and loads the
+// file. Shut-down removes the store with its file and gives the screen back;
+// it is also the last step of every fatal error.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,11 +20,21 @@ bool UsageRequested(const std::vector<std::string>& args);
 // The two-line usage text, each line followed by an empty line.
 std::string UsageText();
 
-// The whole viewer on an opened console: StartUp, CommandLoop, ShutDown.
-// args are the arguments after the program name. Returns the exit code.
-int RunViewer(platform::Console& console, const std::vector<std::string>& args);
+// The backing file's path for argument 2: its directory part (or the directory
+// it names) + "/TAVREX.TMP"; "TAVREX.TMP" when it has no directory part.
+std::string TempFileFor(const std::string& argument);
 
-void StartUp(ViewerState& state, const std::vector<std::string>& args);
+// The whole viewer on an opened console: StartUp, CommandLoop, ShutDown.
+// args are the arguments after the program name; ramBudget the bytes for the
+// store's pages (0: half the memory available). Returns the exit code.
+int RunViewer(platform::Console& console, const std::vector<std::string>& args,
+              std::size_t ramBudget = 0);
+
+// The start-up sequence; true when the file is loaded, false when the viewer
+// ends at once with exit code 0 (usage text, Esc at the first file prompt).
+bool StartUp(ViewerState& state, const std::vector<std::string>& args);
+// Disposes of the store (deleting its file), closes the windows on screen and
+// gives the console back; does only what is still to be done.
 void ShutDown(ViewerState& state);
 
 }  // namespace viewer

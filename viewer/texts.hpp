@@ -1,4 +1,5 @@
-// The viewer's fixed texts.
+// The viewer's fixed texts: titles, message suffixes, the message catalogue,
+// the usage text and the raw material of the column ruler.
 #pragma once
 
 #include <array>
@@ -14,5 +15,40 @@ constexpr std::string_view kNoticeSuffix = ". Druk een toets in...";
 constexpr std::string_view kFatalSuffix = ". Maak Write Protect ongedaan!    ";
 static_assert(kNoticeSuffix.size() == 22 && kFatalSuffix.size() == 34);
 constexpr std::array<char, 2> kYesNoLetters = {'N', 'J'};
+
+// Usage text: two lines, each followed by an empty line.
+constexpr std::string_view kUsageText = "TAVREX  [QEL-Varnimode]\n\nGebruik: TAVREX Bestandsnaam\n\n";
+
+// Fatal errors.
+constexpr std::string_view kDiskWriteProtected = "Disk Write Protected";
+constexpr std::string_view kScreenError = "FOUT tijdens schermafhandeling";
+constexpr std::string_view kOpenError = "FOUT tijdens openen van bestand";
+constexpr std::string_view kReadError = "FOUT tijdens lezen van bestand";
+constexpr std::string_view kCloseError = "FOUT tijdens sluiten van bestand";
+constexpr std::string_view kStoreWriteError = "FOUT tijdens schrijven tussenbestand";
+constexpr std::string_view kStoreReadError = "FOUT tijdens lezen van tussenbestand";
+
+// Notices, progress messages and prompts of the core viewer.
+constexpr std::string_view kFileNotFound = "Bestand niet gevonden";
+constexpr std::string_view kLoadingPrefix = "Lezen ";
+constexpr std::string_view kLoadingSuffix = "...";
+constexpr std::string_view kFilePrompt = "Bestand: ";
+
+// The name of the line store's backing file.
+constexpr std::string_view kTempFileName = "TAVREX.TMP";
+
+// Raw material of the column ruler: eight times "000", three dots (249), a
+// triangle (31), three dots; then "000", three dots, a triangle and one dot.
+constexpr char kRulerDot = static_cast<char>(249);
+constexpr char kRulerMark = static_cast<char>(31);
+constexpr std::array<char, 88> kRulerPattern = [] {
+  std::array<char, 88> p{};
+  for (int i = 0; i < 88; ++i) {
+    const int inGroup = i % 10;
+    p[i] = inGroup < 3 ? '0' : inGroup == 6 ? kRulerMark : kRulerDot;
+  }
+  return p;
+}();
+static_assert(kRulerPattern[86] == kRulerMark && kRulerPattern[87] == kRulerDot);
 
 }  // namespace viewer

@@ -1,0 +1,133 @@
+// The viewer's screen: text rows cut out of the stored lines at ColOffset, the
+// status fields at their fixed columns of an 80-column screen, and the column
+// ruler built from its pattern. Nothing here moves the (hidden) cursor.
+#include "viewer/screen.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "toolkit/text.hpp"
+#include "viewer/line_store.hpp"
+#include "viewer/texts.hpp"
+
+namespace viewer {
+
+namespace {
+
+struct ColourSet {
+  std::uint8_t status, frame, found, text, shadow;
+};
+constexpr ColourSet kMonochromeSet{0x70, 0x0F, 0x70, 0x07, 0x70};
+constexpr ColourSet kColourSet{0x1F, 0x1C, 0x4F, 0x3E, 0x07};
+
+// Columns of the status fields.
+constexpr int kNameColumn = 3;
+constexpr int kLinesColumn = 17;
+constexpr int kLinesWidth = 20;
+constexpr int kColumnColumn = 39;
+constexpr int kTotalColumn = 49;
+constexpr int kBytesColumn = 63;
+constexpr int kShortNameWidth = 13;
+
+}  // namespace
+
+void ChooseColours(ViewerState& state) {
+  toolkit::Toolkit& tk = state.Tk;
+  const int mode = tk.VideoMode();
+  const bool mono = (mode == 2 || mode == 7) && tk.HerculesKind() != 3;
+  const ColourSet& set = mono ? kMonochromeSet : kColourSet;
+  state.StatusAttr = set.status;
+  state.FrameAttr = set.frame;
+  state.FoundAttr = set.found;
+  state.TextAttr = set.text;
+  tk.settings.ShadowColour = set.shadow;
+  tk.settings.MapMonoColours = false;
+  tk.SetTextAttribute(set.text);
+}
+
+std::string NumberText(long n, int w) {
+  std::string digits = toolkit::LongToText(n);
+  digits.resize(static_cast<size_t>(std::max(w, 0)), ' ');
+  return digits;
+}
+
+void ClearStatusLine(ViewerState& state) {
+  const int width = state.Tk.ScreenColumns() - 2;
+  state.Tk.WriteAt(std::string(static_cast<size_t>(std::max(width, 0)), ' '), state.StatusRow, 2,
+                   state.StatusAttr);
+}
+
+void ShowStatusLine(ViewerState& state) {
+  if (state.StatusHidden) return;
+  toolkit::Toolkit& tk = state.Tk;
+  const int row = state.StatusRow;
+  const std::uint8_t attr = state.StatusAttr;
+
+  std::string name = state.ShortName;
+  name.resize(kShortNameWidth, ' ');
+  tk.WriteAt(name, row, kNameColumn, attr);
+
+  const long top = state.TopLine;
+  const long last = std::min<long>(top + state.TextRows - 1, state.LineCount);
+  std::string lines = "Regel: " + toolkit::LongToText(top) + " - " + toolkit::LongToText(last);
+  lines.resize(kLinesWidth, ' ');
+  tk.WriteAt(lines, row, kLinesColumn, attr);
+
+  tk.WriteAt("Kol: " + NumberText(state.ColOffset, 3), row, kColumnColumn, attr);
+  tk.WriteAt("Totaal:" + state.TotalText, row, kTotalColumn, attr);
+  tk.WriteAt("Bytes: " + state.BytesText, row, kBytesColumn, attr);
+}
+
+void DrawTextRow(ViewerState& state, int r) {
+  const size_t width = state.TextWidth;
+  std::string text(width, ' ');
+  const long n = static_cast<long>(state.TopLine) + r - 1;
+  if (n >= 1 && n <= state.LineCount) {
+    const StoredLine line = FetchLine(state, static_cast<std::uint16_t>(n));
+    const size_t from = static_cast<size_t>(std::max<int>(state.ColOffset, 1)) - 1;
+    if (from < line.Length) {
+      std::memcpy(text.data(), line.Chars + from, std::min<size_t>(line.Length - from, width));
+    }
+  }
+  state.Tk.WriteInWindow(text, r, 1, state.TextAttr);
+}
+
+void RedrawText(ViewerState& state) {
+  if (state.ColOffset < 1) state.ColOffset = 1;
+  for (int r = 1; r <= state.TextRows; ++r) DrawTextRow(state, r);
+  if (state.RulerOn) DrawRuler(state);
+}
+
+std::string RulerText(int colOffset, int width) {
+  std::array<char, kRulerPattern.size()> pattern = kRulerPattern;
+  if (colOffset == 1) pattern[2] = kRulerDot;
+  int q = colOffset / 10;
+  int p = -1;
+  if (q == 0) {
+    q = 1;
+    p = 9;
+  }
+  // Two label digits per group; the pattern's own "0" completes each label.
+  for (; p + 2 < static_cast<int>(pattern.size()); ++q, p += 10) {
+    pattern[static_cast<size_t>(p + 1)] = static_cast<char>('0' + (q / 10) % 10);
+    pattern[static_cast<size_t>(p + 2)] = static_cast<char>('0' + q % 10);
+  }
+  const size_t start = static_cast<size_t>(colOffset % 10 + 1);
+  const size_t count = std::min(static_cast<size_t>(std::max(width, 0)), pattern.size() - start);
+  return std::string(pattern.data() + start, count);
+}
+
+void DrawRuler(ViewerState& state) {
+  state.Tk.WriteInWindow(RulerText(state.ColOffset, state.TextWidth), 1, 1, state.StatusAttr);
+}
+
+void ToggleRuler(ViewerState& state) {
+  state.RulerOn = !state.RulerOn;
+  if (state.RulerOn) {
+    DrawRuler(state);
+  } else {
+    DrawTextRow(state, 1);
+  }
+}
+
+}  // namespace viewer

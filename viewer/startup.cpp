@@ -1,0 +1,159 @@
+// The viewer's start-up sequence, shut-down and main sequence.
+#include "viewer/startup.hpp"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "toolkit/files.hpp"
+#include "toolkit/text.hpp"
+#include "toolkit/virtual_array.hpp"
+#include "viewer/command_loop.hpp"
+#include "viewer/line_store.hpp"
+#include "viewer/messages.hpp"
+#include "viewer/printing.hpp"
+#include "viewer/screen.hpp"
+#include "viewer/texts.hpp"
+
+namespace viewer {
+
+namespace {
+
+// File names typed at the prompt may be long paths; the field scrolls.
+constexpr int kPathEntryLength = 4096;
+constexpr int kGrowDelayMs = 3;
+
+void SetViewerFields(ViewerState& state) {
+  toolkit::Toolkit& tk = state.Tk;
+  state.StatusHidden = true;
+  state.SearchText.clear();
+  state.ShortName.clear();
+  state.TextRows = static_cast<std::uint16_t>(tk.ScreenRows() - 2);
+  state.TextWidth = static_cast<std::uint16_t>(tk.ScreenColumns() - 2);
+  state.StatusRow = static_cast<std::int16_t>(tk.ScreenRows());
+  ChooseColours(state);
+}
+
+void SetToolkitOptions(ViewerState& state) {
+  toolkit::Settings& s = state.Tk.settings;
+  s.UseBiosScroll = false;
+  s.BreakCheck = false;
+  s.WindowShadows = true;
+  s.GrowWindows = true;
+  s.GrowDelay = kGrowDelayMs;
+  s.GrowSound = false;
+  s.DetectMultitasker = true;
+  state.Tk.ReinitScreen();
+}
+
+void MakeWindows(ViewerState& state) {
+  toolkit::Toolkit& tk = state.Tk;
+  const auto main = tk.NewWindow(1, 1, tk.ScreenColumns(), tk.ScreenRows(), true, true,
+                                 state.TextAttr, state.FrameAttr, state.StatusAttr, kMainTitle);
+  if (!main) FatalError(state, kDiskWriteProtected);
+  state.MainWindow = *main;
+  if (!tk.ShowWindow(state.MainWindow)) FatalError(state, kScreenError);
+  state.MainWindowShown = true;
+  ClearStatusLine(state);
+  tk.HideCursor();
+  const auto help = tk.NewWindow(16, 3, 65, 23, true, true, state.TextAttr, state.FrameAttr,
+                                 state.StatusAttr, kHelpTitle);
+  if (!help) FatalError(state, kDiskWriteProtected);
+  state.HelpWindow = *help;
+  tk.HideCursor();
+}
+
+// Finds the file, asking for a name while none is given or found; false on
+// Esc at the prompt.
+bool FindFile(ViewerState& state) {
+  bool ask = state.FileName.empty();
+  for (;;) {
+    if (ask) {
+      bool escaped = false;
+      PromptText(state, kFilePrompt, escaped, state.FileName, kPathEntryLength);
+      if (escaped) return false;
+    }
+    std::string found;
+    if (!state.FileName.empty() && toolkit::LocateFile(state.FileName, found)) {
+      state.FileName = found;
+      return true;
+    }
+    ShowNotice(state, kFileNotFound);
+    ask = true;
+  }
+}
+
+void CreateStore(ViewerState& state) {
+  toolkit::ArrayShowErrors(false);
+  toolkit::ArrayHaltOnError(false);
+  const std::size_t budget =
+      state.RamBudget != 0 ? state.RamBudget : toolkit::AvailableMemoryBytes() / 2;
+  const bool created = toolkit::ArrayCreate(state.Store, kMaxLines, 1, sizeof(StoredLine),
+                                            state.TempFileName, budget);
+  state.StoreCreated = created;
+  if (toolkit::ArrayErrorCode(state.Store) != 0 || !created) FatalError(state, kDiskWriteProtected);
+}
+
+}  // namespace
+
+bool UsageRequested(const std::vector<std::string>& args) {
+  if (args.empty()) return false;
+  const std::string& first = args.front();
+  return first.find('?') != std::string::npos || first == "-h" || first == "--help";
+}
+
+std::string UsageText() { return std::string(kUsageText); }
+
+std::string TempFileFor(const std::string& argument) {
+  struct stat info {};
+  const bool namesDirectory = !argument.empty() && argument.back() != '/' &&
+                              ::stat(argument.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  const std::string directory = namesDirectory ? argument : toolkit::DirectoryPart(argument);
+  if (directory.empty()) return std::string(kTempFileName);
+  const bool slashed = directory.back() == '/';
+  return directory + (slashed ? "" : "/") + std::string(kTempFileName);
+}
+
+bool StartUp(ViewerState& state, const std::vector<std::string>& args) {
+  SetViewerFields(state);
+  SetToolkitOptions(state);
+  if (UsageRequested(args)) {
+    std::fputs(kUsageText.data(), stdout);
+    std::fflush(stdout);
+    return false;
+  }
+  MakeWindows(state);
+  state.FileName = args.empty() ? std::string() : args[0];
+  if (!FindFile(state)) return false;
+  if (args.size() >= 2) state.TempFileName = TempFileFor(args[1]);
+  CreateStore(state);
+  OpenPrinterChannel(state);
+  LoadFile(state, state.FileName);
+  return true;
+}
+
+void ShutDown(ViewerState& state) {
+  if (state.StoreCreated) {
+    toolkit::ArrayDispose(state.Store, true);
+    (void)toolkit::ArrayErrorCode(state.Store);
+    state.StoreCreated = false;
+  }
+  ClosePrinterChannel(state);
+  toolkit::Toolkit& tk = state.Tk;
+  while (tk.WindowsShown() > 0) tk.CloseTopWindow();
+  state.MainWindowShown = false;
+  tk.Console().Release();
+}
+
+int RunViewer(platform::Console& console, const std::vector<std::string>& args,
+              std::size_t ramBudget) {
+  toolkit::Toolkit tk(console);
+  tk.ReinitScreen();
+  ViewerState state(tk);
+  state.RamBudget = ramBudget;
+  if (StartUp(state, args)) CommandLoop(state);
+  ShutDown(state);
+  return 0;
+}
+
+}  // namespace viewer
