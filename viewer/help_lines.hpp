@@ -1,0 +1,43 @@
+// The lines of the help window: one row per command, each exactly 48
+// characters (the window's interior): a blank, the description up to
+// character 24, then the keys up to character 48.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace viewer {
+
+constexpr int kHelpLineWidth = 48;
+
+constexpr std::array<std::string_view, 19> kHelpLines = {
+    " Omhoog                 Pijl omhoog             ",
+    " Omlaag                 Pijl omlaag             ",
+    " Links                  Pijl links              ",
+    " Rechts                 Pijl rechts             ",
+    " Links 20               Ctrl-Links              ",
+    " Rechts 20              Ctrl-Rechts             ",
+    " Scherm omhoog          PgUp                    ",
+    " Scherm omlaag          PgDn                    ",
+    " Begin bestand          Home of Ctrl-PgUp       ",
+    " Einde bestand          End  of Ctrl-PgDn       ",
+    " Zoek tekst             Z                       ",
+    " Verder zoeken          V                       ",
+    " Ga naar regel          G                       ",
+    " Plaats halte 0..9      H0 .. H9                ",
+    " Spring naar halte 0..9 S0 .. S9                ",
+    " Regels afdrukken       P                       ",
+    " Lineaal aan/uit        L                       ",
+    " Nieuw bestand          N of B of F3            ",
+    " Stoppen                Esc                     ",
+};
+
+constexpr bool AllHelpLinesFit() {
+  for (std::string_view line : kHelpLines) {
+    if (line.size() != kHelpLineWidth) return false;
+  }
+  return true;
+}
+static_assert(AllHelpLinesFit(), "every help line fills the 48 columns of the help window");
+
+}  // namespace viewer

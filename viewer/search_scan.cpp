@@ -1,0 +1,88 @@
+// The scan behind the text search (Boyer-Moore-Horspool over one line).
+//
+// The line is never copied or converted: with case ignored each line byte is
+// folded through a 256-byte table as it is looked at, and the pattern was
+// folded once when it was built. Lines shorter than the pattern hold no hit.
+#include "viewer/search_scan.hpp"
+
+#include "toolkit/text.hpp"
+
+namespace viewer {
+
+namespace {
+
+std::array<std::uint8_t, 256> MakeFoldTable() {
+  std::array<std::uint8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = toolkit::UpperCase(static_cast<unsigned char>(c));
+  return table;
+}
+
+template <bool kFold>
+int Scan(const SearchPattern& pattern, const unsigned char* line, std::size_t len) {
+  const auto* pat = reinterpret_cast<const unsigned char*>(pattern.Text.data());
+  const std::size_t m = pattern.Text.size();
+  const std::uint8_t* fold = pattern.Fold;
+  const unsigned char last = pat[m - 1];
+  for (std::size_t s = 0; s + m <= len;) {
+    unsigned char c = line[s + m - 1];
+    if constexpr (kFold) c = fold[c];
+    if (c == last) {
+      std::size_t i = m - 1;  // pattern characters still to compare, right to left
+      while (i > 0) {
+        unsigned char d = line[s + i - 1];
+        if constexpr (kFold) d = fold[d];
+        if (d != pat[i - 1]) break;
+        --i;
+      }
+      if (i == 0) return static_cast<int>(s) + 1;
+    }
+    s += pattern.SkipTable[c];
+  }
+  return 0;
+}
+
+}  // namespace
+
+const std::array<std::uint8_t, 256>& FoldTable() {
+  static const std::array<std::uint8_t, 256> table = MakeFoldTable();
+  return table;
+}
+
+SearchPattern BuildPattern(std::string_view text, bool ignoreCase) {
+  SearchPattern pattern;
+  pattern.IgnoreCase = ignoreCase;
+  pattern.Text.assign(text);
+  if (ignoreCase) {
+    pattern.Fold = FoldTable().data();
+    for (char& c : pattern.Text) c = static_cast<char>(pattern.Fold[static_cast<unsigned char>(c)]);
+  }
+  // A stored line is at most 128 characters, so a longer text is never
+  // scanned and its shifts need not fit.
+  const std::size_t m = pattern.Text.size();
+  pattern.SkipTable.fill(static_cast<std::uint8_t>(m));
+  for (std::size_t i = 0; i + 1 < m; ++i) {
+    pattern.SkipTable[static_cast<unsigned char>(pattern.Text[i])] = static_cast<std::uint8_t>(m - 1 - i);
+  }
+  return pattern;
+}
+
+int ScanLine(const SearchPattern& pattern, std::string_view line) {
+  const std::size_t m = pattern.Text.size();
+  if (m == 0 || m > 255 || line.size() < m) return 0;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
+  return pattern.IgnoreCase ? Scan<true>(pattern, bytes, line.size())
+                            : Scan<false>(pattern, bytes, line.size());
+}
+
+HitView ViewForHit(int topLine, int colOffset, int textRows, int textWidth, int hitLine,
+                   int hitColumn, int n) {
+  HitView view{topLine, colOffset};
+  if (hitLine >= topLine + textRows) view.TopLine = hitLine - 2;
+  if ((n + hitColumn + 2) - (view.ColOffset - 1) > textWidth) {
+    view.ColOffset = n + hitColumn + 2 - textWidth;
+  }
+  if (hitColumn - 2 < view.ColOffset) view.ColOffset = hitColumn - 2;
+  return view;
+}
+
+}  // namespace viewer

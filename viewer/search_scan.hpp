@@ -1,0 +1,40 @@
+// The scan behind the text search: a search text prepared once per search
+// (folded when case is ignored, with its Boyer-Moore-Horspool skip table), the
+// scan of one stored line in place, and where the view goes for a hit.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace viewer {
+
+// Each byte through toolkit::UpperCase, as a table built once.
+const std::array<std::uint8_t, 256>& FoldTable();
+
+struct SearchPattern {
+  std::string Text;                          // the search text, upper-cased when case is ignored
+  std::array<std::uint8_t, 256> SkipTable{};  // shift for the byte under the pattern's last position
+  bool IgnoreCase = false;
+  const std::uint8_t* Fold = nullptr;         // FoldTable(), when case is ignored
+};
+
+// Prepares text for scanning; an empty text never matches.
+SearchPattern BuildPattern(std::string_view text, bool ignoreCase);
+
+// The 1-based column of the leftmost occurrence of the pattern in line, 0 for
+// none. The line is read in place, each byte folded as it is compared.
+int ScanLine(const SearchPattern& pattern, std::string_view line);
+
+// The view after a hit of length n at column P of line L.
+struct HitView {
+  int TopLine;
+  int ColOffset;  // may be below 1; drawing the text raises it to 1
+};
+// The hit's line goes to the third text row when it lies below the view;
+// the columns are chosen so that two columns before and after the hit show.
+HitView ViewForHit(int topLine, int colOffset, int textRows, int textWidth, int hitLine,
+                   int hitColumn, int n);
+
+}  // namespace viewer
