@@ -1,0 +1,90 @@
+// cellcheck: shows every cell byte and every attribute on the terminal, to
+// check a terminal by eye and to prove the terminal path in tests.
+//
+// Layout (rows and columns from 1): byte b at row 4 + b / 16, column
+// 5 + 2 * (b % 16), in attribute 0x07. Foreground f on background g at row
+// 4 + f, columns 42 + 4 * g ("A", steady) and 43 + 4 * g ("B", blinking).
+// Row 21 shows the code of the last key in hex. Esc or q ends it.
+// Options: --normal (normal screen, left as it stands), --signals (keys raise signals).
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/terminal_console.hpp"
+
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+void Write(platform::VideoMemory& video, int row, int column, const std::string& text, std::uint8_t attr) {
+  for (char c : text) {
+    if (!video.Contains(row, column)) return;
+    video.At(row, column++) = {static_cast<std::uint8_t>(c), attr};
+  }
+}
+
+void DrawBytes(platform::VideoMemory& video) {
+  for (int b = 0; b < 256; ++b) {
+    video.At(4 + b / 16, 5 + 2 * (b % 16)) = {static_cast<std::uint8_t>(b), 0x07};
+  }
+  for (int i = 0; i < 16; ++i) {
+    video.At(3, 5 + 2 * i).ch = static_cast<std::uint8_t>(kHex[i]);
+    video.At(4 + i, 2).ch = static_cast<std::uint8_t>(kHex[i]);
+  }
+}
+
+void DrawColours(platform::VideoMemory& video) {
+  for (int fg = 0; fg < 16; ++fg) {
+    video.At(4 + fg, 40).ch = static_cast<std::uint8_t>(kHex[fg]);
+    for (int bg = 0; bg < 8; ++bg) {
+      const auto attr = static_cast<std::uint8_t>(bg << 4 | fg);
+      video.At(4 + fg, 42 + 4 * bg) = {'A', attr};
+      video.At(4 + fg, 43 + 4 * bg) = {'B', static_cast<std::uint8_t>(attr | 0x80)};
+    }
+  }
+  for (int bg = 0; bg < 8; ++bg) video.At(3, 42 + 4 * bg).ch = static_cast<std::uint8_t>(kHex[bg]);
+}
+
+std::string Hex4(platform::KeyCode key) {
+  std::string text;
+  for (int shift = 12; shift >= 0; shift -= 4) text.push_back(kHex[(key >> shift) & 0xF]);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::TerminalOptions options;
+  options.rows = 25;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--normal") == 0) {
+      options.mode = platform::ScreenMode::Normal;
+    } else if (std::strcmp(argv[i], "--signals") == 0) {
+      options.keysRaiseSignals = true;
+    } else {
+      std::fprintf(stderr, "usage: cellcheck [--normal] [--signals]\n");
+      return 2;
+    }
+  }
+  std::string error;
+  std::unique_ptr<platform::Console> console = platform::OpenTerminal(options, error);
+  if (!console) {
+    std::fprintf(stderr, "cellcheck: %s\n", error.c_str());
+    return 1;
+  }
+  platform::VideoMemory& video = console->Video();
+  video.Fill(1, 1, video.Rows(), video.Columns(), {' ', 0x07});
+  video.SetCursorVisible(false);
+  Write(video, 1, 2, "cellcheck: alle tekens en kleuren. Esc of q: einde", 0x0F);
+  Write(video, 22, 2, console->Monochrome() ? "monochroom" : "kleur", 0x07);
+  DrawBytes(video);
+  DrawColours(video);
+  for (;;) {
+    const platform::KeyCode key = console->WaitKey();
+    if (key == platform::kKeyEsc || key == 'q') break;
+    Write(video, 21, 2, "toets: " + Hex4(key), 0x07);
+  }
+  video.SetCursor(24, 1);
+  console->Release();
+  return 0;
+}

@@ -1,0 +1,195 @@
+// The key decoder: a byte buffer consumed one key (or one dropped unit) at a
+// time from the front; an incomplete unit stays until more bytes or the delay.
+#include "platform/key_decoder.hpp"
+
+#include <algorithm>
+
+#include "platform/glyph_table.hpp"
+#include "platform/key_sequences.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr char kEsc = '\x1b';
+constexpr size_t kMaxSequence = 32;  // longer "sequences" are garbage
+
+template <size_t N>
+std::optional<KeyCode> Lookup(const std::array<SequenceKey, N>& table, int code) {
+  for (const SequenceKey& entry : table) {
+    if (entry.code == code) return entry.key;
+  }
+  return std::nullopt;
+}
+
+KeyCode WithCtrl(KeyCode key) { return Lookup(kCtrlForms, key).value_or(key); }
+
+// xterm's modifier parameter: 1 + (Shift 1, Alt 2, Ctrl 4).
+bool ModifierHasCtrl(int modifier) { return modifier > 1 && ((modifier - 1) & 4) != 0; }
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+KeyCode KeyOfByte(unsigned char byte) {
+  switch (byte) {
+    case 0: return ExtendedKey(3);  // Ctrl-@, as the PC gave it; never the break code
+    case 3: return kKeyBreak;
+    case 127: return kKeyBackspace;
+    default: return byte;
+  }
+}
+
+KeyDecoder::KeyDecoder(std::vector<KeyString> terminalKeys) {
+  for (KeyString& entry : terminalKeys) {
+    if (entry.bytes.size() >= 2 && entry.bytes[0] == kEsc) terminalKeys_.push_back(std::move(entry));
+  }
+  // The longest string wins when one is a prefix of another.
+  std::stable_sort(terminalKeys_.begin(), terminalKeys_.end(),
+                   [](const KeyString& a, const KeyString& b) { return a.bytes.size() > b.bytes.size(); });
+}
+
+void KeyDecoder::Feed(std::string_view bytes, std::uint64_t nowMs) {
+  Tick(nowMs);
+  if (bytes.empty()) return;
+  buffer_.append(bytes);
+  lastByteMs_ = nowMs;
+  Decode();
+}
+
+void KeyDecoder::Tick(std::uint64_t nowMs) {
+  if (buffer_.empty() || nowMs < DeadlineMs()) return;
+  if (buffer_.size() == 1 && buffer_[0] == kEsc) keys_.push_back(kKeyEsc);
+  buffer_.clear();  // a cut-off sequence or character is dropped
+}
+
+std::optional<KeyCode> KeyDecoder::Take() {
+  if (keys_.empty()) return std::nullopt;
+  KeyCode key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void KeyDecoder::Decode() {
+  while (!buffer_.empty()) {
+    const auto first = static_cast<unsigned char>(buffer_[0]);
+    Step step;
+    if (first == kEsc) {
+      step = DecodeEscape();
+    } else if (first < 0x80) {
+      step = {1, KeyOfByte(first)};
+    } else {
+      step = DecodeUtf8();
+    }
+    if (step.consumed == 0) return;
+    if (step.key) keys_.push_back(*step.key);
+    buffer_.erase(0, step.consumed);
+  }
+}
+
+KeyDecoder::Step KeyDecoder::DecodeEscape() const {
+  if (buffer_.size() < 2) return {};
+  const std::string_view buffer(buffer_);
+  bool prefixOfKnown = false;
+  for (const KeyString& entry : terminalKeys_) {
+    if (buffer.starts_with(entry.bytes)) return {entry.bytes.size(), entry.key};
+    if (std::string_view(entry.bytes).starts_with(buffer)) prefixOfKnown = true;
+  }
+  if (prefixOfKnown) return {};
+  if (buffer_[1] == '[') return DecodeCsi();
+  if (buffer_[1] == 'O') return DecodeSs3();
+  // Esc followed by anything else: the Esc key, then that byte on its own.
+  return {1, kKeyEsc};
+}
+
+KeyDecoder::Step KeyDecoder::DecodeCsi() const {
+  // The linux console's ESC [ [ letter.
+  if (buffer_.size() >= 3 && buffer_[2] == '[') {
+    if (buffer_.size() < 4) return {};
+    return {4, Lookup(kLinuxFunctionKeys, buffer_[3])};
+  }
+  std::vector<int> params;
+  int value = -1;  // -1: the parameter is empty so far
+  bool privateMarker = false;
+  for (size_t i = 2; i < buffer_.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(buffer_[i]);
+    if (byte >= '0' && byte <= '9') {
+      value = (value < 0 ? 0 : value) * 10 + (byte - '0');
+      value = std::min(value, 100000);
+    } else if (byte == ';' || byte == ':') {
+      params.push_back(value);
+      value = -1;
+    } else if (byte >= 0x3C && byte <= 0x3F) {
+      privateMarker = true;  // replies and mouse reports, never keys
+    } else if ((byte >= 0x40 && byte <= 0x7E) || byte == '$') {
+      params.push_back(value);
+      if (privateMarker) return {i + 1, std::nullopt};
+      const int number = params[0] < 0 ? 1 : params[0];
+      const int modifier = params.size() > 1 && params[1] > 0 ? params[1] : 1;
+      std::optional<KeyCode> key;
+      bool ctrl = ModifierHasCtrl(modifier);
+      if (byte == '~' || byte == '^' || byte == '$' || byte == '@') {
+        key = Lookup(kTildeKeys, number);
+        ctrl = ctrl || byte == '^' || byte == '@';
+      } else if (number == 1) {  // ESC [ A, or ESC [ 1 ; modifier A
+        key = Lookup(kLetterKeys, byte);
+      }
+      if (key && ctrl) key = WithCtrl(*key);
+      return {i + 1, key};
+    } else if (byte >= 0x20 && byte <= 0x2F) {
+      // an intermediate byte: no key has one; the final byte still ends it
+    } else {
+      return {i, std::nullopt};  // broken off by a byte that cannot be in it
+    }
+    if (i + 1 >= kMaxSequence) return {i + 1, std::nullopt};
+  }
+  return {};
+}
+
+KeyDecoder::Step KeyDecoder::DecodeSs3() const {
+  int modifier = 0;
+  for (size_t i = 2; i < buffer_.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(buffer_[i]);
+    if (byte >= '0' && byte <= '9') {
+      modifier = std::min(modifier * 10 + (byte - '0'), 1000);
+    } else if (byte >= 0x40 && byte <= 0x7E) {
+      std::optional<KeyCode> key = Lookup(kLetterKeys, byte);
+      if (!key) key = Lookup(kSs3OnlyKeys, byte);
+      if (key && ModifierHasCtrl(modifier)) key = WithCtrl(*key);
+      return {i + 1, key};
+    } else {
+      return {i, std::nullopt};
+    }
+    if (i + 1 >= kMaxSequence) return {i + 1, std::nullopt};
+  }
+  return {};
+}
+
+KeyDecoder::Step KeyDecoder::DecodeUtf8() const {
+  const auto lead = static_cast<unsigned char>(buffer_[0]);
+  size_t length = 0;
+  char32_t ch = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, ch = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, ch = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, ch = lead & 0x07;
+  } else {
+    return {1, std::nullopt};  // a stray continuation byte or an impossible lead
+  }
+  for (size_t i = 1; i < length; ++i) {
+    if (i >= buffer_.size()) return {};
+    const auto byte = static_cast<unsigned char>(buffer_[i]);
+    if (!IsContinuation(byte)) return {i, std::nullopt};
+    ch = (ch << 6) | (byte & 0x3F);
+  }
+  const bool overlong = (length == 3 && ch < 0x800) || (length == 4 && ch < 0x10000);
+  const bool invalid = ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF);
+  if (overlong || invalid) return {length, std::nullopt};
+  const int byte = ByteOfGlyph(ch);
+  if (byte < 0) return {length, std::nullopt};
+  return {length, static_cast<KeyCode>(byte)};
+}
+
+}  // namespace platform

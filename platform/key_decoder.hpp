@@ -1,0 +1,73 @@
+// Decodes terminal input into PC key codes. Pure: it is fed bytes and told
+// the time, so the lone-Esc delay is tested without a clock.
+//
+// Escape sequences are matched first against the terminal's own key strings
+// (from terminfo), then parsed as CSI (ESC [ params final) or SS3 (ESC O x) in
+// both the xterm and the tmux/screen/rxvt/linux forms. Unknown and cut-off
+// sequences are dropped whole. Other bytes are control keys or UTF-8, which is
+// mapped to its code-page-437 byte; characters without one and invalid UTF-8
+// are dropped.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/key_codes.hpp"
+
+namespace platform {
+
+// A terminal's own string for a key.
+struct KeyString {
+  std::string bytes;
+  KeyCode key;
+};
+
+// How long a lone Esc (or a cut-off sequence) waits for more bytes.
+constexpr std::uint64_t kEscapeDelayMs = 25;
+
+class KeyDecoder {
+ public:
+  // terminalKeys: the terminal's key strings; only those starting with Esc are used.
+  explicit KeyDecoder(std::vector<KeyString> terminalKeys = {});
+
+  // Adds bytes that arrived at nowMs and decodes what is complete.
+  void Feed(std::string_view bytes, std::uint64_t nowMs);
+  // Settles an incomplete sequence once kEscapeDelayMs passed since its last
+  // byte: a lone Esc becomes the Esc key, anything else is dropped.
+  void Tick(std::uint64_t nowMs);
+
+  bool HasKey() const { return !keys_.empty(); }
+  // The oldest decoded key, removed; nothing when none is decoded.
+  std::optional<KeyCode> Take();
+  // True while bytes of an incomplete sequence wait.
+  bool Pending() const { return !buffer_.empty(); }
+  // When Tick settles the pending bytes (valid while Pending()).
+  std::uint64_t DeadlineMs() const { return lastByteMs_ + kEscapeDelayMs; }
+
+ private:
+  // The outcome of looking at the start of the buffer.
+  struct Step {
+    size_t consumed = 0;  // 0: incomplete, wait for more bytes
+    std::optional<KeyCode> key;
+  };
+  void Decode();
+  Step DecodeEscape() const;
+  Step DecodeCsi() const;
+  Step DecodeSs3() const;
+  Step DecodeUtf8() const;
+
+  std::vector<KeyString> terminalKeys_;
+  std::string buffer_;
+  std::deque<KeyCode> keys_;
+  std::uint64_t lastByteMs_ = 0;
+};
+
+// The key code of a single byte below 128 (Enter, Backspace, Ctrl-C ...).
+KeyCode KeyOfByte(unsigned char byte);
+
+}  // namespace platform
