@@ -1,0 +1,370 @@
+// The virtual array: elements packed into pages of about 64 KiB (an element
+// never straddles two pages). Page p lives at offset p * page bytes of the
+// backing file. Up to the frame limit, pages are held in memory frames; when
+// all frames are taken, the least recently used one is written back (if
+// changed) and reused. A page never written out reads as zeros without a
+// system call. The last page touched is remembered, so reading or writing
+// near it costs a bounds check and a copy.
+//
+// A failed write-back leaves the frame and its page as they were: the data
+// stays in memory and the call reports the error, nothing is lost silently.
+#include "toolkit/virtual_array.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <new>
+#include <vector>
+
+#include "platform/termination.hpp"
+
+namespace toolkit {
+
+namespace {
+
+constexpr std::size_t kPageTarget = 64 * 1024;
+constexpr std::size_t kNoPage = std::numeric_limits<std::size_t>::max();
+
+bool showErrors = false;
+bool haltOnError = false;
+
+const char* ErrorText(int code) {
+  switch (code) {
+    case kArrayCannotCreate: return "the backing file cannot be created";
+    case kArrayOutOfMemory: return "not enough memory";
+    case kArrayCannotWrite: return "the backing file cannot be written";
+    case kArrayCannotRead: return "the backing file cannot be read";
+    case kArrayBadIndex: return "index out of range";
+    case kArrayNotCreated: return "the array does not exist";
+    default: return "unknown error";
+  }
+}
+
+}  // namespace
+
+struct VirtualArray::State {
+  struct Frame {
+    std::unique_ptr<std::uint8_t[]> data;
+    std::size_t page = kNoPage;
+    bool dirty = false;
+    std::uint64_t used = 0;  // last use, for least-recently-used replacement
+  };
+
+  bool alive = false;
+  int error = kArrayOk;
+  std::uint32_t rows = 0, columns = 0;
+  std::size_t elementSize = 0;
+  std::uint64_t count = 0;      // rows * columns
+  std::size_t perPage = 0;      // elements per page
+  std::size_t pageBytes = 0;
+  std::size_t pages = 0;
+  std::string path;
+  int fd = -1;
+
+  std::vector<std::int32_t> frameOfPage;  // -1: not in memory
+  std::vector<std::uint8_t> onDisk;       // page has been written to the file
+  std::vector<Frame> frames;
+  std::size_t frameLimit = 1;
+  std::uint64_t clock = 0;
+
+  std::size_t lastPage = kNoPage;
+  Frame* lastFrame = nullptr;
+};
+
+namespace {
+
+using State = VirtualArray::State;
+
+void Fail(VirtualArray& array, int code) {
+  State& s = *array.state;
+  s.error = code;
+  if (showErrors) std::fprintf(stderr, "virtual array %s: %s\n", s.path.c_str(), ErrorText(code));
+  if (haltOnError) {
+    ArrayDispose(array, true);
+    std::exit(1);
+  }
+}
+
+State& EnsureState(VirtualArray& array) {
+  if (!array.state) array.state = std::make_unique<State>();
+  return *array.state;
+}
+
+std::size_t PageLength(const State& s, std::size_t page) {
+  const std::uint64_t first = static_cast<std::uint64_t>(page) * s.perPage;
+  const std::uint64_t n = std::min<std::uint64_t>(s.perPage, s.count - first);
+  return static_cast<std::size_t>(n) * s.elementSize;
+}
+
+off_t PageOffset(const State& s, std::size_t page) {
+  return static_cast<off_t>(page) * static_cast<off_t>(s.pageBytes);
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t length, off_t offset) {
+  while (length > 0) {
+    const ssize_t n = pwrite(fd, data, length, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    length -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return true;
+}
+
+bool ReadAll(int fd, std::uint8_t* data, std::size_t length, off_t offset) {
+  while (length > 0) {
+    const ssize_t n = pread(fd, data, length, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    length -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return true;
+}
+
+bool WriteBack(State& s, State::Frame& frame) {
+  if (!frame.dirty) return true;
+  if (!WriteAll(s.fd, frame.data.get(), PageLength(s, frame.page), PageOffset(s, frame.page))) {
+    return false;
+  }
+  s.onDisk[frame.page] = 1;
+  frame.dirty = false;
+  return true;
+}
+
+// A frame to load a page into: a new one while under the limit, else the
+// least recently used one, written back first. Null with an error code set.
+State::Frame* FreeFrame(VirtualArray& array) {
+  State& s = *array.state;
+  if (s.frames.size() < s.frameLimit) {
+    try {
+      State::Frame frame;
+      frame.data = std::make_unique<std::uint8_t[]>(s.pageBytes);
+      s.frames.push_back(std::move(frame));
+      s.lastFrame = nullptr;  // the vector may have moved its frames
+      s.lastPage = kNoPage;
+      return &s.frames.back();
+    } catch (const std::bad_alloc&) {
+      if (s.frames.empty()) {
+        Fail(array, kArrayOutOfMemory);
+        return nullptr;
+      }
+      s.frameLimit = s.frames.size();  // make do with the frames there are
+    }
+  }
+  State::Frame* victim = &s.frames[0];
+  for (State::Frame& frame : s.frames) {
+    if (frame.used < victim->used) victim = &frame;
+  }
+  if (!WriteBack(s, *victim)) {
+    Fail(array, kArrayCannotWrite);
+    return nullptr;
+  }
+  s.frameOfPage[victim->page] = -1;
+  victim->page = kNoPage;
+  if (s.lastFrame == victim) s.lastPage = kNoPage;
+  return victim;
+}
+
+// The frame holding page, brought into memory if needed; null on failure.
+State::Frame* PageFrame(VirtualArray& array, std::size_t page) {
+  State& s = *array.state;
+  if (page == s.lastPage) return s.lastFrame;
+  State::Frame* frame = nullptr;
+  if (s.frameOfPage[page] >= 0) {
+    frame = &s.frames[static_cast<std::size_t>(s.frameOfPage[page])];
+  } else {
+    frame = FreeFrame(array);
+    if (frame == nullptr) return nullptr;
+    if (!s.onDisk[page]) {
+      std::memset(frame->data.get(), 0, s.pageBytes);
+    } else if (!ReadAll(s.fd, frame->data.get(), PageLength(s, page), PageOffset(s, page))) {
+      Fail(array, kArrayCannotRead);
+      return nullptr;
+    }
+    frame->page = page;
+    frame->dirty = false;
+    s.frameOfPage[page] = static_cast<std::int32_t>(frame - s.frames.data());
+  }
+  frame->used = ++s.clock;
+  s.lastPage = page;
+  s.lastFrame = frame;
+  return frame;
+}
+
+// The address of element (row, column) in memory; null with an error code set.
+std::uint8_t* ElementAddress(VirtualArray& array, std::uint32_t row, std::uint32_t column,
+                             bool forWrite) {
+  State& s = EnsureState(array);
+  if (!s.alive) {
+    Fail(array, kArrayNotCreated);
+    return nullptr;
+  }
+  if (row >= s.rows || column >= s.columns) {
+    Fail(array, kArrayBadIndex);
+    return nullptr;
+  }
+  const std::uint64_t index = static_cast<std::uint64_t>(row) * s.columns + column;
+  const auto page = static_cast<std::size_t>(index / s.perPage);
+  State::Frame* frame = PageFrame(array, page);
+  if (frame == nullptr) return nullptr;
+  if (forWrite) frame->dirty = true;
+  return frame->data.get() + static_cast<std::size_t>(index % s.perPage) * s.elementSize;
+}
+
+// Opens, locks and empties the backing file; -1 when any step fails, and
+// then an existing file is left as it was.
+int OpenBackingFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+  if (fd < 0) return -1;
+  struct stat st {};
+  const bool usable = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                      flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
+  if (!usable) {
+    close(fd);
+    return -1;
+  }
+  (void)fchmod(fd, 0600);  // an older file of ours may have been readable by others
+  if (ftruncate(fd, 0) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Page geometry and frame limit; false when the sizes cannot be represented.
+bool Plan(State& s, std::size_t ramBytes) {
+  s.count = static_cast<std::uint64_t>(s.rows) * s.columns;
+  s.perPage = std::max<std::size_t>(1, kPageTarget / s.elementSize);
+  if (s.elementSize > std::numeric_limits<std::size_t>::max() / s.perPage) return false;
+  s.pageBytes = s.perPage * s.elementSize;
+  const std::uint64_t pages = (s.count + s.perPage - 1) / s.perPage;
+  if (pages > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
+  if (pages > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) / s.pageBytes) {
+    return false;
+  }
+  s.pages = static_cast<std::size_t>(pages);
+  std::size_t budget = ramBytes;
+  if (const std::size_t available = AvailableMemoryBytes(); available > 0) {
+    budget = std::min(budget, available / 10 * 9);
+  }
+  s.frameLimit = std::clamp<std::size_t>(budget / s.pageBytes, 1, s.pages);
+  return true;
+}
+
+}  // namespace
+
+VirtualArray::VirtualArray() = default;
+
+VirtualArray::~VirtualArray() {
+  if (state && state->alive) ArrayDispose(*this, true);
+}
+
+bool ArrayCreate(VirtualArray& array, std::uint32_t rows, std::uint32_t columns,
+                 std::size_t elementSize, const std::string& fileName, std::size_t ramBytes) {
+  if (array.state && array.state->alive) ArrayDispose(array, true);
+  array.state = std::make_unique<State>();
+  State& s = *array.state;
+  s.rows = rows;
+  s.columns = columns;
+  s.elementSize = elementSize;
+  s.path = fileName;
+  if (rows == 0 || columns == 0 || elementSize == 0 || fileName.empty() || !Plan(s, ramBytes)) {
+    Fail(array, kArrayCannotCreate);
+    return false;
+  }
+  try {
+    s.frameOfPage.assign(s.pages, -1);
+    s.onDisk.assign(s.pages, 0);
+    s.frames.reserve(s.frameLimit);
+  } catch (const std::bad_alloc&) {
+    Fail(array, kArrayOutOfMemory);
+    return false;
+  }
+  s.fd = OpenBackingFile(fileName);
+  if (s.fd < 0) {
+    Fail(array, kArrayCannotCreate);
+    return false;
+  }
+  platform::RemoveOnTermination(fileName);
+  s.alive = true;
+  return true;
+}
+
+void ArrayGet(VirtualArray& array, std::uint32_t row, std::uint32_t column, void* buffer) {
+  if (const std::uint8_t* element = ElementAddress(array, row, column, false)) {
+    std::memcpy(buffer, element, array.state->elementSize);
+  }
+}
+
+void ArrayPut(VirtualArray& array, std::uint32_t row, std::uint32_t column, const void* buffer) {
+  if (std::uint8_t* element = ElementAddress(array, row, column, true)) {
+    std::memcpy(element, buffer, array.state->elementSize);
+  }
+}
+
+void ArrayDispose(VirtualArray& array, bool deleteFile) {
+  if (!array.state || !array.state->alive) return;
+  State& s = *array.state;
+  s.alive = false;  // a failure below must not dispose again
+  if (deleteFile) {
+    // Only the file this array made: something put at the path since stays.
+    struct stat ours {}, there {};
+    if (fstat(s.fd, &ours) == 0 && lstat(s.path.c_str(), &there) == 0 &&
+        ours.st_dev == there.st_dev && ours.st_ino == there.st_ino) {
+      unlink(s.path.c_str());
+    }
+  } else {
+    for (State::Frame& frame : s.frames) {
+      if (frame.page != kNoPage && !WriteBack(s, frame)) s.error = kArrayCannotWrite;
+    }
+  }
+  platform::ForgetOnTermination(s.path);
+  close(s.fd);
+  s.fd = -1;
+  s.frames.clear();
+  s.frames.shrink_to_fit();
+  s.frameOfPage = {};
+  s.onDisk = {};
+  s.lastFrame = nullptr;
+  s.lastPage = kNoPage;
+}
+
+int ArrayErrorCode(VirtualArray& array) {
+  if (!array.state) return kArrayOk;
+  const int code = array.state->error;
+  array.state->error = kArrayOk;
+  return code;
+}
+
+void ArrayShowErrors(bool on) { showErrors = on; }
+
+void ArrayHaltOnError(bool on) { haltOnError = on; }
+
+std::size_t AvailableMemoryBytes() {
+  std::ifstream meminfo("/proc/meminfo");
+  std::string key;
+  std::size_t value = 0;
+  std::string unit;
+  while (meminfo >> key >> value) {
+    std::getline(meminfo, unit);
+    if (key == "MemAvailable:") return value * 1024;
+  }
+  const long pages = sysconf(_SC_AVPHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  return pages > 0 && pageSize > 0 ? static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize) : 0;
+}
+
+}  // namespace toolkit
