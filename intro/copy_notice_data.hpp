@@ -1,0 +1,30 @@
+// The copy notice laid over the opening picture: seven lines of 25 characters
+// (code page 437; 137 is e with diaeresis). The first four say that the disk
+// and all its files are legally protected; the last three that copying for
+// others is theft and so forbidden.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace intro {
+
+inline constexpr std::array<std::string_view, 7> kCopyNotice{
+    " Deze programmadiskette  ",
+    " en alle bestanden erop  ",
+    "     zijn wettelijk      ",
+    "       beschermd.        ",
+    "  Kopi\x89ren voor anderen  ",
+    "   is diefstal en dus    ",
+    "        verboden!        ",
+};
+
+constexpr bool NoticeLinesFit() {
+  for (std::string_view line : kCopyNotice) {
+    if (line.size() != 25) return false;
+  }
+  return true;
+}
+static_assert(NoticeLinesFit());
+
+}  // namespace intro

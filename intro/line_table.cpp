@@ -1,0 +1,87 @@
+// Reading line tables: the line rules on bytes, and the file around them.
+#include "intro/line_table.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "intro/file_lookup.hpp"
+
+namespace intro {
+
+namespace {
+constexpr char kReturn = 13, kLineFeed = 10, kEndOfFile = 26;
+constexpr int kErrorDeviceIo = 57;
+// The disk's line files are a few kilobytes; reading stops after this much,
+// so a device or an endless file under the name cannot hold the intro up.
+constexpr size_t kMaxFileBytes = 1 << 20;
+
+// One line from data at pos; pos moves past it and its line end.
+std::string ReadOneLine(std::string_view data, size_t& pos) {
+  std::string line;
+  bool afterLineFeed = false;
+  while (pos < data.size() && line.size() < static_cast<size_t>(kMaxLineRead)) {
+    const char c = data[pos];
+    if (c == kReturn && !afterLineFeed) break;
+    line.push_back(c);
+    afterLineFeed = c == kLineFeed;
+    ++pos;
+  }
+  // The line end: a carriage return (also right after 255 characters) and the
+  // line feeds that follow it.
+  if (pos < data.size() && data[pos] == kReturn && !afterLineFeed) {
+    ++pos;
+    while (pos < data.size() && data[pos] == kLineFeed) ++pos;
+  }
+  return line;
+}
+
+// The whole file, or an error number.
+int ReadWholeFile(const std::string& path, std::string& data) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return OpenErrorNumber(errno);
+  char buffer[8192];
+  int result = 0;
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result = errno == EISDIR ? 75 : kErrorDeviceIo;
+      break;
+    }
+    if (n == 0) break;
+    data.append(buffer, static_cast<size_t>(n));
+    const bool endMark = std::string_view(buffer, static_cast<size_t>(n)).find(kEndOfFile) != std::string_view::npos;
+    if (endMark || data.size() >= kMaxFileBytes) break;
+  }
+  close(fd);
+  return result;
+}
+}  // namespace
+
+LineReadResult ReadLines(std::string_view data, int count) {
+  const size_t end = data.find(kEndOfFile);
+  if (end != std::string_view::npos) data = data.substr(0, end);
+  LineReadResult result;
+  size_t pos = 0;
+  while (static_cast<int>(result.lines.size()) < count) {
+    if (pos >= data.size()) return result;  // a read that finds nothing left
+    result.lines.push_back(ReadOneLine(data, pos));
+  }
+  result.complete = true;
+  return result;
+}
+
+std::vector<std::string> LoadLineTable(TextScreen& screen, const std::string& directory,
+                                       std::string_view fileName, int count) {
+  const auto path = FindInDirectory(directory, fileName);
+  if (!path) screen.StopWithError(53);
+  std::string data;
+  if (const int error = ReadWholeFile(*path, data); error != 0) screen.StopWithError(error);
+  LineReadResult result = ReadLines(data, count);
+  if (!result.complete) screen.StopWithError(kErrorInputPastEnd);
+  return std::move(result.lines);
+}
+
+}  // namespace intro

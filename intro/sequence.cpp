@@ -1,0 +1,53 @@
+// The sequence, step by step; every ending arrives here as a ProgramEnd.
+#include "intro/sequence.hpp"
+
+#include "intro/color_tables.hpp"
+#include "intro/intro_state.hpp"
+#include "intro/line_table.hpp"
+#include "intro/logo.hpp"
+#include "intro/opening_screens.hpp"
+#include "intro/places.hpp"
+#include "intro/text_screen.hpp"
+#include "intro/title_panel.hpp"
+#include "intro/title_screen.hpp"
+
+namespace intro {
+
+namespace {
+[[noreturn]] void RunSequence(IntroState& state, platform::Console& console) {
+  TextScreen& screen = state.screen;
+  screen.MarkPlace(kPlaceStart);
+  screen.ClearScreen();
+
+  screen.MarkPlace(kPlaceReadPicture);
+  state.OpeningLines = LoadLineTable(screen, state.directory, "R.ASC", kOpeningLineCount);
+
+  screen.MarkPlace(kPlaceColorTables);
+  state.colors = BuildColorTables(DisplayKind(console));
+
+  ShowOpeningScreens(state);
+
+  screen.MarkPlace(kPlaceSeed);
+  state.random.Seed(console.Time().SecondsSinceMidnight());
+
+  screen.MarkPlace(kPlaceHiddenLogo);
+  DrawLogo(state, 0);
+  screen.MarkPlace(kPlaceTitlePanel);
+  PaintTitlePanel(state);
+
+  WaitOnTitleScreen(state);
+  CloseAndHandOver(state);
+}
+}  // namespace
+
+IntroOutcome IntroMain(platform::Console& console, RandomSource& random, const std::string& directory) {
+  TextScreen screen(console);
+  IntroState state{screen, random, directory};
+  try {
+    RunSequence(state, console);
+  } catch (const ProgramEnd& end) {
+    return end.outcome;
+  }
+}
+
+}  // namespace intro
