@@ -1,0 +1,131 @@
+// File size of an open file and the file lookup, in a scratch directory.
+#include "toolkit/files.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace toolkit {
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = ::testing::TempDir() + "files.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    char* cwd = getcwd(nullptr, 0);
+    oldDir = cwd;
+    std::free(cwd);
+    if (const char* path = std::getenv("PATH")) oldPath = path;
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+  }
+  void TearDown() override {
+    setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_EQ(chdir(oldDir.c_str()), 0);
+    std::system(("rm -rf '" + dir + "'").c_str());
+  }
+  void Make(const std::string& relative, const std::string& content = "x") {
+    std::ofstream(dir + "/" + relative) << content;
+  }
+  void MakeDir(const std::string& relative) { ASSERT_EQ(mkdir((dir + "/" + relative).c_str(), 0700), 0); }
+
+  std::string dir, oldDir, oldPath;
+};
+
+TEST_F(FilesTest, OpenFileSizeKeepsThePosition) {
+  Make("data", std::string(1234, 'a'));
+  const int fd = open("data", O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(lseek(fd, 100, SEEK_SET), 100);
+  EXPECT_EQ(OpenFileSize(fd), 1234);
+  EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 100);
+  close(fd);
+  EXPECT_EQ(OpenFileSize(fd), -1);
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  EXPECT_EQ(OpenFileSize(pipeEnds[0]), -1);
+  close(pipeEnds[0]);
+  close(pipeEnds[1]);
+}
+
+TEST_F(FilesTest, MatchPathPrefersTheExactNameThenMatchesEachComponentInAnyCase) {
+  MakeDir("Artikelen");
+  Make("Artikelen/LeesMij.txt");
+  Make("readme");
+  Make("README");
+  Make("\x81" "ber.txt");  // ü in code page 437
+  struct Case {
+    std::string path, match;
+  } cases[] = {
+      {"Artikelen/LeesMij.txt", "Artikelen/LeesMij.txt"},
+      {"ARTIKELEN/LEESMIJ.TXT", "Artikelen/LeesMij.txt"},
+      {"./artikelen//leesmij.TXT", "./Artikelen/LeesMij.txt"},
+      {dir + "/ARTIKELEN/leesmij.txt", dir + "/Artikelen/LeesMij.txt"},
+      {"artikelen", "Artikelen"},
+      {"readme", "readme"},
+      {"README", "README"},
+      {"Readme", "README"},
+      {"\x9A" "BER.TXT", "\x81" "ber.txt"},
+      {"artikelen/missing.txt", ""},
+      {"missing/leesmij.txt", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchPath(c.path), c.match) << c.path;
+}
+
+TEST_F(FilesTest, LocateFileTriesTheNameThenPathDirectoriesInOrder) {
+  MakeDir("first");
+  MakeDir("second");
+  Make("here.txt");
+  Make("second/only.txt");
+  Make("first/both.txt");
+  Make("second/both.txt");
+  Make("first/Case.TXT");
+  Make("second/case.txt");
+  setenv("PATH", ("::" + dir + "/first::" + dir + "/second:").c_str(), 1);
+  struct Case {
+    std::string name;
+    bool found;
+    std::string fullName;
+  } cases[] = {
+      {"here.txt", true, "here.txt"},
+      {"HERE.TXT", true, "here.txt"},
+      {"ONLY.TXT", true, dir + "/second/only.txt"},
+      {"both.txt", true, dir + "/first/both.txt"},
+      {"case.txt", true, dir + "/first/Case.TXT"},  // an earlier place wins over exact case
+      {"second", true, "second"},                    // a directory counts
+      {dir + "/second/ONLY.txt", true, dir + "/second/only.txt"},
+      {"nowhere.txt", false, "untouched"},
+      {"", false, "untouched"},
+  };
+  for (const Case& c : cases) {
+    std::string fullName = "untouched";
+    EXPECT_EQ(LocateFile(c.name, fullName), c.found) << c.name;
+    EXPECT_EQ(fullName, c.fullName) << c.name;
+  }
+}
+
+TEST_F(FilesTest, LocateFileLooksBesideTheRunningProgram) {
+  const std::string own = ExecutableDirectory();
+  ASSERT_FALSE(own.empty());
+  const std::string name = "locate_fixture_" + std::to_string(getpid()) + ".txt";
+  std::ofstream(own + "/" + name) << "x";
+  setenv("PATH", "", 1);
+  std::string fullName;
+  std::string upper = name;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const bool found = LocateFile(upper, fullName);
+  unlink((own + "/" + name).c_str());
+  EXPECT_TRUE(found);
+  EXPECT_EQ(fullName, own + "/" + name);
+}
+
+}  // namespace
+}  // namespace toolkit
