@@ -58,7 +58,9 @@ void KeyDecoder::Feed(std::string_view bytes, std::uint64_t nowMs) {
 }
 
 void KeyDecoder::Tick(std::uint64_t nowMs) {
-  if (buffer_.empty() || nowMs < DeadlineMs()) return;
+  if (nowMs < DeadlineMs()) return;
+  skipping_ = false;
+  if (buffer_.empty()) return;
   if (buffer_.size() == 1 && buffer_[0] == kEsc) keys_.push_back(kKeyEsc);
   buffer_.clear();  // a cut-off sequence or character is dropped
 }
@@ -74,6 +76,15 @@ void KeyDecoder::Decode() {
   while (!buffer_.empty()) {
     const auto first = static_cast<unsigned char>(buffer_[0]);
     Step step;
+    if (skipping_) {
+      // The rest of an overlong sequence: its parameters, then its final byte.
+      const bool parameter = first >= 0x20 && first <= 0x3F;
+      skipping_ = parameter;
+      if (parameter || (first >= 0x40 && first <= 0x7E)) {
+        buffer_.erase(0, 1);
+        continue;
+      }
+    }
     if (first == kEsc) {
       step = DecodeEscape();
     } else if (first < 0x80) {
@@ -81,7 +92,11 @@ void KeyDecoder::Decode() {
     } else {
       step = DecodeUtf8();
     }
-    if (step.consumed == 0) return;
+    if (step.consumed == 0) {
+      if (buffer_.size() < kMaxSequence) return;
+      skipping_ = true;  // too long to be a key: drop it as it comes
+      step.consumed = buffer_.size();
+    }
     if (step.key) keys_.push_back(*step.key);
     buffer_.erase(0, step.consumed);
   }
@@ -141,7 +156,6 @@ KeyDecoder::Step KeyDecoder::DecodeCsi() const {
     } else {
       return {i, std::nullopt};  // broken off by a byte that cannot be in it
     }
-    if (i + 1 >= kMaxSequence) return {i + 1, std::nullopt};
   }
   return {};
 }
@@ -160,7 +174,6 @@ KeyDecoder::Step KeyDecoder::DecodeSs3() const {
     } else {
       return {i, std::nullopt};
     }
-    if (i + 1 >= kMaxSequence) return {i + 1, std::nullopt};
   }
   return {};
 }

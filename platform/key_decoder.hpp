@@ -65,6 +65,7 @@ class KeyDecoder {
   std::string buffer_;
   std::deque<KeyCode> keys_;
   std::uint64_t lastByteMs_ = 0;
+  bool skipping_ = false;  // inside a sequence too long to keep
 };
 
 // The key code of a single byte below 128 (Enter, Backspace, Ctrl-C ...).

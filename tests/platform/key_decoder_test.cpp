@@ -1,0 +1,189 @@
+// Terminal input to PC key codes: a table of sequences in their xterm,
+// tmux/screen, rxvt and linux forms, bytes and UTF-8; what is dropped; and
+// the lone-Esc delay on a clock passed in.
+#include "platform/key_decoder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/terminal_capabilities.hpp"
+
+namespace platform {
+namespace {
+
+std::vector<KeyCode> Decode(KeyDecoder& decoder) {
+  std::vector<KeyCode> keys;
+  while (std::optional<KeyCode> key = decoder.Take()) keys.push_back(*key);
+  return keys;
+}
+
+// All at once, then settled long after.
+std::vector<KeyCode> DecodeWhole(std::string_view bytes, std::vector<KeyString> terminalKeys = {}) {
+  KeyDecoder decoder(std::move(terminalKeys));
+  decoder.Feed(bytes, 0);
+  decoder.Tick(1000);
+  return Decode(decoder);
+}
+
+// One byte at a time, 1 ms apart: the same keys must come out.
+std::vector<KeyCode> DecodeByteByByte(std::string_view bytes) {
+  KeyDecoder decoder;
+  std::uint64_t now = 0;
+  for (char c : bytes) decoder.Feed(std::string_view(&c, 1), now++);
+  decoder.Tick(now + 1000);
+  return Decode(decoder);
+}
+
+struct Case {
+  const char* what;
+  std::string bytes;
+  std::vector<KeyCode> keys;
+};
+
+const Case kCases[] = {
+    {"Up xterm", "\x1b[A", {kKeyUp}},
+    {"Up application", "\x1bOA", {kKeyUp}},
+    {"Down", "\x1b[B", {kKeyDown}},
+    {"Right", "\x1b[C", {kKeyRight}},
+    {"Left", "\x1bOD", {kKeyLeft}},
+    {"Shift-Up is Up", "\x1b[1;2A", {kKeyUp}},
+    {"Home xterm", "\x1b[H", {kKeyHome}},
+    {"Home application", "\x1bOH", {kKeyHome}},
+    {"Home tmux/screen", "\x1b[1~", {kKeyHome}},
+    {"Home rxvt", "\x1b[7~", {kKeyHome}},
+    {"End xterm", "\x1b[F", {kKeyEnd}},
+    {"End application", "\x1bOF", {kKeyEnd}},
+    {"End tmux/screen", "\x1b[4~", {kKeyEnd}},
+    {"End rxvt", "\x1b[8~", {kKeyEnd}},
+    {"PgUp", "\x1b[5~", {kKeyPgUp}},
+    {"PgDn", "\x1b[6~", {kKeyPgDn}},
+    {"Ins", "\x1b[2~", {kKeyIns}},
+    {"Del", "\x1b[3~", {kKeyDel}},
+    {"Ctrl-Left xterm", "\x1b[1;5D", {kKeyCtrlLeft}},
+    {"Ctrl-Right xterm", "\x1b[1;5C", {kKeyCtrlRight}},
+    {"Ctrl-Left rxvt", "\x1bOd", {kKeyCtrlLeft}},
+    {"Ctrl-Right rxvt", "\x1bOc", {kKeyCtrlRight}},
+    {"Ctrl-Left old xterm", "\x1bO5D", {kKeyCtrlLeft}},
+    {"Ctrl-Alt-Left is Ctrl-Left", "\x1b[1;7D", {kKeyCtrlLeft}},
+    {"Ctrl-Home", "\x1b[1;5H", {kKeyCtrlHome}},
+    {"Ctrl-End", "\x1b[1;5F", {kKeyCtrlEnd}},
+    {"Ctrl-PgUp xterm", "\x1b[5;5~", {kKeyCtrlPgUp}},
+    {"Ctrl-PgDn xterm", "\x1b[6;5~", {kKeyCtrlPgDn}},
+    {"Ctrl-PgUp rxvt", "\x1b[5^", {kKeyCtrlPgUp}},
+    {"Ctrl-PgDn rxvt", "\x1b[6^", {kKeyCtrlPgDn}},
+    {"Ctrl-Home rxvt", "\x1b[7^", {kKeyCtrlHome}},
+    {"Ctrl-End rxvt", "\x1b[8^", {kKeyCtrlEnd}},
+    {"Shift-PgUp rxvt is PgUp", "\x1b[5$", {kKeyPgUp}},
+    {"F1 xterm", "\x1bOP", {kKeyF1}},
+    {"F1 tmux/screen", "\x1b[11~", {kKeyF1}},
+    {"F1 linux", "\x1b[[A", {kKeyF1}},
+    {"F1 with Ctrl xterm", "\x1b[1;5P", {kKeyF1}},
+    {"F3 xterm", "\x1bOR", {kKeyF3}},
+    {"F3 tmux/screen", "\x1b[13~", {kKeyF3}},
+    {"F3 linux", "\x1b[[C", {kKeyF3}},
+    {"F5", "\x1b[15~", {kKeyF5}},
+    {"F5 linux", "\x1b[[E", {kKeyF5}},
+    {"F6", "\x1b[17~", {kKeyF6}},
+    {"F10", "\x1b[21~", {kKeyF10}},
+    {"Enter", "\r", {kKeyEnter}},
+    {"keypad Enter", "\x1bOM", {kKeyEnter}},
+    {"Backspace DEL", "\x7f", {kKeyBackspace}},
+    {"Backspace BS", "\x08", {kKeyBackspace}},
+    {"Tab", "\t", {kKeyTab}},
+    {"Ctrl-C is the break code", "\x03", {kKeyBreak}},
+    {"Ctrl-@ is not the break code", std::string(1, '\0'), {ExtendedKey(3)}},
+    {"other control bytes as themselves", "\x01\x1a", {1, 26}},
+    {"letters", "aZ", {'a', 'Z'}},
+    {"e acute", "\xc3\xa9", {130}},
+    {"e diaeresis", "\xc3\xab", {137}},
+    {"box drawing", "\xe2\x95\x90\xe2\x94\x82", {205, 179}},
+    {"outside code page 437", "\xe2\x82\xac", {}},
+    {"outside, four bytes", "\xf0\x9f\x98\x80", {}},
+    {"between keys", "a\x1b[Ab", {'a', kKeyUp, 'b'}},
+    {"Esc before a sequence", "\x1b\x1b[B", {kKeyEsc, kKeyDown}},
+    {"Esc before a letter", "\x1bx", {kKeyEsc, 'x'}},
+    {"unknown tilde number", "\x1b[99~x", {'x'}},
+    {"unknown final", "\x1b[1;5Zx", {'x'}},
+    {"a device reply", "\x1b[?1;2cx", {'x'}},
+    {"a mouse report", "\x1b[<0;10;5Mx", {'x'}},
+    {"unknown SS3", "\x1bOzx", {'x'}},
+    {"unknown linux", "\x1b[[Zx", {'x'}},
+    {"a sequence broken by a control byte", "\x1b[1\x01", {1}},
+    {"an endless parameter", "\x1b[" + std::string(40, '1') + "x", {}},
+    {"stray continuation byte", "\x80x", {'x'}},
+    {"impossible byte", "\xffx", {'x'}},
+    {"lead byte without continuation", "\xc3(", {'('}},
+    {"overlong slash", "\xc0\xafx", {'x'}},
+    {"overlong three bytes", "\xe0\x80\xafx", {'x'}},
+    {"surrogate", "\xed\xa0\x80x", {'x'}},
+    {"cut-off sequence at the end", "x\x1b[1;", {'x'}},
+    {"cut-off character at the end", "x\xe2\x95", {'x'}},
+};
+
+TEST(KeyDecoder, DecodesTheTableWholeAndByteByByte) {
+  for (const Case& c : kCases) {
+    EXPECT_EQ(DecodeWhole(c.bytes), c.keys) << c.what;
+    EXPECT_EQ(DecodeByteByByte(c.bytes), c.keys) << c.what << " (byte by byte)";
+  }
+}
+
+TEST(KeyDecoder, LoneEscWaitsForTheDelay) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b", 100);
+  EXPECT_TRUE(decoder.Pending());
+  EXPECT_EQ(decoder.DeadlineMs(), 100 + kEscapeDelayMs);
+  decoder.Tick(100 + kEscapeDelayMs - 1);
+  EXPECT_FALSE(decoder.HasKey());
+  decoder.Tick(100 + kEscapeDelayMs);
+  EXPECT_EQ(Decode(decoder), std::vector<KeyCode>{kKeyEsc});
+  EXPECT_FALSE(decoder.Pending());
+}
+
+TEST(KeyDecoder, SequenceSpreadWithinTheDelayIsOneKey) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b", 0);
+  decoder.Feed("[", 20);
+  decoder.Feed("6", 40);  // each byte restarts the delay
+  decoder.Feed("~", 60);
+  EXPECT_EQ(Decode(decoder), std::vector<KeyCode>{kKeyPgDn});
+}
+
+TEST(KeyDecoder, CutOffSequenceIsDroppedAndInputGoesOn) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b[1;", 0);
+  decoder.Feed("5D", 200);  // long after: not the rest of the sequence
+  EXPECT_EQ(Decode(decoder), (std::vector<KeyCode>{'5', 'D'}));
+  decoder.Feed("\xc3", 300);
+  decoder.Tick(400);
+  decoder.Feed("a", 400);
+  EXPECT_EQ(Decode(decoder), std::vector<KeyCode>{'a'});
+  // An overlong one, cut off: what is typed later is not swallowed as its rest.
+  decoder.Feed("\x1b[" + std::string(40, '1'), 500);
+  decoder.Feed("1x", 600);
+  EXPECT_EQ(Decode(decoder), (std::vector<KeyCode>{'1', 'x'}));
+}
+
+TEST(KeyDecoder, TerminalKeyStringsComeFirst) {
+  // A terminal whose End key sends a string no generic form knows.
+  const std::vector<KeyString> keys = {{"\x1bOw", kKeyEnd}, {"\x7f", kKeyDel}};
+  EXPECT_EQ(DecodeWhole("\x1bOw", keys), std::vector<KeyCode>{kKeyEnd});
+  EXPECT_EQ(DecodeWhole("\x1bOw"), std::vector<KeyCode>{});
+  // Strings not starting with Esc are not taken: 127 stays Backspace.
+  EXPECT_EQ(DecodeWhole("\x7f", keys), std::vector<KeyCode>{kKeyBackspace});
+}
+
+TEST(KeyDecoder, KeysOfRealTerminfoEntries) {
+  for (const char* term : {"xterm-256color", "tmux", "screen", "linux", "rxvt"}) {
+    TerminalCapabilities caps;
+    std::string error;
+    ASSERT_TRUE(LoadTerminalCapabilities(term, caps, error)) << term << ": " << error;
+    for (const KeyString& entry : caps.keys) {
+      EXPECT_EQ(DecodeWhole(entry.bytes, caps.keys), std::vector<KeyCode>{entry.key}) << term;
+      EXPECT_EQ(DecodeWhole(entry.bytes), std::vector<KeyCode>{entry.key}) << term << " without its key strings";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform
