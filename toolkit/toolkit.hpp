@@ -92,6 +92,10 @@ class Toolkit {
   // a longer entry scrolls inside the field. The first printable key replaces
   // the whole value. Enter: escaped false, text without leading and trailing
   // blanks. Esc: escaped true, text unchanged. Prompt and entry stay on screen.
+  // Editing keys: Left, Right, Home, End, Ctrl-Left/Right (words), Backspace,
+  // Del, Ins (insert/overwrite), Ctrl-Y (clear), Ctrl-P (next key literally);
+  // the key code 0 leaves as Esc does. An initial text longer than maxLen is
+  // kept whole; it only cannot grow.
   void EditLine(std::string_view prompt, int row, int col, int maxLen, std::uint8_t promptAttr,
                 std::uint8_t textAttr, std::uint8_t ctrlAttr, bool& escaped, std::string& text,
                 int width = 0);

@@ -58,6 +58,7 @@ TEST(EditLine, KeySequences) {
       {"Ins twice inserts", "abc", 64, Keys({k::kKeyHome, k::kKeyIns, k::kKeyIns, "X", enter}), "Xabc", false, 0},
       {"overwrite at full end", "abc", 3, Keys({k::kKeyIns, "d", enter}), "abc", false, 1},
       {"insert when full", "abc", 3, Keys({k::kKeyHome, "d", enter}), "abc", false, 1},
+      {"longer initial kept whole", "abcdef", 3, Keys({k::kKeyEnd, "g", enter}), "abcdef", false, 1},
       {"Ctrl-Y clears", "abc", 64, Keys({k::kKeyEnd, KeyCode{25}, "z", enter}), "z", false, 0},
       {"word left", "one two three", 64, Keys({k::kKeyCtrlLeft, "X", enter}), "one two Xthree", false, 0},
       {"word right", "one two three", 64, Keys({k::kKeyHome, k::kKeyCtrlRight, "Y", enter}), "one Ytwo three", false, 0},
