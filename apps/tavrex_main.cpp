@@ -1,2 +1,61 @@
-// tavrex: the magazine's text viewer.
-int main() { return 0; }
+// tavrex: the magazine's text viewer. tavrex [FILE [TEMP-PATH]]
+//
+// A "?" anywhere in the first argument (also -h or --help) prints the usage
+// text on standard output, before any terminal handling. Otherwise the viewer
+// takes the terminal's alternate screen (80 columns, all rows; at least 80 x
+// 24), shows FILE and gives the terminal back at the end. Exit code 0 after a
+// normal end, 1 after a fatal error (whose text also goes to standard error).
+//
+// Environment:
+//   TAVREX_RAM_BYTES  bytes of memory for the line store's pages (default: half
+//                     the memory available); a small value makes the store page
+//                     through its backing file (used by tests and benchmarks).
+//   TAVREX_PRINTER    where printed lines go (see viewer/printing.hpp).
+//   NO_COLOR          set and not empty: the monochrome colour set.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/terminal_console.hpp"
+#include "viewer/startup.hpp"
+#include "viewer/texts.hpp"
+
+namespace {
+
+std::size_t RamBudgetFromEnvironment() {
+  const char* value = std::getenv("TAVREX_RAM_BYTES");
+  if (value == nullptr || *value == '\0') return 0;
+  char* end = nullptr;
+  const unsigned long long bytes = std::strtoull(value, &end, 10);
+  return end != nullptr && *end == '\0' ? static_cast<std::size_t>(bytes) : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (viewer::UsageRequested(args)) {
+    std::fputs(viewer::UsageText().c_str(), stdout);
+    return 0;
+  }
+  // A file size limit makes writes to the backing file fail, which the viewer
+  // reports, instead of killing the process with the terminal in raw mode.
+  std::signal(SIGXFSZ, SIG_IGN);
+  platform::TerminalOptions options;
+  options.mode = platform::ScreenMode::Alternate;
+  options.rows = 0;
+  options.columns = 80;
+  options.minRows = 24;
+  options.minColumns = 80;
+  options.keysRaiseSignals = false;
+  std::string error;
+  auto console = platform::OpenTerminal(options, error);
+  if (!console) {
+    std::fprintf(stderr, "%s\n", viewer::kScreenError.data());
+    if (!error.empty()) std::fprintf(stderr, "(%s)\n", error.c_str());
+    return 1;
+  }
+  return viewer::RunViewer(*console, args, RamBudgetFromEnvironment());
+}

@@ -1,0 +1,153 @@
+// Start-up and the main sequence: the usage rule, where the backing file goes,
+// finding the file with the prompt and the notice, and what start-up leaves.
+#include "viewer/startup.hpp"
+
+#include <unistd.h>
+
+#include "tests/viewer/viewer_fixture.hpp"
+#include "viewer/texts.hpp"
+
+namespace viewer {
+namespace {
+
+using testing::Padded;
+using testing::ViewerTest;
+namespace keys = platform;
+
+TEST(UsageRequested, AQuestionMarkAnywhereInArgumentOneOrAHelpOption) {
+  const struct {
+    std::vector<std::string> args;
+    bool usage;
+  } cases[] = {
+      {{"?"}, true},     {{"/?"}, true},        {{"A?B"}, true},    {{"-h"}, true},
+      {{"--help"}, true}, {{"?", "x"}, true},   {{}, false},        {{"LEESMIJ.TXT"}, false},
+      {{"x", "?"}, false}, {{"-help"}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UsageRequested(c.args), c.usage) << (c.args.empty() ? "(none)" : c.args[0]);
+  }
+  EXPECT_EQ(UsageText(), "TAVREX  [QEL-Varnimode]\n\nGebruik: TAVREX Bestandsnaam\n\n");
+}
+
+TEST(TempFileFor, TheDirectoryPartOfArgumentTwo) {
+  char pattern[] = "/tmp/tavrex_dir_XXXXXX";
+  const std::string existing = mkdtemp(pattern);
+  const struct {
+    std::string argument, path;
+  } cases[] = {
+      {"/tmp/", "/tmp/TAVREX.TMP"},
+      {"/tmp/any", "/tmp/TAVREX.TMP"},
+      {"any", "TAVREX.TMP"},
+      {"", "TAVREX.TMP"},
+      {"/x", "/TAVREX.TMP"},
+      {"/", "/TAVREX.TMP"},
+      {"sub/dir/", "sub/dir/TAVREX.TMP"},
+      {"sub/dir/file", "sub/dir/TAVREX.TMP"},
+      {existing, existing + "/TAVREX.TMP"},  // an existing directory without "/"
+      {existing + "/", existing + "/TAVREX.TMP"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TempFileFor(c.argument), c.path) << c.argument;
+  rmdir(existing.c_str());
+}
+
+TEST_F(ViewerTest, StartUpLeavesTheViewerReadyOnTheFirstScreen) {
+  Start(testing::NumberedLines(30));
+  EXPECT_EQ(state.TextRows, 23);
+  EXPECT_EQ(state.TextWidth, 78);
+  EXPECT_EQ(state.StatusRow, 25);
+  EXPECT_TRUE(state.MainWindowShown);
+  EXPECT_EQ(tk.WindowsShown(), 1);
+  EXPECT_GE(state.HelpWindow, 0);
+  EXPECT_FALSE(tk.settings.BreakCheck);
+  EXPECT_TRUE(tk.settings.WindowShadows);
+  EXPECT_TRUE(tk.settings.GrowWindows);
+  EXPECT_EQ(tk.settings.GrowDelay, 3);
+  EXPECT_FALSE(console.Video().CursorVisible());
+  EXPECT_EQ(state.TempFileName, TempFile());
+  EXPECT_TRUE(std::filesystem::exists(TempFile()));
+  EXPECT_EQ(TextRow(1), Padded("Regel 1"));
+  EXPECT_EQ(TextRow(23), Padded("Regel 23"));
+  EXPECT_EQ(StatusRow(), Padded(""));  // the loop draws the fields
+}
+
+TEST_F(ViewerTest, WithoutArgumentsThePromptAsksAndEscEndsWithNothingLeft) {
+  console.Video().Fill(1, 1, 25, 80, platform::Cell{'.', 0x02});
+  const auto before = console.Video().CopyOut(1, 1, 25, 80);
+  std::string row;
+  console.onIdle = [&](platform::HeadlessConsole& c) {
+    row = c.RowText(25, 2, 79);
+    c.PushKey(keys::kKeyEsc);
+  };
+  EXPECT_EQ(RunViewer(console, {}), 0);
+  EXPECT_EQ(row.substr(0, 9), "Bestand: ");
+  EXPECT_EQ(row.substr(9).find_first_not_of(' '), std::string::npos);
+  EXPECT_EQ(console.Video().CopyOut(1, 1, 25, 80), before);
+  EXPECT_TRUE(console.Released());
+}
+
+TEST_F(ViewerTest, ANameNotFoundGivesTheNoticeThenThePromptWithThatName) {
+  const std::string path = WriteFile("ECHT.TXT", "gevonden\r\n");
+  std::vector<std::string> rows;
+  console.onIdle = [&](platform::HeadlessConsole& c) {
+    rows.push_back(c.RowText(25, 2, 79));
+    if (rows.size() == 1) c.PushKey('x');  // the notice's key
+    if (rows.size() == 2) {
+      c.PushText(path);
+      c.PushKey(keys::kKeyEnter);
+    }
+  };
+  ASSERT_TRUE(StartUp(state, {dir + "/NERGENS.TXT", dir + "/"}));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], Padded("Bestand niet gevonden. Druk een toets in..."));
+  EXPECT_EQ(rows[1].substr(0, 9 + dir.size() + 12), "Bestand: " + dir + "/NERGENS.TXT");
+  EXPECT_EQ(state.FileName, path);
+  EXPECT_EQ(TextRow(1), Padded("gevonden"));
+}
+
+TEST_F(ViewerTest, WithoutArgumentTwoTheStoreLiesInTheCurrentDirectory) {
+  const std::string path = WriteFile("A.TXT", "a\r\n");
+  char* previous = getcwd(nullptr, 0);
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  ASSERT_TRUE(StartUp(state, {path}));
+  EXPECT_EQ(state.TempFileName, "TAVREX.TMP");
+  EXPECT_TRUE(std::filesystem::exists(TempFile()));
+  ShutDown(state);
+  EXPECT_FALSE(std::filesystem::exists(TempFile()));
+  ASSERT_EQ(chdir(previous), 0);
+  free(previous);
+}
+
+TEST_F(ViewerTest, ARunEndsWithCode0AndTheStoreGone) {
+  const std::string path = WriteFile("A.TXT", testing::NumberedLines(40));
+  console.PushKeys({keys::kKeyPgDn, keys::kKeyEsc});
+  EXPECT_EQ(RunViewer(console, {path, dir}), 0);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(TempFile()));
+  EXPECT_TRUE(console.Released());
+}
+
+TEST_F(ViewerTest, AStoreDirectoryThatDoesNotExistIsWriteProtected) {
+  const std::string path = WriteFile("A.TXT", "a\r\n");
+  EXPECT_EXIT(
+      {
+        console.PushKey('x');
+        (void)StartUp(state, {path, dir + "/nergens/"});
+      },
+      ::testing::ExitedWithCode(1), "^Disk Write Protected\n$");
+}
+
+class LowViewerTest : public ViewerTest {
+ protected:
+  LowViewerTest() : ViewerTest(40) {}
+};
+
+TEST_F(LowViewerTest, TheGeometryFollowsTheScreenRows) {
+  Start(testing::NumberedLines(100));
+  EXPECT_EQ(state.TextRows, 38);
+  EXPECT_EQ(state.StatusRow, 40);
+  EXPECT_EQ(state.LastTop, 100 - 38 + 1);
+  EXPECT_EQ(TextRow(38), Padded("Regel 38"));
+}
+
+}  // namespace
+}  // namespace viewer

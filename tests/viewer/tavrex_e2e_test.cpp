@@ -1,0 +1,315 @@
+// tavrex end to end: the real executable in a pseudo-terminal behind a
+// terminal emulator. What the user sees on the first screen, the usage text,
+// the ways out (Esc, Ctrl-C, terminating signals, fatal errors) with the
+// terminal given back and the backing file gone, and where that file lies.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/e2e/pty_terminal.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string NumberedLines(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "Regel " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+// The status row as the user reads it (UTF-8), from its fields at their columns.
+std::string StatusRow(const std::string& name, const std::string& lines, const std::string& col,
+                      const std::string& total, const std::string& bytes) {
+  // Index i of row is screen column i + 2.
+  std::string row = " " + name;
+  row.resize(15, ' ');
+  row += lines;
+  row.resize(37, ' ');
+  row += col;
+  row.resize(47, ' ');
+  row += total;
+  row.resize(61, ' ');
+  row += bytes;
+  row.resize(78, ' ');
+  return "╘" + row + "╛";
+}
+
+class Tavrex : public ::testing::Test {
+ protected:
+  Tavrex() {
+    char pattern[] = "/tmp/tavrex_e2e_XXXXXX";
+    dir = mkdtemp(pattern);
+  }
+  ~Tavrex() override { fs::remove_all(dir); }
+
+  std::string WriteFile(const std::string& name, const std::string& bytes) {
+    const std::string path = dir + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  // Starts tavrex in dir with args and waits for the status line of a loaded file.
+  void StartViewer(std::vector<std::string> args, const std::string& waitFor = "Totaal:") {
+    e2e::RunOptions options;
+    options.args = std::move(args);
+    options.cwd = dir;
+    options.unset = {"NO_COLOR", "TAVREX_RAM_BYTES"};
+    ASSERT_TRUE(term.Start(TAVREX_EXE, options));
+    ASSERT_TRUE(term.WaitForText(waitFor)) << term.ScreenText();
+  }
+
+  // The files left in dir besides the ones the test wrote.
+  std::vector<std::string> FilesLeft(const std::vector<std::string>& written) {
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+      const std::string name = entry.path().filename().string();
+      if (std::find(written.begin(), written.end(), name) == written.end() && !entry.is_directory())
+        left.push_back(name);
+    }
+    return left;
+  }
+
+  void ExpectTerminalGivenBack() {
+    EXPECT_FALSE(term.AltScreen());
+    EXPECT_TRUE(term.CursorVisible());
+    EXPECT_EQ(term.Modes().c_lflag, term.ModesBefore().c_lflag);
+    EXPECT_EQ(term.Modes().c_iflag, term.ModesBefore().c_iflag);
+    EXPECT_EQ(term.Modes().c_oflag, term.ModesBefore().c_oflag);
+  }
+
+  e2e::PtyTerminal term{25, 80};
+  std::string dir;
+};
+
+TEST_F(Tavrex, AQuestionMarkOrHelpOptionPrintsTheUsageText) {
+  for (const char* arg : {"A?B", "--help"}) {
+    e2e::PtyTerminal usage(25, 80);
+    e2e::RunOptions options;
+    options.args = {arg};
+    ASSERT_TRUE(usage.Start(TAVREX_EXE, options));
+    ASSERT_TRUE(usage.WaitForExit());
+    EXPECT_EQ(usage.ExitCode(), 0);
+    EXPECT_FALSE(usage.AltScreen());
+    EXPECT_EQ(usage.RowText(1).substr(0, 23), "TAVREX  [QEL-Varnimode]");
+    EXPECT_EQ(usage.RowText(2).find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(usage.RowText(3).substr(0, 28), "Gebruik: TAVREX Bestandsnaam");
+  }
+}
+
+TEST_F(Tavrex, TheFirstScreenOfA500LineFile) {
+  std::string text = std::string(48, 'y') + "ab\r\n";  // 500 lines, 2048 bytes
+  for (int i = 2; i <= 500; ++i) text += "ab\r\n";
+  WriteFile("LEESMIJ.TXT", text);
+  StartViewer({"LEESMIJ.TXT"});
+  term.Settle(30);
+  EXPECT_TRUE(term.AltScreen());
+  EXPECT_EQ(term.RowText(1), "╒═══ [F1-Help]     TAVREX voor QEL-Varnimode tekstbestanden     [Esc-Einde] ═══╕");
+  EXPECT_EQ(term.RowText(2), "│" + std::string(48, 'y') + "ab" + std::string(28, ' ') + "│");
+  EXPECT_EQ(term.RowText(24), "│ab" + std::string(76, ' ') + "│");
+  EXPECT_EQ(term.RowText(25),
+            StatusRow("LEESMIJ.TXT", "Regel: 1 - 23", "Kol: 1", "Totaal:500", "Bytes: 2048"));
+  // Yellow on cyan text, bright white on blue status line, light red on blue frame.
+  EXPECT_EQ(term.Cell(3, 2).fg, 11);
+  EXPECT_EQ(term.Cell(3, 2).bg, 6);
+  EXPECT_EQ(term.Cell(25, 10).fg, 15);
+  EXPECT_EQ(term.Cell(25, 10).bg, 4);
+  EXPECT_EQ(term.Cell(10, 1).fg, 9);
+  EXPECT_EQ(term.Cell(10, 1).bg, 4);
+  EXPECT_FALSE(term.CursorVisible());
+}
+
+TEST_F(Tavrex, EscAndCtrlCGiveTheTerminalBackWithCode0AndTheStoreGone) {
+  WriteFile("A.TXT", NumberedLines(500));
+  for (const char* key : {"Esc", "C-c"}) {
+    e2e::PtyTerminal run(25, 80);
+    run.Preload("vorige inhoud\r\n$ ");
+    e2e::RunOptions options;
+    options.args = {"A.TXT"};
+    options.cwd = dir;
+    ASSERT_TRUE(run.Start(TAVREX_EXE, options));
+    ASSERT_TRUE(run.WaitForText("Totaal:500")) << run.ScreenText();
+    EXPECT_TRUE(fs::exists(dir + "/TAVREX.TMP"));
+    run.Press("PgDn");
+    run.Press(key);
+    ASSERT_TRUE(run.WaitForExit()) << key;
+    EXPECT_EQ(run.ExitCode(), 0) << key;
+    EXPECT_FALSE(run.AltScreen()) << key;
+    EXPECT_EQ(run.RowText(1).substr(0, 13), "vorige inhoud") << key;
+    EXPECT_TRUE(run.CursorVisible()) << key;
+    EXPECT_EQ(run.Modes().c_lflag, run.ModesBefore().c_lflag) << key;
+    EXPECT_FALSE(fs::exists(dir + "/TAVREX.TMP")) << key;
+  }
+}
+
+TEST_F(Tavrex, TerminatingSignalsEndItWithTheStoreGone) {
+  WriteFile("A.TXT", NumberedLines(500));
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    e2e::PtyTerminal run(25, 80);
+    e2e::RunOptions options;
+    options.args = {"A.TXT"};
+    options.cwd = dir;
+    ASSERT_TRUE(run.Start(TAVREX_EXE, options));
+    ASSERT_TRUE(run.WaitForText("Totaal:500")) << run.ScreenText();
+    run.Signal(sig);
+    ASSERT_TRUE(run.WaitForExit()) << sig;
+    EXPECT_EQ(run.TermSignal(), sig);
+    EXPECT_FALSE(run.AltScreen()) << sig;
+    EXPECT_EQ(run.Modes().c_lflag, run.ModesBefore().c_lflag) << sig;
+    EXPECT_FALSE(fs::exists(dir + "/TAVREX.TMP")) << sig;
+  }
+}
+
+TEST_F(Tavrex, TheStoreLiesInTheDirectoryOfArgumentTwo) {
+  WriteFile("A.TXT", NumberedLines(50));
+  fs::create_directory(dir + "/opslag");
+  StartViewer({"A.TXT", dir + "/opslag/elders"});
+  EXPECT_TRUE(fs::exists(dir + "/opslag/TAVREX.TMP"));
+  EXPECT_FALSE(fs::exists(dir + "/TAVREX.TMP"));
+  term.Press("Esc");
+  ASSERT_TRUE(term.WaitForExit());
+  EXPECT_EQ(term.ExitCode(), 0);
+  EXPECT_EQ(FilesLeft({"A.TXT"}), std::vector<std::string>{});
+}
+
+TEST_F(Tavrex, LineDownScrollsTheTerminalInsteadOfRepainting) {
+  WriteFile("A.TXT", NumberedLines(500));
+  StartViewer({"A.TXT"});
+  term.Settle(30);
+  term.ClearOutput();
+  term.Press("Down");
+  ASSERT_TRUE(term.WaitForText("Regel: 2 - 24"));
+  term.Settle(30);
+  EXPECT_EQ(term.RowText(2), "│Regel 2" + std::string(71, ' ') + "│");
+  EXPECT_EQ(term.RowText(24), "│Regel 24" + std::string(70, ' ') + "│");
+  // A repaint of the 23 text rows alone would take well over 1800 bytes.
+  EXPECT_LT(term.Output().size(), 300u) << term.Output().size();
+}
+
+TEST_F(Tavrex, WithoutAFileThePromptAsksAndEscEndsWithCode0) {
+  StartViewer({}, "Bestand: ");
+  term.Type("GEEN.TXT");
+  term.Press("Enter");
+  ASSERT_TRUE(term.WaitForText("Bestand niet gevonden. Druk een toets in...")) << term.ScreenText();
+  term.Press("x");
+  ASSERT_TRUE(term.WaitForText("Bestand: GEEN.TXT")) << term.ScreenText();
+  term.Press("Esc");
+  ASSERT_TRUE(term.WaitForExit());
+  EXPECT_EQ(term.ExitCode(), 0);
+  ExpectTerminalGivenBack();
+  EXPECT_EQ(FilesLeft({}), std::vector<std::string>{});
+}
+
+struct FatalCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* message;
+};
+
+class TavrexFatal : public Tavrex, public ::testing::WithParamInterface<FatalCase> {};
+
+// Each fatal error: its text on the bottom row, a key, the terminal given
+// back with the text on standard error, exit code 1, nothing left behind.
+TEST_P(TavrexFatal, ShowsItsTextThenEndsWithCode1) {
+  WriteFile("A.TXT", NumberedLines(40000));
+  fs::create_directory(dir + "/map");
+  const FatalCase& c = GetParam();
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  if (std::string(c.name) == "StoreCannotGrow") {
+    rlimit small = before;
+    small.rlim_cur = 256 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  e2e::RunOptions options;
+  options.args = c.args;
+  options.cwd = dir;
+  options.env = {"TAVREX_RAM_BYTES=65536"};
+  const bool started = term.Start(TAVREX_EXE, options);
+  setrlimit(RLIMIT_FSIZE, &before);
+  ASSERT_TRUE(started);
+  const std::string shown = std::string(c.message) + ". Maak Write Protect ongedaan!";
+  ASSERT_TRUE(term.WaitFor([&](const e2e::PtyTerminal& t) {
+    return t.RowText(25).find(shown) != std::string::npos;
+  })) << term.ScreenText();
+  EXPECT_EQ(term.RowText(25).substr(0, 3 + shown.size() + 4), "╘" + shown + "    ");
+  term.Press("x");
+  ASSERT_TRUE(term.WaitForExit());
+  EXPECT_EQ(term.ExitCode(), 1);
+  ExpectTerminalGivenBack();
+  EXPECT_NE(term.ScreenText().find(c.message), std::string::npos) << term.ScreenText();
+  EXPECT_EQ(FilesLeft({"A.TXT"}), std::vector<std::string>{});
+}
+
+const FatalCase kFatalCases[] = {
+    {"Directory", {"map"}, "FOUT tijdens openen van bestand"},
+    {"StoreDirectoryMissing", {"A.TXT", "nergens/"}, "Disk Write Protected"},
+    {"StoreDirectoryNotWritable", {"A.TXT", "/proc/"}, "Disk Write Protected"},  // even for root
+    {"StoreCannotGrow", {"A.TXT"}, "FOUT tijdens schrijven tussenbestand"},
+};
+INSTANTIATE_TEST_SUITE_P(Errors, TavrexFatal, ::testing::ValuesIn(kFatalCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Tavrex, ASecondViewerOnTheSameStoreIsRefused) {
+  WriteFile("A.TXT", NumberedLines(100));
+  StartViewer({"A.TXT"});
+  e2e::PtyTerminal second(25, 80);
+  e2e::RunOptions options;
+  options.args = {"A.TXT"};
+  options.cwd = dir;
+  ASSERT_TRUE(second.Start(TAVREX_EXE, options));
+  ASSERT_TRUE(second.WaitForText("Disk Write Protected. Maak Write Protect ongedaan!"))
+      << second.ScreenText();
+  second.Press("x");
+  ASSERT_TRUE(second.WaitForExit());
+  EXPECT_EQ(second.ExitCode(), 1);
+  // The first one still works and still has its store.
+  EXPECT_TRUE(fs::exists(dir + "/TAVREX.TMP"));
+  term.Press("End");
+  ASSERT_TRUE(term.WaitForText("Regel: 78 - 100"));
+  EXPECT_EQ(term.RowText(24), "│Regel 100" + std::string(69, ' ') + "│");
+  term.Press("Esc");
+  ASSERT_TRUE(term.WaitForExit());
+  EXPECT_FALSE(fs::exists(dir + "/TAVREX.TMP"));
+}
+
+TEST_F(Tavrex, ATerminalTooSmallIsAScreenFailureWithNothingDrawn) {
+  for (auto [rows, columns] : {std::pair{23, 80}, std::pair{25, 79}}) {
+    e2e::PtyTerminal small(rows, columns);
+    small.Preload("vorige inhoud");
+    WriteFile("A.TXT", "a\r\n");
+    e2e::RunOptions options;
+    options.args = {"A.TXT"};
+    options.cwd = dir;
+    ASSERT_TRUE(small.Start(TAVREX_EXE, options));
+    ASSERT_TRUE(small.WaitForExit());
+    EXPECT_EQ(small.ExitCode(), 1);
+    EXPECT_FALSE(small.AltScreen());
+    EXPECT_EQ(small.RowText(1).substr(0, 13), "vorige inhoud");
+    EXPECT_NE(small.ScreenText().find("FOUT tijdens schermafhandeling"), std::string::npos)
+        << small.ScreenText();
+    EXPECT_EQ(small.Modes().c_lflag, small.ModesBefore().c_lflag);
+  }
+  EXPECT_EQ(FilesLeft({"A.TXT"}), std::vector<std::string>{});
+}
+
+TEST_F(Tavrex, AResizeRedrawsTheScreenInItsGeometry) {
+  WriteFile("A.TXT", NumberedLines(100));
+  StartViewer({"A.TXT"});
+  term.Resize(30, 100);
+  term.Settle(100);
+  term.Press("Down");
+  ASSERT_TRUE(term.WaitForText("Regel: 2 - 24")) << term.ScreenText();
+  EXPECT_EQ(term.RowText(2).substr(0, 10), "│Regel 2");
+  EXPECT_EQ(term.RowText(25).substr(0, 3), "╘");
+  term.Press("Esc");
+  ASSERT_TRUE(term.WaitForExit());
+  EXPECT_EQ(term.ExitCode(), 0);
+}
+
+}  // namespace
