@@ -1,0 +1,50 @@
+// Files registered for removal go when a terminating signal ends the process,
+// and the process still ends by that signal; forgotten files stay.
+#include "platform/termination.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+namespace platform {
+namespace {
+
+std::string TempFile(const char* name) {
+  std::string path = ::testing::TempDir() + name + std::to_string(getpid());
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (file != nullptr) std::fclose(file);
+  return path;
+}
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+TEST(Termination, SignalRemovesRegisteredFilesAndEndsTheProcessByIt) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    const std::string kept = TempFile("kept");
+    const std::string removed = TempFile("removed");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      RemoveOnTermination(removed);
+      RemoveOnTermination(kept);
+      ForgetOnTermination(kept);
+      raise(sig);
+      _exit(0);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status)) << sig;
+    EXPECT_EQ(WIFSIGNALED(status) ? WTERMSIG(status) : 0, sig);
+    EXPECT_FALSE(Exists(removed)) << sig;
+    EXPECT_TRUE(Exists(kept)) << sig;
+    std::remove(kept.c_str());
+    std::remove(removed.c_str());
+  }
+}
+
+}  // namespace
+}  // namespace platform
