@@ -42,15 +42,20 @@ void OnResize(int) {
   WakeUp();
 }
 
+volatile sig_atomic_t stopping = 0;
+
 void OnContinue(int) {
-  EnterTerminalNow();
+  if (!stopping) EnterTerminalNow();  // a stop from outside (SIGSTOP) may have changed the modes
   repaintNeeded = 1;
   WakeUp();
 }
 
 void OnStop(int) {
   LeaveTerminalNow();
-  // Stop for real with the default action, then take the terminal again (OnContinue).
+  // Stop for real with the default action. In an orphaned process group the
+  // system discards the stop and raise returns at once; either way the
+  // terminal is taken again here.
+  stopping = 1;
   signal(SIGTSTP, SIG_DFL);
   sigset_t set;
   sigemptyset(&set);
@@ -58,6 +63,10 @@ void OnStop(int) {
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
   raise(SIGTSTP);
   signal(SIGTSTP, OnStop);
+  stopping = 0;
+  EnterTerminalNow();
+  repaintNeeded = 1;
+  WakeUp();
 }
 
 void Install(int sig, void (*handler)(int)) {

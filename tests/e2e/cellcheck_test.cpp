@@ -219,3 +219,26 @@ TEST_F(Cellcheck, ResizeRepaintsEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ctrl-Z gives the terminal back and takes it again after the stop. Here the
+// program leads its own session, so the system discards the stop itself: the
+// program must go on with its screen and modes as before.
+TEST_F(Cellcheck, CtrlZWithSignalsTakesTheTerminalAgain) {
+  e2e::RunOptions options;
+  options.args = {"--signals"};
+  StartAndWait(options);
+  term.Press("C-z");
+  term.Settle(100);
+  term.Press("F3");
+  ASSERT_TRUE(term.WaitForText("toets: 3D00")) << term.ScreenText();
+  EXPECT_TRUE(term.AltScreen());
+  EXPECT_EQ(term.Cell(5, 5 + 2 * 11).glyph, "←");
+  EXPECT_EQ(term.Modes().c_lflag & ICANON, 0u);
+  term.Press("Esc");
+  ASSERT_TRUE(term.WaitForExit());
+  ExpectModesBack(term);
+}
+
+}  // namespace
