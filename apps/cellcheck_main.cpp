@@ -4,8 +4,11 @@
 // Layout (rows and columns from 1): byte b at row 4 + b / 16, column
 // 5 + 2 * (b % 16), in attribute 0x07. Foreground f on background g at row
 // 4 + f, columns 42 + 4 * g ("A", steady) and 43 + 4 * g ("B", blinking).
-// Row 21 shows the code of the last key in hex. Esc or q ends it.
-// Options: --normal (normal screen, left as it stands), --signals (keys raise signals).
+// Row 21 shows the code of the last key in hex, row 22 the display kind and
+// size. Esc or q ends it.
+// Options: --normal (normal screen, left as it stands), --signals (keys raise
+// signals), --grow (ask the terminal to grow to 25 x 80), --min=ROWSxCOLUMNS
+// (refuse a smaller terminal).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -56,13 +59,17 @@ std::string Hex4(platform::KeyCode key) {
 int main(int argc, char** argv) {
   platform::TerminalOptions options;
   options.rows = 25;
+  bool grow = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--normal") == 0) {
       options.mode = platform::ScreenMode::Normal;
     } else if (std::strcmp(argv[i], "--signals") == 0) {
       options.keysRaiseSignals = true;
+    } else if (std::strcmp(argv[i], "--grow") == 0) {
+      grow = true;
+    } else if (std::sscanf(argv[i], "--min=%dx%d", &options.minRows, &options.minColumns) == 2) {
     } else {
-      std::fprintf(stderr, "usage: cellcheck [--normal] [--signals]\n");
+      std::fprintf(stderr, "usage: cellcheck [--normal] [--signals] [--grow] [--min=ROWSxCOLUMNS]\n");
       return 2;
     }
   }
@@ -76,7 +83,11 @@ int main(int argc, char** argv) {
   video.Fill(1, 1, video.Rows(), video.Columns(), {' ', 0x07});
   video.SetCursorVisible(false);
   Write(video, 1, 2, "cellcheck: alle tekens en kleuren. Esc of q: einde", 0x0F);
-  Write(video, 22, 2, console->Monochrome() ? "monochroom" : "kleur", 0x07);
+  if (grow) console->RequestSize(25, 80);
+  Write(video, 22, 2,
+        std::string(console->Monochrome() ? "monochroom" : "kleur") + ", scherm " +
+            std::to_string(console->DisplayRows()) + " x " + std::to_string(console->DisplayColumns()),
+        0x07);
   DrawBytes(video);
   DrawColours(video);
   for (;;) {

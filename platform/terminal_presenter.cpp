@@ -69,6 +69,11 @@ std::string TerminalPresenter::Frame(VideoMemory& video) {
   video.ClearPendingScrolls();
   const int rows = std::min(video.Rows(), displayRows_);
   for (int row = 1; row <= rows; ++row) DiffRow(out, video, row);
+  if (!out.empty() && cursorShown_ == 1) {
+    // The cursor is not seen running over the screen while it is drawn.
+    out.insert(0, caps_.cursorInvisible);
+    cursorShown_ = 0;
+  }
   PlaceCursor(out, video);
   return out;
 }

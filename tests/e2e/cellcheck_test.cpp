@@ -242,3 +242,33 @@ TEST_F(Cellcheck, CtrlZWithSignalsTakesTheTerminalAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CellcheckSize, GrowsWhereTheTerminalHonoursTheRequest) {
+  for (bool honoured : {true, false}) {
+    e2e::PtyTerminal term(24, 70);
+    term.AllowResizeRequests(honoured);
+    e2e::RunOptions options;
+    options.args = {"--grow"};
+    ASSERT_TRUE(term.Start(CELLCHECK_PATH, options));
+    const char* size = honoured ? "scherm 25 x 80" : "scherm 24 x 70";
+    ASSERT_TRUE(term.WaitForText(size)) << honoured << "\n" << term.ScreenText();
+    EXPECT_EQ(term.Rows(), honoured ? 25 : 24);
+    EXPECT_EQ(term.Cell(19, 71).glyph, honoured ? "B" : " ");
+  }
+}
+
+TEST(CellcheckSize, TooSmallATerminalIsRefusedUntouched) {
+  e2e::PtyTerminal term(24, 80);
+  e2e::RunOptions options;
+  options.args = {"--min=25x80"};
+  ASSERT_TRUE(term.Start(CELLCHECK_PATH, options));
+  ASSERT_TRUE(term.WaitForExit());
+  EXPECT_EQ(term.ExitCode(), 1);
+  EXPECT_NE(term.ScreenText().find("24 rows and 80 columns"), std::string::npos) << term.ScreenText();
+  EXPECT_FALSE(term.AltScreen());
+  ExpectModesBack(term);
+}
+
+}  // namespace

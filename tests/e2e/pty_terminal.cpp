@@ -98,12 +98,24 @@ struct PtyTerminal::Emulator {
   bool cursorVisible = true;
   bool altScreen = false;
   int master = -1;
+  int requestedRows = 0;  // a window-size request seen in the output, not yet carried out
+  int requestedColumns = 0;
 
   static int SetTermProp(VTermProp prop, VTermValue* value, void* user) {
     auto* self = static_cast<Emulator*>(user);
     if (prop == VTERM_PROP_CURSORVISIBLE) self->cursorVisible = value->boolean != 0;
     if (prop == VTERM_PROP_ALTSCREEN) self->altScreen = value->boolean != 0;
     return 1;
+  }
+  static int UnknownCsi(const char* leader, const long args[], int argcount, const char* intermed, char command,
+                        void* user) {
+    auto* self = static_cast<Emulator*>(user);
+    if (command == 't' && leader == nullptr && intermed == nullptr && argcount == 3 && CSI_ARG(args[0]) == 8 &&
+        !CSI_ARG_IS_MISSING(args[1]) && !CSI_ARG_IS_MISSING(args[2])) {
+      self->requestedRows = static_cast<int>(CSI_ARG(args[1]));
+      self->requestedColumns = static_cast<int>(CSI_ARG(args[2]));
+    }
+    return 0;
   }
   // Replies of the terminal (to queries) go back to the program.
   static void Output(const char* bytes, size_t length, void* user) {
@@ -120,6 +132,9 @@ PtyTerminal::PtyTerminal(int rows, int columns) : rows_(rows), columns_(columns)
   static const VTermScreenCallbacks callbacks = {nullptr, nullptr, nullptr, &Emulator::SetTermProp,
                                                  nullptr, nullptr, nullptr, nullptr};
   vterm_screen_set_callbacks(vt_->screen, &callbacks, vt_.get());
+  static const VTermParserCallbacks fallbacks = {nullptr, nullptr, nullptr, &Emulator::UnknownCsi,
+                                                 nullptr, nullptr, nullptr};
+  vterm_screen_set_unrecognised_fallbacks(vt_->screen, &fallbacks, vt_.get());
   vterm_screen_enable_altscreen(vt_->screen, 1);
   vterm_screen_reset(vt_->screen, 1);
   vterm_output_set_callback(vt_->vt, &Emulator::Output, vt_.get());
@@ -241,6 +256,12 @@ void PtyTerminal::Pump(int timeoutMs) {
       if (n <= 0) break;
       output_.append(buffer, static_cast<size_t>(n));
       vterm_input_write(vt_->vt, buffer, static_cast<size_t>(n));
+      if (vt_->requestedRows > 0) {
+        if (allowResize_ && vt_->requestedRows < 1000 && vt_->requestedColumns > 0 && vt_->requestedColumns < 1000) {
+          Resize(vt_->requestedRows, vt_->requestedColumns);
+        }
+        vt_->requestedRows = 0;
+      }
     }
   }
   if (!exited_) Reap(false);

@@ -68,6 +68,9 @@ class PtyTerminal {
   pid_t Pid() const { return pid_; }
   void Signal(int sig);
   void Resize(int rows, int columns);
+  // Lets the program resize the terminal with xterm's window-size request
+  // (CSI 8 ; rows ; columns t), as an xterm that allows it does; off by default.
+  void AllowResizeRequests(bool allow) { allowResize_ = allow; }
 
   int Rows() const { return rows_; }
   int Columns() const { return columns_; }
@@ -101,6 +104,7 @@ class PtyTerminal {
   int termSignal_ = 0;
   termios modesBefore_{};
   std::string output_;
+  bool allowResize_ = false;
 };
 
 }  // namespace e2e

@@ -18,6 +18,9 @@ class Emulator {
   Emulator(int rows, int columns) : vt_(vterm_new(rows, columns)) {
     vterm_set_utf8(vt_, 1);
     screen_ = vterm_obtain_screen(vt_);
+    static const VTermScreenCallbacks callbacks = {nullptr, nullptr, nullptr, &Emulator::SetTermProp,
+                                                   nullptr, nullptr, nullptr, nullptr};
+    vterm_screen_set_callbacks(screen_, &callbacks, this);
     vterm_screen_reset(screen_, 1);
   }
   ~Emulator() { vterm_free(vt_); }
@@ -30,10 +33,22 @@ class Emulator {
     vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
     return cell;
   }
+  VTermPos Cursor() const {
+    VTermPos pos{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    return pos;
+  }
+  bool CursorVisible() const { return cursorVisible_; }
 
  private:
+  static int SetTermProp(VTermProp prop, VTermValue* value, void* user) {
+    if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<Emulator*>(user)->cursorVisible_ = value->boolean != 0;
+    return 1;
+  }
+
   VTerm* vt_;
   VTermScreen* screen_;
+  bool cursorVisible_ = true;
 };
 
 TerminalCapabilities Load(const char* term) {
@@ -91,8 +106,15 @@ TEST_P(PresenterOn, EmulatedScreenFollowsVideoMemoryThroughWritesFillsAndScrolls
       default: break;
     }
     if (pick(0, 3) == 0) video.Scroll(top, left, bottom, right, pick(-2, 2), anyCell());  // two in one frame
+    video.SetCursor(pick(1, 25), pick(1, 80));
+    video.SetCursorVisible(pick(0, 2) != 0);
     emulator.Feed(presenter.Frame(video));
     ASSERT_TRUE(ShowsAll(emulator, video, caps.colors)) << "round " << round;
+    ASSERT_EQ(emulator.CursorVisible(), video.CursorVisible()) << "round " << round;
+    if (video.CursorVisible()) {
+      EXPECT_EQ(emulator.Cursor().row + 1, video.CursorRow()) << "round " << round;
+      EXPECT_EQ(emulator.Cursor().col + 1, video.CursorColumn()) << "round " << round;
+    }
     EXPECT_TRUE(video.PendingScrolls().empty());
   }
 }
