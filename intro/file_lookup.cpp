@@ -25,7 +25,7 @@ std::optional<std::string> FindInDirectory(const std::string& directory, std::st
   if (lstat(exact.c_str(), &info) == 0) return exact;
 
   DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
-  if (dir == nullptr) return std::nullopt;
+  if (dir == nullptr) return exact;  // the open then tells why (path not found, refused)
   const std::string wanted(name);
   std::optional<std::string> best;
   while (const dirent* entry = readdir(dir)) {

@@ -9,7 +9,9 @@
 namespace intro {
 
 // The path of name in directory: the exact name when it exists, else the
-// first entry (in byte order) equal to it without regard to ASCII case.
+// first entry (in byte order) equal to it without regard to ASCII case;
+// nothing when no entry matches. When the directory cannot be read, the exact
+// path, so that opening it reports the reason.
 std::optional<std::string> FindInDirectory(const std::string& directory, std::string_view name);
 
 // The error number for an open that failed with errno value error:

@@ -1,0 +1,109 @@
+// Line tables from bytes and from files, with their error numbers.
+#include "intro/line_table.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "intro/file_lookup.hpp"
+#include "intro_test_support.hpp"
+#include "platform/headless_console.hpp"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(ReadLines, ByteLevelLineRules) {
+  struct Case {
+    const char* name;
+    std::string data;
+    int count;
+    Lines lines;
+    bool complete;
+  };
+  const std::string long255(255, 'x');
+  const Case cases[] = {
+      {"CR LF", "ab\r\ncd\r\n", 2, {"ab", "cd"}, true},
+      {"CR LF LF ends one line", "ab\r\n\ncd\r\n", 2, {"ab", "cd"}, true},
+      {"lone CR", "ab\rcd\r", 2, {"ab", "cd"}, true},
+      {"LF then CR inside a line are kept", "ab\n\rcd\r\nef", 2, {"ab\n\rcd", "ef"}, true},
+      {"a lone LF is kept", "ab\ncd\r", 1, {"ab\ncd"}, true},
+      {"empty line", "ab\r\n\r\ncd", 3, {"ab", "", "cd"}, true},
+      {"Ctrl-Z ends the data", "ab\r\ncd\x1A" "ef\r\n", 2, {"ab", "cd"}, true},
+      {"Ctrl-Z before the last line: too few", "ab\r\n\x1A" "cd\r\n", 2, {"ab"}, false},
+      {"missing last line end", "ab\r\ncd", 2, {"ab", "cd"}, true},
+      {"too few lines", "ab\r\ncd\r\n", 3, {"ab", "cd"}, false},
+      {"more lines than asked are ignored", "a\rb\rc\r", 2, {"a", "b"}, true},
+      {"empty data", "", 1, {}, false},
+      {"other control characters are kept", "a\tb\x07\x1B\r", 1, {"a\tb\x07\x1B"}, true},
+      {"a line of exactly 255 is one line", long255 + "\r\nz", 2, {long255, "z"}, true},
+      {"a longer line goes on as the next", long255 + "yz\r\n", 2, {long255, "yz"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = intro::ReadLines(c.data, c.count);
+    EXPECT_EQ(result.lines, c.lines);
+    EXPECT_EQ(result.complete, c.complete);
+  }
+}
+
+class LoadLineTableTest : public testing::Test {
+ protected:
+  intro::IntroOutcome LoadFails(const std::string& name, int count) {
+    return intro_test::RunToEnd([&] { (void)intro::LoadLineTable(screen, disk.Path(), name, count); });
+  }
+  intro_test::TempDisk disk;
+  platform::HeadlessConsole console;
+  intro::TextScreen screen{console};
+};
+
+TEST_F(LoadLineTableTest, ReadsTheFileWithoutRegardToCase) {
+  disk.Write("r.asc", intro_test::NumberedLines("regel", 24));
+  const auto lines = intro::LoadLineTable(screen, disk.Path(), "R.ASC", 24);
+  ASSERT_EQ(lines.size(), 24u);
+  EXPECT_EQ(lines.front(), "regel 1");
+  EXPECT_EQ(lines.back(), "regel 24");
+}
+
+TEST_F(LoadLineTableTest, TwentyFourLinesLastWithoutLineEnd) {
+  std::string data = intro_test::NumberedLines("regel", 23) + "regel 24";
+  disk.Write("R.ASC", data);
+  EXPECT_EQ(intro::LoadLineTable(screen, disk.Path(), "R.ASC", 24).back(), "regel 24");
+}
+
+TEST_F(LoadLineTableTest, ErrorNumbers) {
+  disk.Write("R.ASC", intro_test::NumberedLines("regel", 23));
+  screen.MarkPlace(200);
+  EXPECT_EQ(LoadFails("R.ASC", 24).exitCode, 1);
+  EXPECT_EQ(console.RowText(2, 1, 25), "Error 62 at pgm-ctr: 200 ");
+
+  platform::HeadlessConsole missingConsole;
+  intro::TextScreen missingScreen(missingConsole);
+  intro_test::RunToEnd([&] { (void)intro::LoadLineTable(missingScreen, disk.Path(), "REMS.ASC", 25); });
+  EXPECT_EQ(missingConsole.RowText(2, 1, 9), "Error 53 ");
+}
+
+TEST_F(LoadLineTableTest, DirectoryOrPathRefused) {
+  std::filesystem::create_directory(disk.File("REMS.ASC"));
+  EXPECT_EQ(LoadFails("REMS.ASC", 25).exitCode, 1);
+  EXPECT_EQ(console.RowText(2, 1, 9), "Error 75 ");
+
+  platform::HeadlessConsole second;
+  intro::TextScreen other(second);
+  disk.Write("plain", "x");
+  intro_test::RunToEnd([&] { (void)intro::LoadLineTable(other, disk.File("plain"), "R.ASC", 1); });
+  EXPECT_EQ(second.RowText(2, 1, 9), "Error 76 ");
+}
+
+TEST(OpenErrorNumber, RefusalsOfTheSystem) {
+  EXPECT_EQ(intro::OpenErrorNumber(ENOENT), 53);
+  EXPECT_EQ(intro::OpenErrorNumber(ENOTDIR), 76);
+  EXPECT_EQ(intro::OpenErrorNumber(EACCES), 75);
+  EXPECT_EQ(intro::OpenErrorNumber(EPERM), 75);
+  EXPECT_EQ(intro::OpenErrorNumber(EMFILE), 67);
+  EXPECT_EQ(intro::OpenErrorNumber(ENFILE), 67);
+}
+
+}  // namespace
