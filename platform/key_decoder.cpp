@@ -29,6 +29,22 @@ bool ModifierHasCtrl(int modifier) { return modifier > 1 && ((modifier - 1) & 4)
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// The key of a complete CSI sequence: its parameters (-1 for empty) and final byte.
+std::optional<KeyCode> CsiKey(const std::vector<int>& params, unsigned char finalByte) {
+  const int number = params[0] < 0 ? 1 : params[0];
+  const int modifier = params.size() > 1 && params[1] > 0 ? params[1] : 1;
+  std::optional<KeyCode> key;
+  bool ctrl = ModifierHasCtrl(modifier);
+  if (finalByte == '~' || finalByte == '^' || finalByte == '$' || finalByte == '@') {
+    key = Lookup(kTildeKeys, number);
+    ctrl = ctrl || finalByte == '^' || finalByte == '@';  // rxvt's Ctrl (and Ctrl-Shift) forms
+  } else if (number == 1) {  // ESC [ A, or ESC [ 1 ; modifier A
+    key = Lookup(kLetterKeys, finalByte);
+  }
+  if (key && ctrl) key = WithCtrl(*key);
+  return key;
+}
+
 }  // namespace
 
 KeyCode KeyOfByte(unsigned char byte) {
@@ -138,19 +154,7 @@ KeyDecoder::Step KeyDecoder::DecodeCsi() const {
       privateMarker = true;  // replies and mouse reports, never keys
     } else if ((byte >= 0x40 && byte <= 0x7E) || byte == '$') {
       params.push_back(value);
-      if (privateMarker) return {i + 1, std::nullopt};
-      const int number = params[0] < 0 ? 1 : params[0];
-      const int modifier = params.size() > 1 && params[1] > 0 ? params[1] : 1;
-      std::optional<KeyCode> key;
-      bool ctrl = ModifierHasCtrl(modifier);
-      if (byte == '~' || byte == '^' || byte == '$' || byte == '@') {
-        key = Lookup(kTildeKeys, number);
-        ctrl = ctrl || byte == '^' || byte == '@';
-      } else if (number == 1) {  // ESC [ A, or ESC [ 1 ; modifier A
-        key = Lookup(kLetterKeys, byte);
-      }
-      if (key && ctrl) key = WithCtrl(*key);
-      return {i + 1, key};
+      return {i + 1, privateMarker ? std::nullopt : CsiKey(params, byte)};
     } else if (byte >= 0x20 && byte <= 0x2F) {
       // an intermediate byte: no key has one; the final byte still ends it
     } else {

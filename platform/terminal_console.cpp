@@ -89,6 +89,16 @@ bool OpenSelfPipe() {
 
 void LeaveAtExit() { LeaveTerminalNow(); }
 
+// Everything that must give the terminal back or tell the console of a change.
+void InstallHandlers(bool keysRaiseSignals) {
+  InstallTerminationHandlers();
+  static bool atExitRegistered = false;
+  if (!atExitRegistered) atExitRegistered = std::atexit(LeaveAtExit) == 0;
+  Install(SIGWINCH, OnResize);
+  Install(SIGCONT, OnContinue);
+  if (keysRaiseSignals) Install(SIGTSTP, OnStop);
+}
+
 bool TerminalSize(int& rows, int& columns) {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
@@ -320,12 +330,7 @@ std::unique_ptr<Console> OpenTerminal(const TerminalOptions& options, std::strin
 
   const termios raw = RawModes(saved, options.keysRaiseSignals);
   ArmTerminalGuard(STDIN_FILENO, saved, raw, console->LeaveBytes(), console->EnterBytes());
-  InstallTerminationHandlers();
-  static bool atExitRegistered = false;
-  if (!atExitRegistered) atExitRegistered = std::atexit(LeaveAtExit) == 0;
-  Install(SIGWINCH, OnResize);
-  Install(SIGCONT, OnContinue);
-  if (options.keysRaiseSignals) Install(SIGTSTP, OnStop);
+  InstallHandlers(options.keysRaiseSignals);
   tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
   WriteOut(console->EnterBytes());
   consoleOpen = true;
