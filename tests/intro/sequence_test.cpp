@@ -1,0 +1,124 @@
+// The whole sequence on the headless console, with keys typed at virtual
+// times: from the cleared screen to the hand-over or the error report.
+#include "intro/sequence.hpp"
+
+#include <gtest/gtest.h>
+
+#include "intro/logo.hpp"
+#include "intro_test_support.hpp"
+#include "platform/headless_console.hpp"
+
+namespace {
+
+class SequenceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    disk.Write("R.ASC", intro_test::NumberedLines("Plaatje", 24));
+    std::string remarks;
+    for (int i = 1; i <= 25; ++i) remarks += (i % 3 ? "Opmerking " + std::to_string(i) : "") + "\r\n";
+    disk.Write("REMS.ASC", remarks);
+    disk.Write("MAIN.TBC", "#!/bin/sh\nexit 0\n", 0755);
+  }
+  intro::IntroOutcome Run() { return intro::IntroMain(console, random, disk.Path()); }
+
+  // The coloured logo's cells, drawn on a screen of their own.
+  std::vector<platform::Cell> ColouredLogo() {
+    platform::HeadlessConsole own;
+    intro::TextScreen screen(own);
+    intro_test::ScriptedRandom unused;
+    intro::IntroState state{screen, unused};
+    state.colors = intro::BuildColorTables(intro::kDisplayColor);
+    own.Video().Fill(1, 1, 25, 80, platform::Cell{' ', 0x07});
+    intro::DrawLogo(state, 1);
+    return {own.Video().AllCells().begin(), own.Video().AllCells().end()};
+  }
+
+  intro_test::TempDisk disk;
+  platform::HeadlessConsole console;
+  intro::SeededRandom random;
+};
+
+TEST_F(SequenceTest, KeyDuringOpeningIsFlushedAndTheScreenAtHandOverIsLeftAsItStands) {
+  console.PushKeyAt(3000, 'a');   // during the opening screens: thrown away
+  console.PushKeyAt(15000, 'b');  // ends the title screen
+  console.PushKeyAt(15000, 'c');  // typed during the closing: ends the remarks page
+  const auto outcome = Run();
+
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.modulePath, disk.File("MAIN.TBC"));
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_GE(console.VirtualTime().Now(), 15000u);
+
+  const auto logo = ColouredLogo();
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      SCOPED_TRACE(testing::Message() << row << "," << column);
+      const platform::Cell cell = console.Video().At(row, column);
+      if (column <= 58) {
+        ASSERT_EQ(cell, (platform::Cell{' ', 0x01}));  // blank in blue on black
+      } else {
+        ASSERT_EQ(cell, logo[static_cast<size_t>((row - 1) * 80 + column - 1)]);
+      }
+    }
+  }
+  EXPECT_EQ(console.Video().CursorRow(), 25);
+  EXPECT_EQ(console.Video().CursorColumn(), 3);
+  EXPECT_TRUE(console.Video().CursorVisible());
+}
+
+TEST_F(SequenceTest, SeededOnceFromTheTimeOfDayAfterTheOpeningScreens) {
+  intro_test::ScriptedRandom scripted({0.3});
+  console.PushKeyAt(12000, 'b');
+  console.PushKeyAt(12000, 'c');
+  intro::IntroMain(console, scripted, disk.Path());
+  ASSERT_EQ(scripted.seeds.size(), 1u);
+  EXPECT_NEAR(scripted.seeds[0], 12 * 3600.0 + 10.5, 0.2);
+}
+
+TEST_F(SequenceTest, MissingPictureReportsOnRow2OfTheClearedScreen) {
+  std::filesystem::remove(disk.File("R.ASC"));
+  const auto outcome = Run();
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_TRUE(outcome.modulePath.empty());
+  const std::string report = "Error 53 at pgm-ctr: 200";
+  for (int row = 1; row <= 25; ++row) {
+    const std::string want = row == 2 ? report + std::string(80 - report.size(), ' ') : std::string(80, ' ');
+    EXPECT_EQ(console.RowText(row), want) << row;
+  }
+  EXPECT_EQ(console.VirtualTime().Now(), 0u);  // nothing waited
+}
+
+TEST_F(SequenceTest, MissingModuleReportsOnRow24AfterTheScroll) {
+  std::filesystem::remove(disk.File("MAIN.TBC"));
+  console.PushKeyAt(12000, 'b');
+  console.PushKeyAt(13000, 'c');
+  const auto outcome = Run();
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(console.RowText(24, 1, 25), "Error 53 at pgm-ctr: 907 ");
+  EXPECT_EQ(console.AttrAt(24, 1), 0x07);
+  // The coloured logo moved up one row: Q's bar of row 2 now stands on row 1.
+  const auto logo = ColouredLogo();
+  for (int column = 60; column <= 79; ++column) {
+    EXPECT_EQ(console.Video().At(1, column), logo[static_cast<size_t>(80 + column - 1)]);
+    EXPECT_EQ(console.Video().At(23, column), logo[static_cast<size_t>(23 * 80 + column - 1)]);
+  }
+  EXPECT_EQ(console.RowText(25, 1, 58), std::string(58, ' '));  // row 25 never scrolls
+}
+
+TEST_F(SequenceTest, MonochromeRunsToTheHandOver) {
+  platform::HeadlessConsole mono(25, 80, true);
+  mono.PushKeyAt(12000, 'b');
+  mono.PushKeyAt(12000, 'c');
+  const auto outcome = intro::IntroMain(mono, random, disk.Path());
+  EXPECT_EQ(outcome.exitCode, 0);
+  for (int row = 1; row <= 24; ++row) {
+    for (int column = 60; column <= 79; ++column) {
+      const platform::Cell cell = mono.Video().At(row, column);
+      if (cell.ch == 219 || cell.ch == 220) {
+        ASSERT_EQ(cell.attr, 0x03) << row << "," << column;
+      }
+    }
+  }
+}
+
+}  // namespace
