@@ -62,6 +62,7 @@ void CopyStrings(TerminalCapabilities& caps) {
   caps.colors = tigetnum("colors");
   caps.autoRightMargin = tigetflag("am") > 0;
   caps.eatNewlineGlitch = tigetflag("xenl") > 0;
+  caps.backColorErase = tigetflag("bce") > 0;
   caps.keys.clear();
   for (const KeyCapName& entry : kKeyCaps) {
     std::string bytes = StringCap(entry.name);

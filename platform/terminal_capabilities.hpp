@@ -20,6 +20,7 @@ struct TerminalCapabilities {
   int colors = 0;
   bool autoRightMargin = false;
   bool eatNewlineGlitch = false;
+  bool backColorErase = false;  // erased and scrolled-in cells take the pen's background
   std::vector<KeyString> keys;
 
   // The expanded strings; empty when the terminal lacks the capability.

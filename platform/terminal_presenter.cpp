@@ -27,24 +27,43 @@ void TerminalPresenter::SetDisplaySize(int rows, int columns) {
   valid_ = false;
 }
 
-std::string TerminalPresenter::AttributeBytes(std::uint8_t attr) const {
-  std::string out = caps_.exitAttributeMode;
+TerminalPresenter::Pen TerminalPresenter::PenOf(std::uint8_t attr) const {
   const int fg = AttrForeground(attr);
   const int bg = AttrBackground(attr);
+  Pen pen;
+  pen.blink = AttrBlink(attr);
   if (monochrome_) {
-    if (bg != 0) out += caps_.enterReverse;
-    if (fg >= 8) out += caps_.enterBold;
-  } else {
-    const int ansiFg = kAnsiOfPcColour[fg & 7];
-    if (fg >= 8 && caps_.colors >= 16) {
-      out += caps_.Foreground(8 + ansiFg);
-    } else {
-      if (fg >= 8) out += caps_.enterBold;
-      out += caps_.Foreground(ansiFg);
-    }
-    out += caps_.Background(kAnsiOfPcColour[bg]);
+    pen.reverse = bg != 0;
+    pen.bold = fg >= 8;
+    return pen;
   }
-  if (AttrBlink(attr)) out += caps_.enterBlink;
+  const int ansiFg = kAnsiOfPcColour[fg & 7];
+  pen.bold = fg >= 8 && caps_.colors < 16;
+  pen.fg = fg >= 8 && caps_.colors >= 16 ? 8 + ansiFg : ansiFg;
+  pen.bg = kAnsiOfPcColour[bg];
+  return pen;
+}
+
+std::string TerminalPresenter::AttributeBytes(std::uint8_t attr) const { return PenChange(-1, attr); }
+
+std::string TerminalPresenter::PenChange(int fromAttr, std::uint8_t toAttr) const {
+  const Pen to = PenOf(toAttr);
+  std::string out;
+  Pen from;
+  // A mode can only be switched off by resetting them all.
+  const bool reset = fromAttr < 0 || [&] {
+    from = PenOf(static_cast<std::uint8_t>(fromAttr));
+    return (from.bold && !to.bold) || (from.blink && !to.blink) || (from.reverse && !to.reverse);
+  }();
+  if (reset) {
+    from = Pen{};
+    out += caps_.exitAttributeMode;
+  }
+  if (to.reverse && !from.reverse) out += caps_.enterReverse;
+  if (to.bold && !from.bold) out += caps_.enterBold;
+  if (to.fg >= 0 && to.fg != from.fg) out += caps_.Foreground(to.fg);
+  if (to.bg >= 0 && to.bg != from.bg) out += caps_.Background(to.bg);
+  if (to.blink && !from.blink) out += caps_.enterBlink;
   return out;
 }
 
@@ -96,8 +115,18 @@ void TerminalPresenter::ApplyScroll(std::string& out, const ScrollRecord& scroll
   const bool worthIt = (scroll.right - scroll.left + 1) * 2 >= shownColumns;
   if (shift == 0 || shift >= height || scroll.bottom > displayRows_ || !worthIt || !caps_.CanScroll()) return;
 
-  out += caps_.exitAttributeMode;  // freed rows take the pen's background
-  penAttr_ = -1;
+  // Freed rows take the pen's background. Where the terminal erases in the
+  // pen's colour and the cells span its whole width, scroll with the fill's
+  // pen, so the freed rows come out right at once; else with the plain pen.
+  const bool fillKnown = caps_.backColorErase && !monochrome_ && frontColumns_ >= displayColumns_ &&
+                         GlyphBytes(scroll.fill) == " ";
+  if (fillKnown) {
+    if (penAttr_ != scroll.fill.attr) out += PenChange(penAttr_, scroll.fill.attr);
+    penAttr_ = scroll.fill.attr;
+  } else {
+    out += caps_.exitAttributeMode;
+    penAttr_ = -1;
+  }
   out += caps_.ScrollRegion(scroll.top - 1, scroll.bottom - 1);
   if (scroll.count > 0) {
     out += caps_.MoveTo(scroll.bottom - 1, 0);
@@ -109,18 +138,19 @@ void TerminalPresenter::ApplyScroll(std::string& out, const ScrollRecord& scroll
   out += caps_.ScrollRegion(0, displayRows_ - 1);
   cursorRow_ = 0;
 
-  // The same whole-row shift in the front buffer; freed rows are unknown.
+  // The same whole-row shift in the front buffer; freed rows hold the fill, or are unknown.
+  const FrontCell freed = fillKnown ? FrontCell{scroll.fill, true} : FrontCell{};
   const auto rowStart = [&](int row) { return front_.begin() + (row - 1) * frontColumns_; };
   if (scroll.count > 0) {
     for (int row = scroll.top; row <= scroll.bottom - shift; ++row) {
       std::copy_n(rowStart(row + shift), frontColumns_, rowStart(row));
     }
-    std::fill(rowStart(scroll.bottom - shift + 1), rowStart(scroll.bottom + 1), FrontCell{});
+    std::fill(rowStart(scroll.bottom - shift + 1), rowStart(scroll.bottom + 1), freed);
   } else {
     for (int row = scroll.bottom; row >= scroll.top + shift; --row) {
       std::copy_n(rowStart(row - shift), frontColumns_, rowStart(row));
     }
-    std::fill(rowStart(scroll.top), rowStart(scroll.top + shift), FrontCell{});
+    std::fill(rowStart(scroll.top), rowStart(scroll.top + shift), freed);
   }
 }
 
@@ -154,7 +184,7 @@ void TerminalPresenter::PutCell(std::string& out, int row, int column, Cell cell
     cursorColumn_ = column;
   }
   if (penAttr_ != cell.attr) {
-    out += AttributeBytes(cell.attr);
+    out += PenChange(penAttr_, cell.attr);
     penAttr_ = cell.attr;
   }
   out += GlyphBytes(cell);

@@ -30,8 +30,10 @@ class TerminalPresenter {
   // video memory's pending scrolls.
   std::string Frame(VideoMemory& video);
 
-  // The attribute sequence for a cell attribute (always explicit colours).
+  // The attribute sequence for a cell attribute from an unknown pen (always explicit colours).
   std::string AttributeBytes(std::uint8_t attr) const;
+  // The least that turns the pen of fromAttr (-1: unknown) into that of toAttr.
+  std::string PenChange(int fromAttr, std::uint8_t toAttr) const;
   // The glyph bytes shown for a cell.
   std::string GlyphBytes(Cell cell) const;
 
@@ -41,6 +43,12 @@ class TerminalPresenter {
   int DisplayColumns() const { return displayColumns_; }
 
  private:
+  // What an attribute asks of the terminal: modes, and colours as it numbers them (-1: none).
+  struct Pen {
+    bool bold = false, blink = false, reverse = false;
+    int fg = -1, bg = -1;
+  };
+  Pen PenOf(std::uint8_t attr) const;
   struct FrontCell {
     Cell cell;
     bool known = false;

@@ -82,7 +82,7 @@ void VideoMemory::Scroll(int top, int left, int bottom, int right, int count, Ce
     }
     Fill(top, left, top + n - 1, right, fill);
   }
-  scrolls_.push_back({top, left, bottom, right, count});
+  scrolls_.push_back({top, left, bottom, right, count, fill});
 }
 
 void VideoMemory::SetCursor(int row, int column) {

@@ -12,9 +12,10 @@
 namespace platform {
 
 // A scroll of whole cell rows inside a rectangle; count > 0 moved the
-// contents up, count < 0 down.
+// contents up, count < 0 down; the freed rows were filled with fill.
 struct ScrollRecord {
   int top, left, bottom, right, count;
+  Cell fill{};
 };
 
 class VideoMemory {

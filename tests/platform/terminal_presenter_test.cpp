@@ -157,7 +157,7 @@ TEST(Presenter, OneLineScrollCostsAFractionOfARepaint) {
 
   presenter.Invalidate();
   const std::string repaint = presenter.Frame(video);
-  EXPECT_LT(scroll.size(), 200u) << "repaint " << repaint.size();
+  EXPECT_LT(scroll.size(), 130u) << "repaint " << repaint.size();
   EXPECT_LT(scroll.size() * 10, repaint.size());
   EXPECT_EQ(presenter.Frame(video), "") << "nothing changed, nothing sent";
 }
@@ -213,6 +213,26 @@ TEST(Presenter, MonochromeUsesNoColours) {
   EXPECT_EQ(presenter.GlyphBytes({'X', 0x00}), " ");
   EXPECT_EQ(presenter.GlyphBytes({'X', 0x80}), " ");
   EXPECT_EQ(presenter.GlyphBytes({'X', 0x08}), "X");
+}
+
+// A pen change sends only what differs; switching a mode off resets them all.
+TEST(Presenter, PenChangeSendsOnlyWhatDiffers) {
+  const TerminalCapabilities caps = Load("xterm-256color");
+  TerminalPresenter presenter(caps, false, 25, 80);
+  struct Case {
+    int from;
+    std::uint8_t to;
+    std::string want;
+  };
+  const Case cases[] = {
+      {0x1C, 0x3E, caps.Foreground(11) + caps.Background(6)},  // frame to text: both colours
+      {0x1F, 0x4F, caps.Background(1)},                        // same foreground
+      {0x3E, 0x3E, ""},
+      {0x07, 0x87, caps.enterBlink},                           // blink added
+      {0x87, 0x07, presenter.AttributeBytes(0x07)},            // blink off: reset
+      {-1, 0x07, caps.exitAttributeMode + caps.Foreground(7) + caps.Background(0)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(presenter.PenChange(c.from, c.to), c.want) << c.from << " to " << int(c.to);
 }
 
 }  // namespace
