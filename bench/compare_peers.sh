@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Whole-process comparison of tavrex with less and vim -R on the same 64000-line
+# files in the same run, each program in an 80 x 25 pseudo-terminal behind the
+# end-to-end rig's terminal emulator (build-dir/bench/peer_run):
+#
+#   first   start to first screen (line 20, or 5 for long lines, on screen)
+#   end     start to the last screen: End (G for less and vim) once the first
+#           screen shows, until line 64000 is on screen
+#   pages   100 page-downs, each awaited until the screen has moved on
+#   down    bytes written to the terminal for one line down (Down; j for less
+#           and Ctrl-E for vim, their keys that scroll the view by one line)
+#
+#   bench/compare_peers.sh [RUNS [BUILD-DIR]]   (defaults: 5, build)
+#
+# tavrex runs twice: with its store in memory and with TAVREX_RAM_BYTES=262144,
+# which pages the store through its backing file. less runs plain and with a
+# code-page-437 filter (LESSOPEN through iconv), as a reader of these files
+# would need it. Medians in milliseconds (bytes for down).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+runs="${1:-5}"
+build="$(cd "${2:-$root/build}" && pwd)"
+tavrex="$build/tavrex"
+peer="$build/bench/peer_run"
+for f in "$tavrex" "$peer"; do [ -x "$f" ] || { echo "missing $f (build it first)" >&2; exit 1; }; done
+for tool in less vim iconv; do command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 1; }; done
+
+work="$(mktemp -d /tmp/compare_peers.XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+awk 'BEGIN { for (i = 1; i <= 64000; i++) printf "Regel %05d\r\n", i }' > short.txt
+# 300 characters: the line number again and again, so every wrapped row differs.
+awk 'BEGIN { for (i = 1; i <= 64000; i++) { line = sprintf("Regel %05d", i)
+               for (k = 0; k < 48; k++) line = line sprintf(" %05d", i)
+               printf "%s\r\n", line } }' > long.txt
+
+median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+
+# run PROGRAM-NAME MEASURE FILE: one measurement, the number on standard output.
+run() {
+  local name="$1" measure="$2" file="$3" mark="Regel 00020" endkey=G downkey=j opts=() cmd=()
+  [ "$file" = long.txt ] && mark="Regel 00005"
+  case "$name" in
+    tavrex)     opts=(--quit Esc); cmd=("$tavrex" "$file"); endkey=End; downkey=Down ;;
+    tavrex-256k) opts=(--quit Esc --env TAVREX_RAM_BYTES=262144); cmd=("$tavrex" "$file"); endkey=End; downkey=Down ;;
+    less)       opts=(--quit q --env LESSHISTFILE=-); cmd=("$(command -v less)" "$file") ;;
+    less-cp437) opts=(--quit q --env LESSHISTFILE=- --env "LESSOPEN=|iconv -f CP437 -t UTF-8 %s")
+                cmd=("$(command -v less)" "$file") ;;
+    vim)        downkey=C-e; opts=(--quit Esc --quit ":qa!" --quit Enter); cmd=("$(command -v vim)" -R -N -u NONE -i NONE -n "$file") ;;
+  esac
+  case "$measure" in
+    first) "$peer" "${opts[@]}" first "$mark" -- "${cmd[@]}" ;;
+    end)   "$peer" "${opts[@]}" end "$mark" "$endkey" "Regel 64000" -- "${cmd[@]}" ;;
+    pages) "$peer" "${opts[@]}" pages "$mark" PgDn 100 -- "${cmd[@]}" ;;
+    down)  "$peer" "${opts[@]}" linedown "$mark" "$downkey" -- "${cmd[@]}" ;;
+  esac
+}
+
+programs=(tavrex tavrex-256k less less-cp437 vim)
+declare -A result
+for file in short.txt long.txt; do
+  echo "== $file ($(stat -c %s "$file") bytes, 64000 lines), medians of $runs runs"
+  printf '%-12s %10s %10s %10s %10s\n' program "first ms" "end ms" "pages ms" "down B"
+  for name in "${programs[@]}"; do
+    row=()
+    for measure in first end pages down; do
+      values=()
+      for ((i = 0; i < runs; i++)); do values+=("$(run "$name" "$measure" "$file")"); done
+      result[$file,$name,$measure]="$(printf '%s\n' "${values[@]}" | median)"
+      row+=("${result[$file,$name,$measure]}")
+    done
+    printf '%-12s %10s %10s %10s %10s\n' "$name" "${row[@]}"
+  done
+  awk -v tf="${result[$file,tavrex,first]}" -v lf="${result[$file,less,first]}" \
+      -v te="${result[$file,tavrex,end]}" -v ve="${result[$file,vim,end]}" -v le="${result[$file,less-cp437,end]}" \
+      -v tp="${result[$file,tavrex,pages]}" -v lp="${result[$file,less,pages]}" -v vp="${result[$file,vim,pages]}" \
+      -v td="${result[$file,tavrex,down]}" -v ld="${result[$file,less,down]}" 'BEGIN {
+    fast = lp < vp ? lp : vp
+    printf "ratios: first tavrex/less %.2f (goal <= 1); end tavrex/vim %.2f (goal <= 0.5), tavrex/less-cp437 %.2f (goal <= 0.2);\n", tf / lf, te / ve, te / le
+    printf "        pages tavrex/fastest %.2f (goal <= 1); down bytes tavrex/less %.2f (goal <= 1)\n", tp / fast, td / ld
+  }'
+done
