@@ -55,6 +55,7 @@ TEST_F(IntroE2e, FromThePictureToTheMenuModule) {
   EXPECT_EQ(term.Cell(1, 2).bg, 4);
   term.Press("x");
   ASSERT_TRUE(term.WaitForText("Inhoud van deze diskette", 4000)) << term.ScreenText();
+  ASSERT_TRUE(term.WaitForText("Esc of q: stoppen", 2000)) << term.ScreenText();
   EXPECT_NE(term.ScreenText().find("GWBASIC voor beginners - Les 3"), std::string::npos);
   term.Press("q");
   ASSERT_TRUE(term.WaitForExit(3000));
