@@ -212,9 +212,12 @@ TEST_F(LoadingErrors, ADirectoryCannotBeOpened) {
 }
 
 TEST_F(LoadingErrors, AnUnreadableFileCannotBeOpened) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  const std::string path = WriteFile("GEHEIM.TXT", "x\r\n");
-  chmod(path.c_str(), 0);
+  // Root reads any file of ours; a write-only kernel setting it cannot read.
+  std::string path = "/proc/sys/vm/drop_caches";
+  if (geteuid() != 0) {
+    path = WriteFile("GEHEIM.TXT", "x\r\n");
+    chmod(path.c_str(), 0);
+  }
   EXPECT_EXIT(
       {
         console.PushKey('x');
