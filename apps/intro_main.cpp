@@ -68,8 +68,7 @@ int main() {
   std::fputs("\n", stdout);
   std::fflush(stdout);
   if (outcome.displayTooSmall) {
-    std::fprintf(stderr, "intro: dit programma heeft een scherm van %d x %d tekens nodig (kolommen x regels); "
-                         "dit scherm is %d x %d\n",
+    std::fprintf(stderr, "intro: een scherm van %d kolommen en %d regels is nodig (nu %d x %d)\n",
                  intro::TextScreen::kColumns, intro::TextScreen::kRows, displayColumns, displayRows);
   }
   return outcome.exitCode;
