@@ -1,6 +1,8 @@
 // The sequence, step by step; every ending arrives here as a ProgramEnd.
 #include "intro/sequence.hpp"
 
+#include <new>
+
 #include "intro/color_tables.hpp"
 #include "intro/intro_state.hpp"
 #include "intro/line_table.hpp"
@@ -44,7 +46,11 @@ IntroOutcome IntroMain(platform::Console& console, RandomSource& random, const s
   TextScreen screen(console);
   IntroState state{screen, random, directory};
   try {
-    RunSequence(state, console);
+    try {
+      RunSequence(state, console);
+    } catch (const std::bad_alloc&) {
+      screen.StopWithError(7);  // out of memory
+    }
   } catch (const ProgramEnd& end) {
     return end.outcome;
   }
