@@ -177,6 +177,19 @@ TEST_F(Tavrex, TheStoreLiesInTheDirectoryOfArgumentTwo) {
   EXPECT_EQ(FilesLeft({"A.TXT"}), std::vector<std::string>{});
 }
 
+TEST_F(Tavrex, ControlBytesAndEscapeSequencesShowAsGlyphs) {
+  WriteFile("BIN.TXT", std::string("A\x1b[2J\x1b[31mB\x00" "C\x07\x0c\xff\x82\r\nnog\r\n", 25));
+  StartViewer({"BIN.TXT"});
+  term.Settle(30);
+  EXPECT_EQ(term.RowText(2), "│A←[2J←[31mB C•♀ é" + std::string(61, ' ') + "│");
+  EXPECT_EQ(term.RowText(3), "│nog" + std::string(75, ' ') + "│");
+  EXPECT_EQ(term.Cell(2, 3).bg, 6);  // no colour change from the file
+  EXPECT_EQ(term.RowText(1).substr(0, 3), "╒");
+  term.Press("Esc");
+  ASSERT_TRUE(term.WaitForExit());
+  EXPECT_EQ(term.ExitCode(), 0);
+}
+
 TEST_F(Tavrex, LineDownScrollsTheTerminalInsteadOfRepainting) {
   WriteFile("A.TXT", NumberedLines(500));
   StartViewer({"A.TXT"});
@@ -248,6 +261,8 @@ TEST_P(TavrexFatal, ShowsItsTextThenEndsWithCode1) {
 
 const FatalCase kFatalCases[] = {
     {"Directory", {"map"}, "FOUT tijdens openen van bestand"},
+    // Write-only even for root: found by the lookup, refused by the open.
+    {"Unreadable", {"/proc/sys/vm/drop_caches"}, "FOUT tijdens openen van bestand"},
     {"StoreDirectoryMissing", {"A.TXT", "nergens/"}, "Disk Write Protected"},
     {"StoreDirectoryNotWritable", {"A.TXT", "/proc/"}, "Disk Write Protected"},  // even for root
     {"StoreCannotGrow", {"A.TXT"}, "FOUT tijdens schrijven tussenbestand"},
