@@ -14,6 +14,12 @@ namespace {
 constexpr char kCarriageReturn = 13;
 constexpr char kLineFeed = 10;
 constexpr char kEndOfText = 26;
+
+// The first byte c in [from, limit), or limit.
+const char* FindByte(const char* from, const char* limit, char c) {
+  const void* hit = std::memchr(from, c, static_cast<std::size_t>(limit - from));
+  return hit != nullptr ? static_cast<const char*>(hit) : limit;
+}
 }  // namespace
 
 bool LineReader::Available() {
@@ -48,8 +54,10 @@ std::size_t LineReader::ReadLine(std::array<char, kLineReadLimit>& line) {
   while (Available()) {
     const char* from = buffer_.data() + pos_;
     const char* limit = buffer_.data() + end_;
-    const char* stop = from;
-    while (stop < limit && *stop != kCarriageReturn && *stop != kEndOfText) ++stop;
+    // The line end, then a Ctrl-Z before it (two vectorised scans beat one
+    // byte loop).
+    const char* stop = FindByte(from, limit, kCarriageReturn);
+    stop = FindByte(from, stop, kEndOfText);
     const std::size_t take = std::min<std::size_t>(stop - from, kLineReadLimit - length);
     std::memcpy(line.data() + length, from, take);
     length += take;
