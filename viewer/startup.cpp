@@ -52,13 +52,7 @@ void MakeWindows(ViewerState& state) {
                                  state.TextAttr, state.FrameAttr, state.StatusAttr, kMainTitle);
   if (!main) FatalError(state, kDiskWriteProtected);
   state.MainWindow = *main;
-  // The main window fills the alternate screen, which starts empty: growing it
-  // would only spread a box over nothing while holding back the first screen
-  // (some 35 ms), so it is shown at once. The help window grows.
-  tk.settings.GrowWindows = false;
-  const bool shown = tk.ShowWindow(state.MainWindow);
-  tk.settings.GrowWindows = true;
-  if (!shown) FatalError(state, kScreenError);
+  if (!tk.ShowWindow(state.MainWindow)) FatalError(state, kScreenError);
   state.MainWindowShown = true;
   ClearStatusLine(state);
   tk.HideCursor();
@@ -147,7 +141,6 @@ void ShutDown(ViewerState& state) {
   ClosePrinterChannel(state);
   toolkit::Toolkit& tk = state.Tk;
   while (tk.WindowsShown() > 1) tk.CloseTopWindow();
-  tk.settings.GrowWindows = false;  // the main window goes as it came: at once
   if (tk.WindowsShown() > 0) tk.CloseTopWindow();
   state.MainWindowShown = false;
   tk.Console().Release();
