@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/code_page.hpp"
 #include "toolkit/files.hpp"
 #include "toolkit/text.hpp"
 #include "viewer/line_reader.hpp"
@@ -97,7 +98,8 @@ std::string LoadingMessage(const std::string& fileName, int width) {
 
 void LoadFile(ViewerState& state, const std::string& name) {
   state.FileName = toolkit::NormalisePath(name);
-  state.ShortName = toolkit::NamePart(state.FileName).substr(0, kShortNameWidth);
+  const std::string shownName = platform::Utf8ToCp437(state.FileName);
+  state.ShortName = toolkit::NamePart(shownName).substr(0, kShortNameWidth);
   state.ShortName = toolkit::PadRight(state.ShortName, kShortNameWidth);
   state.ColOffset = 1;
   state.TopLine = 1;
@@ -110,7 +112,7 @@ void LoadFile(ViewerState& state, const std::string& name) {
   state.FileSize = static_cast<std::int32_t>(std::min<long>(size, INT32_MAX));
   state.BytesText = toolkit::LongToText(size);
 
-  ShowMessage(state, LoadingMessage(state.FileName, state.Tk.ScreenColumns() - 2));
+  ShowMessage(state, LoadingMessage(shownName, state.Tk.ScreenColumns() - 2));
   ReadLines(state, fd);
 
   state.TotalText = NumberText(state.LineCount, 5);

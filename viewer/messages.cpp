@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/code_page.hpp"
 #include "toolkit/text.hpp"
 #include "viewer/screen.hpp"
 #include "viewer/startup.hpp"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kMessageColumn = 2;
 constexpr int kNumberLength = 6;
+constexpr int kPathEntryLength = 4096;  // a Linux path, longer than the status line
 
 // The visible width of an entry field behind prompt: up to the last column
 // before the frame's corner.
@@ -57,6 +59,13 @@ void PromptText(ViewerState& state, std::string_view prompt, bool& escaped, std:
                     text, FieldWidth(state, prompt, maxLen));
   ClearStatusLine(state);
   ShowStatusLine(state);
+}
+
+void PromptFileName(ViewerState& state, bool& escaped, std::string& path) {
+  const std::string shown = platform::Utf8ToCp437(path);
+  std::string typed = shown;
+  PromptText(state, kFilePrompt, escaped, typed, kPathEntryLength);
+  if (!escaped && typed != shown) path = platform::Cp437ToUtf8(typed);
 }
 
 void PromptNumber(ViewerState& state, std::string_view prompt, long low, long high, bool& escaped,

@@ -20,7 +20,6 @@ namespace viewer {
 namespace {
 
 // File names typed at the prompt may be long paths; the field scrolls.
-constexpr int kPathEntryLength = 4096;
 constexpr int kGrowDelayMs = 3;
 
 void SetViewerFields(ViewerState& state) {
@@ -70,7 +69,7 @@ bool FindFile(ViewerState& state) {
   for (;;) {
     if (ask) {
       bool escaped = false;
-      PromptText(state, kFilePrompt, escaped, state.FileName, kPathEntryLength);
+      PromptFileName(state, escaped, state.FileName);
       if (escaped) return false;
     }
     std::string found;

@@ -104,6 +104,27 @@ TEST_F(ViewerTest, ANameNotFoundGivesTheNoticeThenThePromptWithThatName) {
   EXPECT_EQ(TextRow(1), Padded("gevonden"));
 }
 
+// File names are UTF-8 on disk and code page 437 in cells: a name with an
+// accent shows as its glyph and is found when typed.
+TEST_F(ViewerTest, AnAccentedNameIsShownInCodePage437AndFoundWhenTyped) {
+  const std::string path = WriteFile("geld\xC3\xA9.txt", "geld\r\n");
+  std::vector<std::string> rows;
+  console.onIdle = [&](platform::HeadlessConsole& c) {
+    rows.push_back(c.RowText(25, 2, 79));
+    if (rows.size() == 1) c.PushKey('x');  // the notice's key
+    if (rows.size() == 2) {
+      c.PushText(dir + "/geld\x82.txt");  // as the keyboard delivers it
+      c.PushKey(keys::kKeyEnter);
+    }
+  };
+  ASSERT_TRUE(StartUp(state, {dir + "/geld\xC3\xA9_2.txt", dir + "/"}));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].substr(0, 9 + dir.size() + 12), "Bestand: " + dir + "/geld\x82_2.txt");
+  EXPECT_EQ(state.FileName, path);
+  EXPECT_EQ(state.ShortName, Padded("geld\x82.txt").substr(0, 13));
+  EXPECT_EQ(TextRow(1), Padded("geld"));
+}
+
 TEST_F(ViewerTest, WithoutArgumentTwoTheStoreLiesInTheCurrentDirectory) {
   const std::string path = WriteFile("A.TXT", "a\r\n");
   char* previous = getcwd(nullptr, 0);
