@@ -17,26 +17,33 @@ std::array<std::uint8_t, 256> MakeFoldTable() {
   return table;
 }
 
+// The skipping steps read one table per step: LineShift is 0 where the line
+// byte folds to the pattern's last character, which is the only place the
+// rest of the pattern is compared (right to left, each line byte folded).
+// After a failed compare the shift is the SkipTable entry of that character.
 template <bool kFold>
 int Scan(const SearchPattern& pattern, const unsigned char* line, std::size_t len) {
   const auto* pat = reinterpret_cast<const unsigned char*>(pattern.Text.data());
   const std::size_t m = pattern.Text.size();
   const std::uint8_t* fold = pattern.Fold;
-  const unsigned char last = pat[m - 1];
-  for (std::size_t s = 0; s + m <= len;) {
-    unsigned char c = line[s + m - 1];
-    if constexpr (kFold) c = fold[c];
-    if (c == last) {
-      std::size_t i = m - 1;  // pattern characters still to compare, right to left
-      while (i > 0) {
-        unsigned char d = line[s + i - 1];
-        if constexpr (kFold) d = fold[d];
-        if (d != pat[i - 1]) break;
-        --i;
-      }
-      if (i == 0) return static_cast<int>(s) + 1;
+  const std::uint8_t* shift = pattern.LineShift.data();
+  const std::size_t lastShift = pattern.SkipTable[pat[m - 1]];
+  const unsigned char* end = line + len;
+  for (const unsigned char* at = line + m - 1; at < end;) {  // at: under the last position
+    const std::uint8_t k = shift[*at];
+    if (k != 0) {
+      at += k;
+      continue;
     }
-    s += pattern.SkipTable[c];
+    std::size_t i = m - 1;  // pattern characters still to compare, right to left
+    while (i > 0) {
+      unsigned char d = at[static_cast<std::ptrdiff_t>(i) - static_cast<std::ptrdiff_t>(m)];
+      if constexpr (kFold) d = fold[d];
+      if (d != pat[i - 1]) break;
+      --i;
+    }
+    if (i == 0) return static_cast<int>(at - line - (m - 1)) + 1;
+    at += lastShift;
   }
   return 0;
 }
@@ -62,6 +69,12 @@ SearchPattern BuildPattern(std::string_view text, bool ignoreCase) {
   pattern.SkipTable.fill(static_cast<std::uint8_t>(m));
   for (std::size_t i = 0; i + 1 < m; ++i) {
     pattern.SkipTable[static_cast<unsigned char>(pattern.Text[i])] = static_cast<std::uint8_t>(m - 1 - i);
+  }
+  if (m == 0) return pattern;
+  const auto last = static_cast<unsigned char>(pattern.Text[m - 1]);
+  for (int c = 0; c < 256; ++c) {
+    const unsigned char folded = ignoreCase ? pattern.Fold[c] : static_cast<unsigned char>(c);
+    pattern.LineShift[c] = folded == last ? 0 : pattern.SkipTable[folded];
   }
   return pattern;
 }

@@ -15,9 +15,13 @@ const std::array<std::uint8_t, 256>& FoldTable();
 
 struct SearchPattern {
   std::string Text;                          // the search text, upper-cased when case is ignored
-  std::array<std::uint8_t, 256> SkipTable{};  // shift for the byte under the pattern's last position
+  std::array<std::uint8_t, 256> SkipTable{};  // shift for the (folded) byte under the last position
   bool IgnoreCase = false;
   const std::uint8_t* Fold = nullptr;         // FoldTable(), when case is ignored
+  // SkipTable looked up through the fold for each raw line byte, and 0 for a
+  // byte that folds to the pattern's last character: one load per step of
+  // the scan instead of a fold and a skip lookup.
+  std::array<std::uint8_t, 256> LineShift{};
 };
 
 // Prepares text for scanning; an empty text never matches.
