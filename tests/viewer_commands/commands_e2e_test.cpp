@@ -1,0 +1,225 @@
+// The viewer's commands end to end: build/tavrex in a pseudo-terminal behind a
+// terminal emulator, each command typed as a user types it, the screen read
+// as the user sees it.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/pty_terminal.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// 100 lines "Regel n"; line 40 holds "financiële" (cp437 137 for e-diaeresis).
+std::string CommandsFile() {
+  std::string text;
+  for (int i = 1; i <= 100; ++i) {
+    text += i == 40 ? std::string("De financi\x89le zaken") : "Regel " + std::to_string(i);
+    text += "\r\n";
+  }
+  return text;
+}
+
+class TavrexCommands : public ::testing::Test {
+ protected:
+  TavrexCommands() {
+    char pattern[] = "/tmp/tavrex_commands_e2e_XXXXXX";
+    dir = mkdtemp(pattern);
+    WriteFile("LEESMIJ.TXT", CommandsFile());
+  }
+  ~TavrexCommands() override { fs::remove_all(dir); }
+
+  std::string WriteFile(const std::string& name, const std::string& bytes) {
+    const std::string path = dir + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  void Start(std::vector<std::string> env = {}) {
+    e2e::RunOptions options;
+    options.args = {"LEESMIJ.TXT"};
+    options.cwd = dir;
+    options.env = std::move(env);
+    options.unset = {"NO_COLOR", "TAVREX_RAM_BYTES"};
+    ASSERT_TRUE(term.Start(TAVREX_EXE, options));
+    ASSERT_TRUE(term.WaitForText("Totaal:100")) << term.ScreenText();
+  }
+  // Waits until the status row (25) begins, after its corner, with text.
+  bool StatusReads(const std::string& text) {
+    return term.WaitFor([&](const e2e::PtyTerminal& t) { return t.RowText(25).find("╘" + text) == 0; });
+  }
+  bool RowReads(int row, const std::string& text) {
+    return term.WaitFor([&](const e2e::PtyTerminal& t) { return t.RowText(row).find("│" + text) == 0; });
+  }
+  void EndWithEsc() {
+    term.Press("Esc");
+    ASSERT_TRUE(term.WaitForExit());
+    EXPECT_EQ(term.ExitCode(), 0);
+  }
+
+  e2e::PtyTerminal term{25, 80};
+  std::string dir;
+};
+
+TEST_F(TavrexCommands, F1ShowsTheHelpUntilAKeyWhichIsUsedUp) {
+  Start();
+  term.Press("F1");
+  ASSERT_TRUE(term.WaitForText("Commando's")) << term.ScreenText();
+  ASSERT_TRUE(term.WaitFor([](const e2e::PtyTerminal& t) {
+    return t.RowText(22).find(" Stoppen                Esc") != std::string::npos;
+  })) << term.ScreenText();
+  EXPECT_NE(term.RowText(4).find(" Omhoog                 Pijl omhoog"), std::string::npos);
+  EXPECT_NE(term.RowText(13).find(" Einde bestand          End  of Ctrl-PgDn"), std::string::npos);
+
+  term.Press("Z");  // closes the help; no search prompt follows
+  ASSERT_TRUE(term.WaitFor([](const e2e::PtyTerminal& t) {
+    return t.ScreenText().find("Commando's") == std::string::npos;
+  })) << term.ScreenText();
+  term.Settle(100);
+  EXPECT_TRUE(RowReads(4, "Regel 3 "));
+  EXPECT_EQ(term.RowText(25).find("Zoek"), std::string::npos);
+  EndWithEsc();
+}
+
+TEST_F(TavrexCommands, NWithAMissingNameThenAGoodOne) {
+  WriteFile("kort.txt", "een\r\ntwee\r\n");
+  Start();
+  term.Press("N");
+  ASSERT_TRUE(StatusReads("Bestand: ")) << term.ScreenText();
+  term.Type("weg.txt");
+  term.Press("Enter");
+  ASSERT_TRUE(StatusReads("Bestand niet gevonden. Druk een toets in...")) << term.ScreenText();
+  term.Press("x");
+  ASSERT_TRUE(StatusReads("Bestand: weg.txt")) << term.ScreenText();  // the prompt again, as typed
+  term.Press("Backspace");
+  term.Press("Backspace");
+  term.Press("Backspace");
+  term.Press("Backspace");
+  term.Press("Backspace");
+  term.Press("Backspace");
+  term.Press("Backspace");
+  term.Type("kort.txt");
+  term.Press("Enter");
+  ASSERT_TRUE(term.WaitForText("Totaal:2")) << term.ScreenText();
+  EXPECT_TRUE(RowReads(2, "een "));
+  EXPECT_TRUE(RowReads(3, "twee "));
+  EXPECT_TRUE(RowReads(4, std::string(78, ' ')));
+  EXPECT_NE(term.RowText(25).find("kort.txt"), std::string::npos);
+  EndWithEsc();
+}
+
+TEST_F(TavrexCommands, GWithAHexadecimalNumber) {
+  Start();
+  term.Press("G");
+  ASSERT_TRUE(StatusReads("Ga naar regel: 1")) << term.ScreenText();
+  term.Type("$10");
+  term.Press("Enter");
+  ASSERT_TRUE(RowReads(2, "Regel 16 ")) << term.ScreenText();
+  EXPECT_TRUE(term.WaitForText("Regel: 16 - 38"));
+  EndWithEsc();
+}
+
+TEST_F(TavrexCommands, ZAsksAboutCaseAndMarksTheHitInBrightWhiteOnRed) {
+  Start();
+  term.Press("Z");
+  ASSERT_TRUE(StatusReads("Zoek: ")) << term.ScreenText();
+  term.Type("financiele");
+  term.Press("Enter");
+  ASSERT_TRUE(StatusReads("Zowel hoofd- als kleine letters? [J] ")) << term.ScreenText();
+  term.Press("Enter");  // takes the J shown
+
+  // Line 40 is below the view: it goes to the third text row (screen row 4).
+  ASSERT_TRUE(RowReads(4, "De financiële zaken")) << term.ScreenText();
+  ASSERT_TRUE(term.WaitFor([](const e2e::PtyTerminal& t) { return t.Cell(4, 5).bg == 1; }));
+  for (int col = 5; col < 15; ++col) {  // "financiële": columns 4 .. 13 of the line
+    EXPECT_EQ(term.Cell(4, col).fg, 15) << col;
+    EXPECT_EQ(term.Cell(4, col).bg, 1) << col;
+  }
+  EXPECT_EQ(term.Cell(4, 4).bg, 6);  // the text around it stays yellow on cyan
+  EXPECT_EQ(term.Cell(4, 15).bg, 6);
+  EXPECT_TRUE(term.WaitForText("Regel: 38 - 60"));
+
+  term.Press("Down");  // the waiting key is carried out; the mark goes
+  ASSERT_TRUE(term.WaitForText("Regel: 39 - 61")) << term.ScreenText();
+  EXPECT_TRUE(RowReads(3, "De financiële zaken"));
+  EXPECT_EQ(term.Cell(3, 5).bg, 6);
+  EndWithEsc();
+}
+
+TEST_F(TavrexCommands, HAndSWithADigitAndWithANonDigit) {
+  Start();
+  term.Press("PgDn");
+  term.Press("PgDn");
+  ASSERT_TRUE(term.WaitForText("Regel: 47 - 69"));
+  term.Type("H3");
+  term.Press("Home");
+  ASSERT_TRUE(term.WaitForText("Regel: 1 - 23"));
+  term.Type("S3");
+  ASSERT_TRUE(term.WaitForText("Regel: 47 - 69")) << term.ScreenText();
+  EXPECT_TRUE(RowReads(2, "Regel 47 "));
+
+  term.Type("HG");  // G is the second key of H: dropped, no line prompt
+  term.Type("SG");
+  term.Settle(150);
+  EXPECT_EQ(term.RowText(25).find("Ga naar"), std::string::npos);
+  EXPECT_NE(term.RowText(25).find("Regel: 47 - 69"), std::string::npos);
+
+  term.Type("S5");
+  ASSERT_TRUE(StatusReads("Halte 5 niet geplaatst. Druk een toets in...")) << term.ScreenText();
+  term.Press("x");
+  ASSERT_TRUE(term.WaitForText("Regel: 47 - 69"));
+  EndWithEsc();
+}
+
+TEST_F(TavrexCommands, PPrintsTheLinesInViewToThePrinterFile) {
+  const std::string printer = dir + "/printer.out";
+  Start({"TAVREX_PRINTER=" + printer});
+  term.Press("P");
+  ASSERT_TRUE(StatusReads("Afdrukken vanaf regel: 1")) << term.ScreenText();
+  term.Press("Enter");
+  ASSERT_TRUE(StatusReads("Afdrukken tot regel: 23")) << term.ScreenText();
+  term.Press("Enter");
+  std::string expected;
+  for (int i = 1; i <= 23; ++i) expected += "Regel " + std::to_string(i) + "\r\n";
+  expected += "\f";
+  ASSERT_TRUE(term.WaitFor([&](const e2e::PtyTerminal&) { return ReadFile(printer) == expected; }))
+      << ReadFile(printer);
+  ASSERT_TRUE(term.WaitForText("Regel: 1 - 23"));
+  EndWithEsc();
+}
+
+TEST_F(TavrexCommands, PToAFailingCommandGivesTheNotice) {
+  for (const char* setting : {"|exit 3", "|geen-printer-commando-hier"}) {
+    e2e::PtyTerminal run(25, 80);
+    e2e::RunOptions options;
+    options.args = {"LEESMIJ.TXT"};
+    options.cwd = dir;
+    options.env = {std::string("TAVREX_PRINTER=") + setting};
+    ASSERT_TRUE(run.Start(TAVREX_EXE, options));
+    ASSERT_TRUE(run.WaitForText("Totaal:100")) << run.ScreenText();
+    run.Press("P");
+    run.Press("Enter");
+    run.Press("Enter");
+    ASSERT_TRUE(run.WaitForText("FOUT tijdens schrijven naar de printer. Druk een toets in..."))
+        << setting << "\n" << run.ScreenText();
+    run.Press("x");
+    ASSERT_TRUE(run.WaitForText("Regel: 1 - 23")) << run.ScreenText();
+    run.Press("Esc");
+    ASSERT_TRUE(run.WaitForExit());
+    EXPECT_EQ(run.ExitCode(), 0) << setting;  // the viewer lived through it
+  }
+}
+
+}  // namespace
