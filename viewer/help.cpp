@@ -6,7 +6,6 @@
 // once a name has been found; until then the file shown is not touched.
 #include "viewer/help.hpp"
 
-#include <climits>
 #include <string>
 
 #include "toolkit/files.hpp"
@@ -16,14 +15,6 @@
 #include "viewer/texts.hpp"
 
 namespace viewer {
-
-namespace {
-
-// Paths are kept whole, so the name field takes any path Linux can open; it
-// scrolls inside the status line.
-constexpr int kFileNameEntryMax = PATH_MAX - 1;
-
-}  // namespace
 
 void ShowHelp(ViewerState& state) {
   toolkit::Toolkit& tk = state.Tk;
@@ -40,7 +31,7 @@ void OpenOtherFile(ViewerState& state) {
   std::string found;
   for (;;) {
     bool escaped = false;
-    PromptText(state, kFilePrompt, escaped, name, kFileNameEntryMax);
+    PromptFileName(state, escaped, name);
     if (escaped) return;  // the file shown, its view and its bookmarks stay
     if (toolkit::LocateFile(name, found)) break;
     ShowNotice(state, kFileNotFound);  // then the prompt again, with the name as typed

@@ -4,6 +4,7 @@
 #include "viewer/messages.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kMessageColumn = 2;
 constexpr int kNumberLength = 6;
-constexpr int kPathEntryLength = 4096;  // a Linux path, longer than the status line
+constexpr int kPathEntryLength = PATH_MAX - 1;  // any path Linux can open; the field scrolls
 
 // The visible width of an entry field behind prompt: up to the last column
 // before the frame's corner.
