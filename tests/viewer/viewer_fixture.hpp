@@ -25,9 +25,9 @@ inline std::string NumberedLines(int count) {
 }
 
 class ViewerTest : public ::testing::Test {
- protected:
+ public:
   explicit ViewerTest(int rows = 25, bool monochrome = false)
-      : console(rows, 80, monochrome), tk(console), state(tk) {
+      : console(rows, 80, monochrome), tk(console), state(tk), rows_(rows) {
     char pattern[] = "/tmp/tavrex_test_XXXXXX";
     dir = mkdtemp(pattern);
   }
@@ -53,12 +53,15 @@ class ViewerTest : public ::testing::Test {
   std::string TempFile() const { return dir + "/TAVREX.TMP"; }
   // Text row r (1-based) of the text area: screen row r + 1, columns 2 .. 79.
   std::string TextRow(int r) const { return console.RowText(r + 1, 2, 79); }
-  std::string StatusRow() { return console.RowText(console.Video().Rows(), 2, 79); }
+  std::string StatusRow() const { return console.RowText(rows_, 2, 79); }
 
   platform::HeadlessConsole console;
   toolkit::Toolkit tk;
   ViewerState state;
   std::string dir;
+
+ private:
+  int rows_;
 };
 
 // The text of a row padded to the width of the text area.
