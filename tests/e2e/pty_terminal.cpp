@@ -31,6 +31,8 @@ std::int64_t NowMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// The rig encodes on its own rather than with the platform's encoder, so a
+// fault there cannot hide in what the tests compare.
 void AppendUtf8(std::string& out, std::uint32_t ch) {
   if (ch < 0x80) {
     out.push_back(static_cast<char>(ch));
