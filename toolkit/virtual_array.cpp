@@ -109,9 +109,12 @@ off_t PageOffset(const State& s, std::size_t page) {
   return static_cast<off_t>(page) * static_cast<off_t>(s.pageBytes);
 }
 
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t length, off_t offset) {
+// Moves all length bytes at offset with pread or pwrite, retrying short
+// transfers and interruptions; false on an error or the end of the file.
+template <typename Buffer, typename Transfer>
+bool TransferAll(Transfer transfer, int fd, Buffer* data, std::size_t length, off_t offset) {
   while (length > 0) {
-    const ssize_t n = pwrite(fd, data, length, offset);
+    const ssize_t n = transfer(fd, data, length, offset);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     data += n;
@@ -121,16 +124,12 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t length, off_t offset
   return true;
 }
 
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t length, off_t offset) {
+  return TransferAll(::pwrite, fd, data, length, offset);
+}
+
 bool ReadAll(int fd, std::uint8_t* data, std::size_t length, off_t offset) {
-  while (length > 0) {
-    const ssize_t n = pread(fd, data, length, offset);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    length -= static_cast<std::size_t>(n);
-    offset += n;
-  }
-  return true;
+  return TransferAll(::pread, fd, data, length, offset);
 }
 
 bool WriteBack(State& s, State::Frame& frame) {
