@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "viewer/command_texts.hpp"
+#include "viewer/texts.hpp"
 #include "viewer/messages.hpp"
 #include "viewer/screen.hpp"
 

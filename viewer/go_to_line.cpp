@@ -4,7 +4,7 @@
 // pass LastTop (blank rows then follow the end of the file).
 #include "viewer/go_to_line.hpp"
 
-#include "viewer/command_texts.hpp"
+#include "viewer/texts.hpp"
 #include "viewer/messages.hpp"
 #include "viewer/screen.hpp"
 

@@ -24,7 +24,6 @@ namespace viewer {
 
 namespace {
 
-constexpr std::size_t kShortNameWidth = 13;
 constexpr int kTabSize = 8;
 
 // The line as stored: tabs expanded, cut to 128 characters.

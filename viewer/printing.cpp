@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "viewer/command_texts.hpp"
+#include "viewer/texts.hpp"
 #include "viewer/line_store.hpp"
 #include "viewer/messages.hpp"
 #include "viewer/printer_channel.hpp"

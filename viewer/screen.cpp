@@ -27,7 +27,6 @@ constexpr int kLinesWidth = 20;
 constexpr int kColumnColumn = 39;
 constexpr int kTotalColumn = 49;
 constexpr int kBytesColumn = 63;
-constexpr int kShortNameWidth = 13;
 
 }  // namespace
 

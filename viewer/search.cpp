@@ -8,7 +8,6 @@
 // loop, which carries it out as a command.
 #include "viewer/search.hpp"
 
-#include "viewer/command_texts.hpp"
 #include "viewer/line_store.hpp"
 #include "viewer/messages.hpp"
 #include "viewer/screen.hpp"

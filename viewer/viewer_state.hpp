@@ -14,6 +14,7 @@ namespace viewer {
 
 constexpr int kMaxLines = 64000;
 constexpr int kLineCapacity = 128;
+constexpr std::size_t kShortNameWidth = 13;  // the name field of the status line
 
 // One element of the line store: a length byte and 128 character bytes.
 struct StoredLine {
