@@ -9,6 +9,7 @@
 
 #include "toolkit/toolkit.hpp"
 #include "toolkit/virtual_array.hpp"
+#include "viewer/texts.hpp"
 
 namespace viewer {
 
@@ -44,7 +45,7 @@ struct ViewerState {
   toolkit::Toolkit& Tk;
 
   // Fixed texts and settings
-  std::string TempFileName = "TAVREX.TMP";
+  std::string TempFileName{kTempFileName};
   bool RulerOn = false;
   bool IgnoreCase = true;
   std::uint16_t SearchLine = 0;
