@@ -42,6 +42,13 @@ class Console {
   // Gives the display back (terminal modes, alternate screen); idempotent.
   // Nothing is shown after it.
   virtual void Release() = 0;
+
+  // Gives the display to another program for a while (another program run
+  // from this one, a stop by job control): the terminal's own modes and
+  // screen, with what the program showed left as it stands. Resume takes it
+  // again and repaints everything at the next present. Both are idempotent.
+  virtual void Suspend() = 0;
+  virtual void Resume() = 0;
 };
 
 }  // namespace platform

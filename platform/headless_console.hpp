@@ -32,6 +32,8 @@ class HeadlessConsole final : public Console {
   int DisplayColumns() const override { return displayColumns_; }
   bool RequestSize(int rows, int columns) override;
   void Release() override { released_ = true; }
+  void Suspend() override { suspended_ = true; }
+  void Resume() override { suspended_ = false; }
 
   // Script
   void PushKey(KeyCode key);
@@ -49,6 +51,7 @@ class HeadlessConsole final : public Console {
   int PresentCount() const { return presents_; }
   int BellCount() const { return bells_; }
   bool Released() const { return released_; }
+  bool Suspended() const { return suspended_; }
   // The characters of a row (or part of it) as code-page-437 bytes.
   std::string RowText(int row, int fromColumn = 1, int toColumn = 0) const;
   uint8_t AttrAt(int row, int column) const { return video_.At(row, column).attr; }
@@ -72,6 +75,7 @@ class HeadlessConsole final : public Console {
   int presents_ = 0;
   int bells_ = 0;
   bool released_ = false;
+  bool suspended_ = false;
   bool recording_ = false;
   std::vector<std::vector<Cell>> frames_;
   int displayRows_;

@@ -137,12 +137,13 @@ void WriteOut(const std::string& bytes) {
 class TerminalConsole final : public Console {
  public:
   TerminalConsole(const TerminalOptions& options, TerminalCapabilities caps, bool monochrome, int rows, int columns,
-                  int videoRows, const termios& saved)
+                  int videoRows, const termios& saved, const termios& raw)
       : options_(options),
         video_(videoRows, options.columns),
         presenter_(caps, monochrome, rows, columns),
         decoder_(caps.keys),
-        saved_(saved) {}
+        saved_(saved),
+        raw_(raw) {}
   ~TerminalConsole() override { Release(); }
 
   VideoMemory& Video() override { return video_; }
@@ -157,6 +158,8 @@ class TerminalConsole final : public Console {
   int DisplayColumns() const override { return presenter_.DisplayColumns(); }
   bool RequestSize(int rows, int columns) override;
   void Release() override;
+  void Suspend() override;
+  void Resume() override;
 
   // The bytes that give the screen back, for the cursor where it is now.
   std::string LeaveBytes() const;
@@ -172,7 +175,9 @@ class TerminalConsole final : public Console {
   KeyDecoder decoder_;
   MonotonicClock clock_;
   termios saved_;
+  termios raw_;
   bool released_ = false;
+  bool suspended_ = false;
   bool hungUp_ = false;
 };
 
@@ -210,14 +215,14 @@ void TerminalConsole::TakeSignals() {
 }
 
 void TerminalConsole::Present() {
-  if (released_) return;
+  if (released_ || suspended_) return;
   TakeSignals();
   WriteOut(presenter_.Frame(video_));
   if (options_.mode == ScreenMode::Normal) UpdateLeaveBytes(LeaveBytes());
 }
 
 void TerminalConsole::ReadInput(int timeoutMs) {
-  if (released_ || hungUp_) return;
+  if (released_ || suspended_ || hungUp_) return;
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {selfPipe[0], POLLIN, 0}};
   if (poll(fds, 2, timeoutMs) <= 0) return;
   if (fds[1].revents & POLLIN) {
@@ -296,6 +301,28 @@ void TerminalConsole::Release() {
   consoleOpen = false;
 }
 
+void TerminalConsole::Suspend() {
+  if (released_ || suspended_) return;
+  if (options_.mode == ScreenMode::Normal) Present();
+  suspended_ = true;
+  DisarmTerminalGuard();
+  WriteOut(LeaveBytes());
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+}
+
+void TerminalConsole::Resume() {
+  if (released_ || !suspended_) return;
+  suspended_ = false;
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
+  ArmTerminalGuard(STDIN_FILENO, saved_, raw_, LeaveBytes(), EnterBytes());
+  WriteOut(EnterBytes());
+  // What the other program left on the terminal is unknown: repaint it all.
+  int rows = 0;
+  int columns = 0;
+  if (TerminalSize(rows, columns)) presenter_.SetDisplaySize(rows, columns);
+  presenter_.Invalidate();
+}
+
 }  // namespace
 
 std::unique_ptr<Console> OpenTerminal(const TerminalOptions& options, std::string& error) {
@@ -326,9 +353,9 @@ std::unique_ptr<Console> OpenTerminal(const TerminalOptions& options, std::strin
   const char* noColor = std::getenv("NO_COLOR");
   const bool monochrome = (noColor != nullptr && *noColor != '\0') || caps.colors < 8;
   const int videoRows = options.rows > 0 ? options.rows : rows;
-  auto console = std::make_unique<TerminalConsole>(options, caps, monochrome, rows, columns, videoRows, saved);
-
   const termios raw = RawModes(saved, options.keysRaiseSignals);
+  auto console = std::make_unique<TerminalConsole>(options, caps, monochrome, rows, columns, videoRows, saved, raw);
+
   ArmTerminalGuard(STDIN_FILENO, saved, raw, console->LeaveBytes(), console->EnterBytes());
   InstallHandlers(options.keysRaiseSignals);
   tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);

@@ -131,7 +131,7 @@ class FieldEditor {
       tk_.WriteAt(std::string_view(&ch, 1), row_, col_ + static_cast<int>(i),
                   control ? ctrlAttr_ : textAttr_);
     }
-    tk_.Console().Video().SetCursor(row_, col_ + static_cast<int>(cursor_ - offset_));
+    tk_.SetCursor(row_, col_ + static_cast<int>(cursor_ - offset_));
   }
 
   Toolkit& tk_;

@@ -87,6 +87,20 @@ void Toolkit::PaintAttribute(int count, int row, int col, std::uint8_t attr) {
 
 void Toolkit::HideCursor() { Video().SetCursorVisible(false); }
 
+void Toolkit::SetCursor(int row, int col) { Video().SetCursor(row, col); }
+
+void Toolkit::Present() { console_.Present(); }
+
+void Toolkit::Delay(int ms) {
+  if (ms > 0) console_.Time().SleepMilliseconds(static_cast<std::uint64_t>(ms));
+}
+
+void Toolkit::Release() { console_.Release(); }
+
+void Toolkit::Suspend() { console_.Suspend(); }
+
+void Toolkit::Resume() { console_.Resume(); }
+
 void Toolkit::ShowCursor() { Video().SetCursorVisible(true); }
 
 platform::KeyCode Toolkit::WaitKey() {

@@ -41,7 +41,6 @@ class Toolkit {
   Toolkit(const Toolkit&) = delete;
   Toolkit& operator=(const Toolkit&) = delete;
 
-  platform::Console& Console() { return console_; }
   Settings settings;
 
   // Screen
@@ -62,6 +61,8 @@ class Toolkit {
   void PaintAttribute(int count, int row, int col, std::uint8_t attr);
   void HideCursor();
   void ShowCursor();
+  // Puts the (hardware) cursor on (row, col); nothing is written.
+  void SetCursor(int row, int col);
   // attr as it is shown on this display (see MapMonoColours).
   std::uint8_t DisplayAttribute(std::uint8_t attr) const;
 
@@ -80,6 +81,19 @@ class Toolkit {
   // Moves the current window's interior up (or down) by n rows, blanking the
   // freed rows in the window's body attribute.
   void ScrollWindowText(bool up, int n);
+
+  // Display
+  // Copies what changed on screen to the display (a present point: a message
+  // that stands while long work runs, a step of an animation).
+  void Present();
+  // Sleeps ms milliseconds.
+  void Delay(int ms);
+  // Gives the display back (terminal modes, screen); nothing shows after it.
+  void Release();
+  // Gives the display back for another program that uses it (the screen is
+  // left as it stands), and takes it again; Resume repaints everything.
+  void Suspend();
+  void Resume();
 
   // Keyboard
   // Waits for a key; see BreakCheck for the key code 0.
@@ -112,6 +126,7 @@ class Toolkit {
 
  private:
   struct Window;
+  platform::Console& Console() { return console_; }
   platform::VideoMemory& Video() { return console_.Video(); }
   Window* Current();
   void PutCell(int row, int col, std::uint8_t ch, std::uint8_t attr);

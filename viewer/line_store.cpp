@@ -63,7 +63,7 @@ void ReadLines(ViewerState& state, int fd) {
     ++state.LineCount;
     if (state.LineCount == state.TextRows) {
       RedrawText(state);
-      state.Tk.Console().Present();
+      state.Tk.Present();
     }
   }
   if (reader.Failed()) FatalError(state, kReadError);

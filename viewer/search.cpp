@@ -27,7 +27,7 @@ void MarkHit(ViewerState& state, int hitLine, int hitColumn, int n) {
   const int row = hitLine - state.TopLine + 2;  // the text area starts at row 2, column 2
   const int column = hitColumn - state.ColOffset + 2;
   tk.PaintAttribute(n, row, column, state.FoundAttr);
-  while (!tk.KeyWaiting()) tk.Console().Time().SleepMilliseconds(kMarkPollMs);
+  while (!tk.KeyWaiting()) tk.Delay(kMarkPollMs);
   tk.PaintAttribute(n, row, column, state.TextAttr);
 }
 

@@ -142,7 +142,7 @@ void ShutDown(ViewerState& state) {
   while (tk.WindowsShown() > 1) tk.CloseTopWindow();
   if (tk.WindowsShown() > 0) tk.CloseTopWindow();
   state.MainWindowShown = false;
-  tk.Console().Release();
+  tk.Release();
 }
 
 int RunViewer(platform::Console& console, const std::vector<std::string>& args,
