@@ -14,23 +14,16 @@
 #include "intro/random_source.hpp"
 #include "intro/sequence.hpp"
 #include "intro/text_screen.hpp"
+#include "platform/dos_files.hpp"
 #include "platform/terminal_console.hpp"
 
 namespace {
 
-// The module's own name, for its argv[0].
-std::string BaseName(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // A failed execv, reported as the error report would have been: on the next
 // line of the screen the intro left.
 int ReportExecFailure(int error) {
-  const int number = intro::ExecErrorNumber(error);
-  std::string report = "\nError " + std::to_string(number);
-  if (number < 256) report += " at pgm-ctr: " + std::to_string(intro::kPlaceStartModule);
-  std::fputs((report + "\n").c_str(), stdout);
+  const std::string report = intro::ErrorReport(intro::ExecErrorNumber(error), intro::kPlaceStartModule);
+  std::fputs(("\n" + report + "\n").c_str(), stdout);
   return 1;
 }
 
@@ -59,7 +52,7 @@ int main() {
 
   if (!outcome.modulePath.empty()) {
     std::fflush(stdout);
-    const std::string name = BaseName(outcome.modulePath);
+    const std::string name = platform::NamePart(outcome.modulePath);
     char* const argv[] = {const_cast<char*>(name.c_str()), nullptr};
     execv(outcome.modulePath.c_str(), argv);
     return ReportExecFailure(errno);

@@ -1,22 +1,14 @@
-// Finding the disk's files in a directory as DOS did, without regard to case,
-// and the error numbers of a refused open.
+// Finding the disk's files in a directory as DOS did, without regard to case.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace intro {
 
-// The path of name in directory: the exact name when it exists, else the
-// first entry (in byte order) equal to it without regard to ASCII case;
-// nothing when no entry matches. When the directory cannot be read, the exact
-// path, so that opening it reports the reason.
-std::optional<std::string> FindInDirectory(const std::string& directory, std::string_view name);
-
-// The error number for an open that failed with errno value error:
-// 53 not found, 76 path not found, 75 access refused, 67 too many files,
-// 7 out of memory.
-int OpenErrorNumber(int error);
+// The path of name in directory: the exact name or else an entry equal to it
+// without regard to case; when there is none, the exact path, so that opening
+// it reports why (not found, path not found, refused).
+std::string FindInDirectory(const std::string& directory, std::string_view name);
 
 }  // namespace intro

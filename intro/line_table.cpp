@@ -5,14 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
+#include "intro/error_report.hpp"
 #include "intro/file_lookup.hpp"
+#include "platform/fd_io.hpp"
 
 namespace intro {
 
 namespace {
 constexpr char kReturn = 13, kLineFeed = 10, kEndOfFile = 26;
-constexpr int kErrorDeviceIo = 57;
 // The disk's line files are a few kilobytes; reading stops after this much,
 // so a device or an endless file under the name cannot hold the intro up.
 constexpr size_t kMaxFileBytes = 1 << 20;
@@ -37,17 +39,16 @@ std::string ReadOneLine(std::string_view data, size_t& pos) {
   return line;
 }
 
-// The whole file, or an error number.
-int ReadWholeFile(const std::string& path, std::string& data) {
+// The whole file, or the error number of its failure.
+std::optional<ErrorNumber> ReadWholeFile(const std::string& path, std::string& data) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return OpenErrorNumber(errno);
   char buffer[8192];
-  int result = 0;
+  std::optional<ErrorNumber> result;
   for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
+    const ssize_t n = platform::ReadSome(fd, buffer, sizeof buffer);
     if (n < 0) {
-      result = errno == EISDIR ? 75 : kErrorDeviceIo;
+      result = errno == EISDIR ? ErrorNumber::AccessDenied : ErrorNumber::DeviceIo;
       break;
     }
     if (n == 0) break;
@@ -75,12 +76,10 @@ LineReadResult ReadLines(std::string_view data, int count) {
 
 std::vector<std::string> LoadLineTable(TextScreen& screen, const std::string& directory,
                                        std::string_view fileName, int count) {
-  const auto path = FindInDirectory(directory, fileName);
-  if (!path) screen.StopWithError(53);
   std::string data;
-  if (const int error = ReadWholeFile(*path, data); error != 0) screen.StopWithError(error);
+  if (const auto error = ReadWholeFile(FindInDirectory(directory, fileName), data)) screen.StopWithError(*error);
   LineReadResult result = ReadLines(data, count);
-  if (!result.complete) screen.StopWithError(kErrorInputPastEnd);
+  if (!result.complete) screen.StopWithError(ErrorNumber::InputPastEnd);
   return std::move(result.lines);
 }
 

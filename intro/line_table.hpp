@@ -16,7 +16,6 @@
 namespace intro {
 
 constexpr int kMaxLineRead = 255;
-constexpr int kErrorInputPastEnd = 62;
 
 struct LineReadResult {
   std::vector<std::string> lines;  // the lines read, at most count

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "intro/file_lookup.hpp"
+#include "platform/fd_io.hpp"
 
 namespace intro {
 
@@ -23,16 +24,14 @@ std::uint16_t Read16(std::string_view bytes, size_t at, bool bigEndian) {
 
 std::string ReadHeader(int fd) {
   char buffer[kHeaderBytes];
-  ssize_t n;
-  do {
-    n = read(fd, buffer, sizeof buffer);
-  } while (n < 0 && errno == EINTR);
+  const ssize_t n = platform::ReadFully(fd, buffer, sizeof buffer);
   return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
 }
 
-int OpenError(int error) {
-  const int number = OpenErrorNumber(error);
-  return number == 7 ? kErrorModuleTooLarge : number;
+// Memory that does not suffice for opening the module does not suffice for running it.
+ErrorNumber OpenError(int error) {
+  const ErrorNumber number = OpenErrorNumber(error);
+  return number == ErrorNumber::OutOfMemory ? ErrorNumber::ModuleTooLarge : number;
 }
 }  // namespace
 
@@ -53,43 +52,43 @@ std::optional<ElfMachine> OwnMachine() {
   return ReadElfMachine(header);
 }
 
-int ModuleKindError(std::string_view header, bool executable, const std::optional<ElfMachine>& own) {
-  if (header.substr(0, 2) == "#!") return executable ? 0 : kErrorNotAModule;
+std::optional<ErrorNumber> ModuleKindError(std::string_view header, bool executable,
+                                           const std::optional<ElfMachine>& own) {
+  const std::optional<ErrorNumber> usable =
+      executable ? std::nullopt : std::optional<ErrorNumber>(ErrorNumber::NotAModule);
+  if (header.substr(0, 2) == "#!") return usable;
   const auto machine = ReadElfMachine(header);
-  if (!machine) return kErrorNotAModule;
+  if (!machine) return ErrorNumber::NotAModule;
   const std::uint16_t type = Read16(header, 16, machine->byteOrder == 2);
-  if (type != kElfExecutable && type != kElfShared) return kErrorNotAModule;
-  if (own && *machine != *own) return kErrorOtherMachine;
-  return executable ? 0 : kErrorNotAModule;
+  if (type != kElfExecutable && type != kElfShared) return ErrorNumber::NotAModule;
+  if (own && *machine != *own) return ErrorNumber::OtherMachine;
+  return usable;
 }
 
-int ExecErrorNumber(int error) {
+ErrorNumber ExecErrorNumber(int error) {
   switch (error) {
     case ENOMEM:
-    case E2BIG: return kErrorModuleTooLarge;
+    case E2BIG: return ErrorNumber::ModuleTooLarge;
     case EMFILE:
-    case ENFILE: return 67;
-    case ETXTBSY: return 75;
-    default: return kErrorNotAModule;  // ENOEXEC, EACCES, a missing interpreter, ...
+    case ENFILE: return ErrorNumber::TooManyFiles;
+    case ETXTBSY: return ErrorNumber::AccessDenied;
+    default: return ErrorNumber::NotAModule;  // ENOEXEC, EACCES, a missing interpreter, ...
   }
 }
 
 void StartModule(TextScreen& screen, const std::string& directory, std::string_view name) {
-  const auto found = FindInDirectory(directory, name);
-  if (!found) screen.StopWithError(kErrorNotFound);
+  const std::string found = FindInDirectory(directory, name);
   // Run it as a path, never through a PATH search.
-  const std::string path = found->find('/') == std::string::npos ? "./" + *found : *found;
+  const std::string path = found.find('/') == std::string::npos ? "./" + found : found;
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) screen.StopWithError(OpenError(errno));
   struct stat info {};
   const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   const std::string header = regular ? ReadHeader(fd) : std::string();
   close(fd);
-  if (!regular) screen.StopWithError(S_ISDIR(info.st_mode) ? 75 : kErrorNotAModule);
+  if (!regular) screen.StopWithError(S_ISDIR(info.st_mode) ? ErrorNumber::AccessDenied : ErrorNumber::NotAModule);
   const bool executable = access(path.c_str(), X_OK) == 0;
-  if (const int error = ModuleKindError(header, executable, OwnMachine()); error != 0) {
-    screen.StopWithError(error);
-  }
+  if (const auto error = ModuleKindError(header, executable, OwnMachine())) screen.StopWithError(*error);
   screen.HandOver(path);
 }
 

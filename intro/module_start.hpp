@@ -10,14 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "intro/error_report.hpp"
 #include "intro/text_screen.hpp"
 
 namespace intro {
-
-constexpr int kErrorNotFound = 53;
-constexpr int kErrorOtherMachine = 205;
-constexpr int kErrorNotAModule = 206;
-constexpr int kErrorModuleTooLarge = 258;
 
 // The class, byte order and machine fields of an ELF header.
 struct ElfMachine {
@@ -32,12 +28,13 @@ std::optional<ElfMachine> ReadElfMachine(std::string_view header);
 // The machine this program runs on (from its own executable).
 std::optional<ElfMachine> OwnMachine();
 
-// 0 when the opened file, with this header and permission to execute, is a
-// module for the machine own; else 206 (not a module) or 205 (another machine).
-int ModuleKindError(std::string_view header, bool executable, const std::optional<ElfMachine>& own);
+// Nothing when the opened file, with this header and permission to execute,
+// is a module for the machine own; else 206 (not a module) or 205 (another machine).
+std::optional<ErrorNumber> ModuleKindError(std::string_view header, bool executable,
+                                           const std::optional<ElfMachine>& own);
 
 // The error number for an execv that failed with errno value error.
-int ExecErrorNumber(int error);
+ErrorNumber ExecErrorNumber(int error);
 
 // Finds name in directory, opens and tests it, and ends the program with the
 // hand-over to it, or with the error report: 53, 75, 76, 67, 258, 206 or 205.

@@ -49,7 +49,7 @@ IntroOutcome IntroMain(platform::Console& console, RandomSource& random, const s
     try {
       RunSequence(state, console);
     } catch (const std::bad_alloc&) {
-      screen.StopWithError(7);  // out of memory
+      screen.StopWithError(ErrorNumber::OutOfMemory);
     }
   } catch (const ProgramEnd& end) {
     return end.outcome;

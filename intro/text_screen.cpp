@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "intro/error_report.hpp"
 #include "intro/program_end.hpp"
 
 namespace intro {
@@ -11,7 +12,6 @@ namespace {
 constexpr std::uint8_t kBell = 7, kTab = 9, kLineFeed = 10, kHome = 11, kFormFeed = 12,
                        kReturn = 13, kRight = 28, kLeft = 29, kUp = 30, kDown = 31;
 constexpr int kTabWidth = 8;
-constexpr int kErrorIllegalCall = 5;
 
 bool IsControl(std::uint8_t ch) {
   return ch == kBell || (ch >= kTab && ch <= kReturn) || (ch >= kRight && ch <= kDown);
@@ -32,7 +32,7 @@ bool TextScreen::OnDisplay(int row, int column) const {
 void TextScreen::CheckPosition(int row, int column) {
   if (OnDisplay(row, column)) return;
   offDisplay_ = row >= 1 && row <= kRows && column >= 1 && column <= kColumns;
-  StopWithError(kErrorIllegalCall);
+  StopWithError(ErrorNumber::IllegalCall);
 }
 
 void TextScreen::MoveCursor(int row, int column) {
@@ -76,7 +76,7 @@ void TextScreen::PadToColumn(int column) {
 
 void TextScreen::SetColors(int foreground, int background) {
   if (foreground < 0 || foreground > 31 || background < 0 || background > 15) {
-    StopWithError(kErrorIllegalCall);
+    StopWithError(ErrorNumber::IllegalCall);
   }
   attr_ = static_cast<std::uint8_t>((foreground & 0x0F) | ((background & 0x07) << 4) |
                                     (foreground >= 16 ? 0x80 : 0));
@@ -124,18 +124,16 @@ std::uint64_t TextScreen::PauseTicks(int seconds) {
 }
 
 void TextScreen::Pause(int seconds) {
-  if (seconds < 0 || seconds > 86400) StopWithError(kErrorIllegalCall);
+  if (seconds < 0 || seconds > 86400) StopWithError(ErrorNumber::IllegalCall);
   const std::uint64_t ticks = PauseTicks(seconds);
   Present();
   for (std::uint64_t i = 0; i < ticks; ++i) console_.Time().WaitForTickChange();
 }
 
-void TextScreen::StopWithError(int number) {
+void TextScreen::StopWithError(ErrorNumber number) {
   attr_ = 0x07;
   EndLine();
-  std::string report = "Error " + std::to_string(number);
-  if (number < 256) report += " at pgm-ctr: " + std::to_string(place_);
-  WriteText(report);
+  WriteText(ErrorReport(number, place_));
   video_.SetCursorVisible(true);
   Present();
   throw ProgramEnd{IntroOutcome{1, {}, offDisplay_}};

@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "intro/error_report.hpp"
 #include "platform/console.hpp"
 
 namespace intro {
@@ -79,7 +80,7 @@ class TextScreen {
   int Place() const { return place_; }
   // Writes the report "Error n at pgm-ctr: place" (n >= 256: "Error n") on
   // the next row in light grey on black, presents, and ends the program.
-  [[noreturn]] void StopWithError(int number);
+  [[noreturn]] void StopWithError(ErrorNumber number);
   // Shows the cursor, presents, and ends the program by handing over to path.
   [[noreturn]] void HandOver(const std::string& path);
 

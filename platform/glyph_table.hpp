@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "platform/utf8.hpp"
+
 namespace platform {
 
 inline constexpr std::array<char32_t, 256> kGlyphs = {
@@ -42,25 +44,6 @@ constexpr int ByteOfGlyph(char32_t ch) {
     if (kGlyphs[static_cast<size_t>(b)] == ch) return b;
   }
   return -1;
-}
-
-// Appends ch in UTF-8.
-inline void AppendUtf8(std::string& out, char32_t ch) {
-  if (ch < 0x80) {
-    out.push_back(static_cast<char>(ch));
-  } else if (ch < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  } else if (ch < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  }
 }
 
 // The UTF-8 text of a cell byte's glyph.

@@ -6,6 +6,7 @@
 
 #include "platform/glyph_table.hpp"
 #include "platform/key_sequences.hpp"
+#include "platform/utf8.hpp"
 
 namespace platform {
 
@@ -26,8 +27,6 @@ KeyCode WithCtrl(KeyCode key) { return Lookup(kCtrlForms, key).value_or(key); }
 
 // xterm's modifier parameter: 1 + (Shift 1, Alt 2, Ctrl 4).
 bool ModifierHasCtrl(int modifier) { return modifier > 1 && ((modifier - 1) & 4) != 0; }
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // The key of a complete CSI sequence: its parameters (-1 for empty) and final byte.
 std::optional<KeyCode> CsiKey(const std::vector<int>& params, unsigned char finalByte) {
@@ -183,30 +182,12 @@ KeyDecoder::Step KeyDecoder::DecodeSs3() const {
 }
 
 KeyDecoder::Step KeyDecoder::DecodeUtf8() const {
-  const auto lead = static_cast<unsigned char>(buffer_[0]);
-  size_t length = 0;
-  char32_t ch = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, ch = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, ch = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, ch = lead & 0x07;
-  } else {
-    return {1, std::nullopt};  // a stray continuation byte or an impossible lead
-  }
-  for (size_t i = 1; i < length; ++i) {
-    if (i >= buffer_.size()) return {};
-    const auto byte = static_cast<unsigned char>(buffer_[i]);
-    if (!IsContinuation(byte)) return {i, std::nullopt};
-    ch = (ch << 6) | (byte & 0x3F);
-  }
-  const bool overlong = (length == 3 && ch < 0x800) || (length == 4 && ch < 0x10000);
-  const bool invalid = ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF);
-  if (overlong || invalid) return {length, std::nullopt};
-  const int byte = ByteOfGlyph(ch);
-  if (byte < 0) return {length, std::nullopt};
-  return {length, static_cast<KeyCode>(byte)};
+  const Utf8Char c = platform::DecodeUtf8(buffer_);
+  if (c.status == Utf8Status::Incomplete) return {};
+  if (c.status == Utf8Status::Invalid) return {c.length, std::nullopt};
+  const int byte = ByteOfGlyph(c.ch);
+  if (byte < 0) return {c.length, std::nullopt};
+  return {c.length, static_cast<KeyCode>(byte)};
 }
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/fd_io.hpp"
 #include "platform/key_decoder.hpp"
 #include "platform/terminal_guard.hpp"
 #include "platform/terminal_presenter.hpp"
@@ -117,22 +118,8 @@ termios RawModes(termios modes, bool keysRaiseSignals) {
   return modes;
 }
 
-void WriteOut(const std::string& bytes) {
-  const char* data = bytes.data();
-  size_t size = bytes.size();
-  while (size > 0) {
-    const ssize_t n = write(STDOUT_FILENO, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EAGAIN) {
-      pollfd out{STDOUT_FILENO, POLLOUT, 0};
-      poll(&out, 1, 100);
-      continue;
-    }
-    if (n <= 0) return;  // the terminal is gone
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-}
+// A terminal that is gone takes nothing more; that is no error here.
+void WriteOut(const std::string& bytes) { (void)WriteFully(STDOUT_FILENO, bytes.data(), bytes.size()); }
 
 class TerminalConsole final : public Console {
  public:
@@ -232,10 +219,10 @@ void TerminalConsole::ReadInput(int timeoutMs) {
   }
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
     char buffer[4096];
-    const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+    const ssize_t n = ReadSome(STDIN_FILENO, buffer, sizeof buffer);
     if (n > 0) {
       decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)), clock_.Milliseconds());
-    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    } else if (n == 0 || errno != EAGAIN) {
       // The terminal hung up: end as by SIGHUP; if that is ignored, Esc from now on.
       hungUp_ = true;
       raise(SIGHUP);

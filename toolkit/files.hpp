@@ -16,10 +16,6 @@ long OpenFileSize(int fd);
 // fullName becomes the path found; on failure it is left alone.
 bool LocateFile(const std::string& name, std::string& fullName);
 
-// The path of an existing file or directory matching path exactly, or else
-// case-insensitively component by component; empty when there is none.
-std::string MatchPath(const std::string& path);
-
 // The directory of the running executable; empty when it cannot be told.
 std::string ExecutableDirectory();
 

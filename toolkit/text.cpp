@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "toolkit/upper_case_table.hpp"
+#include "platform/case_fold.hpp"
 
 namespace toolkit {
 
@@ -13,11 +13,11 @@ constexpr size_t kMaxExpandedLength = 255;
 
 }  // namespace
 
-unsigned char UpperCase(unsigned char c) { return kUpperCaseTable[c]; }
+unsigned char UpperCase(unsigned char c) { return platform::FoldCase(c); }
 
 std::string UpperCase(std::string_view text) {
   std::string result(text);
-  for (char& c : result) c = static_cast<char>(kUpperCaseTable[static_cast<unsigned char>(c)]);
+  for (char& c : result) c = static_cast<char>(platform::FoldCase(static_cast<unsigned char>(c)));
   return result;
 }
 
@@ -44,18 +44,6 @@ std::string ExpandTabs(std::string_view text, int tabSize) {
   }
   if (result.size() > kMaxExpandedLength) result.resize(kMaxExpandedLength);
   return result;
-}
-
-std::string NamePart(std::string_view path) {
-  const size_t slash = path.rfind('/');
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
-std::string DirectoryPart(std::string_view path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string_view::npos) return {};
-  if (slash == 0) return "/";
-  return std::string(path.substr(0, slash));
 }
 
 std::string NormalisePath(std::string_view path) {

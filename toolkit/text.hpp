@@ -18,11 +18,6 @@ std::string LongToText(long n);
 // Each tab replaced by blanks up to the next stop (stops every tabSize
 // columns: 9, 17, ... for 8); the result is cut to 255 characters.
 std::string ExpandTabs(std::string_view text, int tabSize = 8);
-// The name part of a path: everything after its last "/".
-std::string NamePart(std::string_view path);
-// The directory part: everything before the last "/", keeping that "/" when it
-// stands first ("/x" gives "/"); empty when there is no "/".
-std::string DirectoryPart(std::string_view path);
 // The path with repeated "/" and "." components removed; otherwise unchanged
 // (never upper-cased or cut: a changed path could open another file).
 std::string NormalisePath(std::string_view path);

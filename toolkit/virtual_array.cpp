@@ -17,14 +17,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <new>
 #include <vector>
 
+#include "platform/fd_io.hpp"
 #include "platform/termination.hpp"
 
 namespace toolkit {
@@ -33,21 +32,6 @@ namespace {
 
 constexpr std::size_t kPageTarget = 64 * 1024;
 constexpr std::size_t kNoPage = std::numeric_limits<std::size_t>::max();
-
-bool showErrors = false;
-bool haltOnError = false;
-
-const char* ErrorText(int code) {
-  switch (code) {
-    case kArrayCannotCreate: return "the backing file cannot be created";
-    case kArrayOutOfMemory: return "not enough memory";
-    case kArrayCannotWrite: return "the backing file cannot be written";
-    case kArrayCannotRead: return "the backing file cannot be read";
-    case kArrayBadIndex: return "index out of range";
-    case kArrayNotCreated: return "the array does not exist";
-    default: return "unknown error";
-  }
-}
 
 }  // namespace
 
@@ -84,15 +68,7 @@ namespace {
 
 using State = VirtualArray::State;
 
-void Fail(VirtualArray& array, int code) {
-  State& s = *array.state;
-  s.error = code;
-  if (showErrors) std::fprintf(stderr, "virtual array %s: %s\n", s.path.c_str(), ErrorText(code));
-  if (haltOnError) {
-    ArrayDispose(array, true);
-    std::exit(1);
-  }
-}
+void Fail(VirtualArray& array, int code) { array.state->error = code; }
 
 State& EnsureState(VirtualArray& array) {
   if (!array.state) array.state = std::make_unique<State>();
@@ -109,32 +85,9 @@ off_t PageOffset(const State& s, std::size_t page) {
   return static_cast<off_t>(page) * static_cast<off_t>(s.pageBytes);
 }
 
-// Moves all length bytes at offset with pread or pwrite, retrying short
-// transfers and interruptions; false on an error or the end of the file.
-template <typename Buffer, typename Transfer>
-bool TransferAll(Transfer transfer, int fd, Buffer* data, std::size_t length, off_t offset) {
-  while (length > 0) {
-    const ssize_t n = transfer(fd, data, length, offset);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    length -= static_cast<std::size_t>(n);
-    offset += n;
-  }
-  return true;
-}
-
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t length, off_t offset) {
-  return TransferAll(::pwrite, fd, data, length, offset);
-}
-
-bool ReadAll(int fd, std::uint8_t* data, std::size_t length, off_t offset) {
-  return TransferAll(::pread, fd, data, length, offset);
-}
-
 bool WriteBack(State& s, State::Frame& frame) {
   if (!frame.dirty) return true;
-  if (!WriteAll(s.fd, frame.data.get(), PageLength(s, frame.page), PageOffset(s, frame.page))) {
+  if (!platform::WriteFullyAt(s.fd, frame.data.get(), PageLength(s, frame.page), PageOffset(s, frame.page))) {
     return false;
   }
   s.onDisk[frame.page] = 1;
@@ -188,7 +141,7 @@ State::Frame* PageFrame(VirtualArray& array, std::size_t page) {
     if (frame == nullptr) return nullptr;
     if (!s.onDisk[page]) {
       std::memset(frame->data.get(), 0, s.pageBytes);
-    } else if (!ReadAll(s.fd, frame->data.get(), PageLength(s, page), PageOffset(s, page))) {
+    } else if (!platform::ReadFullyAt(s.fd, frame->data.get(), PageLength(s, page), PageOffset(s, page))) {
       Fail(array, kArrayCannotRead);
       return nullptr;
     }
@@ -347,10 +300,6 @@ int ArrayErrorCode(VirtualArray& array) {
   array.state->error = kArrayOk;
   return code;
 }
-
-void ArrayShowErrors(bool on) { showErrors = on; }
-
-void ArrayHaltOnError(bool on) { haltOnError = on; }
 
 std::size_t AvailableMemoryBytes() {
   std::ifstream meminfo("/proc/meminfo");

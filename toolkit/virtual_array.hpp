@@ -6,8 +6,8 @@
 // path fails instead of destroying the first one's data. It is deleted at
 // disposal, and also when a terminating signal ends the process.
 //
-// Failures never crash, print or stop the program unless asked: they leave an
-// error code, which ArrayErrorCode returns and clears.
+// Failures never crash, print or stop the program: they leave an error code,
+// which ArrayErrorCode returns and clears.
 #pragma once
 
 #include <cstddef>
@@ -49,9 +49,6 @@ void ArrayPut(VirtualArray& array, std::uint32_t row, std::uint32_t column, cons
 void ArrayDispose(VirtualArray& array, bool deleteFile);
 // Returns the last failure code (0: none) and clears it.
 int ArrayErrorCode(VirtualArray& array);
-// Whether a failure also prints a message on standard error / ends the process.
-void ArrayShowErrors(bool on);
-void ArrayHaltOnError(bool on);
 
 // Bytes of memory the system reports available (MemAvailable).
 std::size_t AvailableMemoryBytes();

@@ -2,11 +2,10 @@
 // characters and skipping the rest up to the line end.
 #include "viewer/line_reader.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
+
+#include "platform/fd_io.hpp"
 
 namespace viewer {
 
@@ -25,10 +24,7 @@ const char* FindByte(const char* from, const char* limit, char c) {
 bool LineReader::Available() {
   if (pos_ < end_) return true;
   if (ended_) return false;
-  ssize_t n;
-  do {
-    n = ::read(fd_, buffer_.data(), buffer_.size());
-  } while (n < 0 && errno == EINTR);
+  const ssize_t n = platform::ReadSome(fd_, buffer_.data(), buffer_.size());
   if (n <= 0) {
     failed_ = n < 0;
     ended_ = true;

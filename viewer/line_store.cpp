@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/code_page.hpp"
+#include "platform/dos_files.hpp"
 #include "toolkit/files.hpp"
 #include "toolkit/text.hpp"
 #include "viewer/line_reader.hpp"
@@ -98,7 +99,7 @@ std::string LoadingMessage(const std::string& fileName, int width) {
 void LoadFile(ViewerState& state, const std::string& name) {
   state.FileName = toolkit::NormalisePath(name);
   const std::string shownName = platform::Utf8ToCp437(state.FileName);
-  state.ShortName = toolkit::NamePart(shownName).substr(0, kShortNameWidth);
+  state.ShortName = platform::NamePart(shownName).substr(0, kShortNameWidth);
   state.ShortName = toolkit::PadRight(state.ShortName, kShortNameWidth);
   state.ColOffset = 1;
   state.TopLine = 1;

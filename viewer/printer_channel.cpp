@@ -20,6 +20,8 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/fd_io.hpp"
+
 extern char** environ;
 
 namespace viewer {
@@ -151,18 +153,8 @@ bool PrintJob::Write(std::string_view bytes) {
     failed_ = !WriteToPipe(bytes);
     return !failed_;
   }
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd_, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EAGAIN) {
-      WaitWritable(fd_);
-    } else if (n == 0 || errno != EINTR) {
-      failed_ = true;
-      return false;
-    }
-  }
-  return true;
+  failed_ = !platform::WriteFully(fd_, bytes.data(), bytes.size());
+  return !failed_;
 }
 
 bool PrintJob::WriteToPipe(std::string_view bytes) {

@@ -5,17 +5,11 @@
 // folded once when it was built. Lines shorter than the pattern hold no hit.
 #include "viewer/search_scan.hpp"
 
-#include "toolkit/text.hpp"
+#include "platform/case_fold.hpp"
 
 namespace viewer {
 
 namespace {
-
-std::array<std::uint8_t, 256> MakeFoldTable() {
-  std::array<std::uint8_t, 256> table{};
-  for (int c = 0; c < 256; ++c) table[c] = toolkit::UpperCase(static_cast<unsigned char>(c));
-  return table;
-}
 
 // The skipping steps read one table per step: LineShift is 0 where the line
 // byte folds to the pattern's last character, which is the only place the
@@ -50,17 +44,12 @@ int Scan(const SearchPattern& pattern, const unsigned char* line, std::size_t le
 
 }  // namespace
 
-const std::array<std::uint8_t, 256>& FoldTable() {
-  static const std::array<std::uint8_t, 256> table = MakeFoldTable();
-  return table;
-}
-
 SearchPattern BuildPattern(std::string_view text, bool ignoreCase) {
   SearchPattern pattern;
   pattern.IgnoreCase = ignoreCase;
   pattern.Text.assign(text);
   if (ignoreCase) {
-    pattern.Fold = FoldTable().data();
+    pattern.Fold = platform::kUpperCaseTable.data();
     for (char& c : pattern.Text) c = static_cast<char>(pattern.Fold[static_cast<unsigned char>(c)]);
   }
   // A stored line is at most 128 characters, so a longer text is never

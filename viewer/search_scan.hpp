@@ -10,14 +10,11 @@
 
 namespace viewer {
 
-// Each byte through toolkit::UpperCase, as a table built once.
-const std::array<std::uint8_t, 256>& FoldTable();
-
 struct SearchPattern {
   std::string Text;                          // the search text, upper-cased when case is ignored
   std::array<std::uint8_t, 256> SkipTable{};  // shift for the (folded) byte under the last position
   bool IgnoreCase = false;
-  const std::uint8_t* Fold = nullptr;         // FoldTable(), when case is ignored
+  const std::uint8_t* Fold = nullptr;         // the case fold's table, when case is ignored
   // SkipTable looked up through the fold for each raw line byte, and 0 for a
   // byte that folds to the pattern's last character: one load per step of
   // the scan instead of a fold and a skip lookup.

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "platform/dos_files.hpp"
 #include "toolkit/files.hpp"
 #include "toolkit/text.hpp"
 #include "toolkit/virtual_array.hpp"
@@ -83,8 +84,6 @@ bool FindFile(ViewerState& state) {
 }
 
 void CreateStore(ViewerState& state) {
-  toolkit::ArrayShowErrors(false);
-  toolkit::ArrayHaltOnError(false);
   const std::size_t budget =
       state.RamBudget != 0 ? state.RamBudget : toolkit::AvailableMemoryBytes() / 2;
   const bool created = toolkit::ArrayCreate(state.Store, kMaxLines, 1, sizeof(StoredLine),
@@ -107,7 +106,7 @@ std::string TempFileFor(const std::string& argument) {
   struct stat info {};
   const bool namesDirectory = !argument.empty() && argument.back() != '/' &&
                               ::stat(argument.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-  const std::string directory = namesDirectory ? argument : toolkit::DirectoryPart(argument);
+  const std::string directory = namesDirectory ? argument : platform::DirectoryPart(argument);
   if (directory.empty()) return std::string(kTempFileName);
   const bool slashed = directory.back() == '/';
   return directory + (slashed ? "" : "/") + std::string(kTempFileName);

@@ -97,13 +97,5 @@ TEST_F(LoadLineTableTest, DirectoryOrPathRefused) {
   EXPECT_EQ(second.RowText(2, 1, 9), "Error 76 ");
 }
 
-TEST(OpenErrorNumber, RefusalsOfTheSystem) {
-  EXPECT_EQ(intro::OpenErrorNumber(ENOENT), 53);
-  EXPECT_EQ(intro::OpenErrorNumber(ENOTDIR), 76);
-  EXPECT_EQ(intro::OpenErrorNumber(EACCES), 75);
-  EXPECT_EQ(intro::OpenErrorNumber(EPERM), 75);
-  EXPECT_EQ(intro::OpenErrorNumber(EMFILE), 67);
-  EXPECT_EQ(intro::OpenErrorNumber(ENFILE), 67);
-}
 
 }  // namespace

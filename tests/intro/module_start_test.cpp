@@ -38,7 +38,7 @@ TEST(ModuleKind, ScriptsAndProgramsOfThisMachine) {
     const char* name;
     std::string header;
     bool executable;
-    int error;
+    int error;  // 0: a usable module
   };
   const Case cases[] = {
       {"script", "#!/bin/sh\n", true, 0},
@@ -53,15 +53,11 @@ TEST(ModuleKind, ScriptsAndProgramsOfThisMachine) {
       {"MZ program", "MZ\x90\x00", true, 206},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(intro::ModuleKindError(c.header, c.executable, own), c.error) << c.name;
+    const auto error = intro::ModuleKindError(c.header, c.executable, own);
+    EXPECT_EQ(error ? static_cast<int>(*error) : 0, c.error) << c.name;
   }
 }
 
-TEST(ModuleKind, ExecFailures) {
-  EXPECT_EQ(intro::ExecErrorNumber(ENOMEM), 258);
-  EXPECT_EQ(intro::ExecErrorNumber(E2BIG), 258);
-  EXPECT_EQ(intro::ExecErrorNumber(ENOEXEC), 206);
-}
 
 class StartModuleTest : public testing::Test {
  protected:

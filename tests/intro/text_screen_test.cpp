@@ -234,7 +234,7 @@ TEST(TextScreenErrors, ReportForms) {
   TextScreen screen(console);
   screen.MarkPlace(907);
   screen.MoveCursor(25, 3);
-  RunToEnd([&] { screen.StopWithError(258); });
+  RunToEnd([&] { screen.StopWithError(intro::ErrorNumber::ModuleTooLarge); });
   EXPECT_TRUE(Scrolled(console));
   EXPECT_EQ(console.RowText(24, 1, 10), "Error 258 ");
   EXPECT_EQ(console.RowText(25, 1, 1), "y");
@@ -243,7 +243,7 @@ TEST(TextScreenErrors, ReportForms) {
   platform::HeadlessConsole second;
   TextScreen other(second);
   other.MarkPlace(200);
-  RunToEnd([&] { other.StopWithError(53); });
+  RunToEnd([&] { other.StopWithError(intro::ErrorNumber::FileNotFound); });
   EXPECT_EQ(second.RowText(2, 1, 25), "Error 53 at pgm-ctr: 200 ");
 }
 

@@ -55,31 +55,6 @@ TEST_F(FilesTest, OpenFileSizeKeepsThePosition) {
   close(pipeEnds[1]);
 }
 
-TEST_F(FilesTest, MatchPathPrefersTheExactNameThenMatchesEachComponentInAnyCase) {
-  MakeDir("Artikelen");
-  Make("Artikelen/LeesMij.txt");
-  Make("readme");
-  Make("README");
-  Make("\x81" "ber.txt");  // ü in code page 437
-  struct Case {
-    std::string path, match;
-  } cases[] = {
-      {"Artikelen/LeesMij.txt", "Artikelen/LeesMij.txt"},
-      {"ARTIKELEN/LEESMIJ.TXT", "Artikelen/LeesMij.txt"},
-      {"./artikelen//leesmij.TXT", "./Artikelen/LeesMij.txt"},
-      {dir + "/ARTIKELEN/leesmij.txt", dir + "/Artikelen/LeesMij.txt"},
-      {"artikelen", "Artikelen"},
-      {"readme", "readme"},
-      {"README", "README"},
-      {"Readme", "README"},
-      {"\x9A" "BER.TXT", "\x81" "ber.txt"},
-      {"artikelen/missing.txt", ""},
-      {"missing/leesmij.txt", ""},
-      {"", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(MatchPath(c.path), c.match) << c.path;
-}
-
 TEST_F(FilesTest, LocateFileTriesTheNameThenPathDirectoriesInOrder) {
   MakeDir("first");
   MakeDir("second");

@@ -39,27 +39,20 @@ TEST(ExpandTabs, StopsEveryEightColumnsAndCutsAt255) {
   for (const Case& c : cases) EXPECT_EQ(ExpandTabs(c.in), c.out) << c.in;
 }
 
-TEST(PathParts, NameDirectoryAndNormalForm) {
+TEST(NormalisePath, DropsRepeatedSlashesAndDotsOnly) {
   struct Case {
-    std::string path, name, directory, normal;
+    std::string path, normal;
   } cases[] = {
-      {"LEESMIJ.TXT", "LEESMIJ.TXT", "", "LEESMIJ.TXT"},
-      {"/x", "x", "/", "/x"},
-      {"/tmp/dir/file.txt", "file.txt", "/tmp/dir", "/tmp/dir/file.txt"},
-      {"a//b/./c", "c", "a//b/.", "a/b/c"},
-      {"./a", "a", ".", "a"},
-      {"dir/", "", "dir", "dir/"},
-      {"//", "", "/", "/"},
-      {".", ".", "", "."},
-      {"../Up/MiXeD.Txt", "MiXeD.Txt", "../Up", "../Up/MiXeD.Txt"},
-      {"a.very.long.name.with.dots", "a.very.long.name.with.dots", "", "a.very.long.name.with.dots"},
+      {"LEESMIJ.TXT", "LEESMIJ.TXT"},
+      {"a//b/./c", "a/b/c"},
+      {"./a", "a"},
+      {"dir/", "dir/"},
+      {"//", "/"},
+      {".", "."},
+      {"../Up/MiXeD.Txt", "../Up/MiXeD.Txt"},
+      {"", ""},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(NamePart(c.path), c.name) << c.path;
-    EXPECT_EQ(DirectoryPart(c.path), c.directory) << c.path;
-    EXPECT_EQ(NormalisePath(c.path), c.normal) << c.path;
-  }
-  EXPECT_EQ(NormalisePath(""), "");
+  for (const Case& c : cases) EXPECT_EQ(NormalisePath(c.path), c.normal) << c.path;
 }
 
 TEST(TextHelpers, PadRightAndLongToText) {

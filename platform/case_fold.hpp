@@ -1,12 +1,14 @@
-// The toolkit's one case fold over code-page-437 bytes: a-z to A-Z and the
-// accented small letters to their capitals, or to the plain capital where code
-// page 437 has no accented one. Every byte not listed maps to itself.
+// The one case fold over code-page-437 bytes: a-z to A-Z and the accented
+// small letters to their capitals, or to the plain capital where code page 437
+// has no accented one. Every byte not listed maps to itself. The search, the
+// yes/no questions and the case-insensitive lookup of file names all fold
+// through this table.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-namespace toolkit {
+namespace platform {
 
 struct CaseFold {
   std::uint8_t small;
@@ -53,4 +55,6 @@ inline constexpr std::array<std::uint8_t, 256> kUpperCaseTable = [] {
   return table;
 }();
 
-}  // namespace toolkit
+constexpr std::uint8_t FoldCase(std::uint8_t byte) { return kUpperCaseTable[byte]; }
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// The DOS file rules on Linux, in one place: "/" separates directories, and a
+// name that does not exist exactly is looked up without regard to case,
+// component by component (so LEESMIJ.TXT finds leesmij.txt), an exact name
+// always winning. Case is folded as the programs fold it (code page 437):
+// a name that is UTF-8 is read as UTF-8, any other name as code-page-437
+// bytes. Paths are never upper-cased or cut: a changed path could open
+// another file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The name part of a path: everything after its last "/".
+std::string NamePart(std::string_view path);
+// The directory part: everything before the last "/", keeping that "/" when
+// it stands first ("/x" gives "/"); empty when there is no "/".
+std::string DirectoryPart(std::string_view path);
+// directory + "/" + name, without doubling a "/"; name alone when directory is empty.
+std::string JoinPath(std::string_view directory, std::string_view name);
+
+// True when the two names are equal after the case fold.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+// The entry of directory (empty: the current one) equal to name without
+// regard to case; the first in byte order when several are; empty when none.
+std::string MatchInDirectory(const std::string& directory, const std::string& name);
+// The path of an existing file or directory (stat succeeds) matching path
+// exactly, or else case-insensitively component by component; empty when
+// there is none.
+std::string MatchPath(const std::string& path);
+
+}  // namespace platform

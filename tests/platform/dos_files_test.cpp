@@ -1,0 +1,70 @@
+// The DOS file rules: path parts, joins and the case-insensitive lookup.
+#include "platform/dos_files.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "tests/support/scratch_dir.hpp"
+
+namespace platform {
+namespace {
+
+TEST(DosFiles, NameAndDirectoryParts) {
+  struct Case {
+    std::string path, name, directory;
+  } cases[] = {
+      {"LEESMIJ.TXT", "LEESMIJ.TXT", ""},
+      {"/x", "x", "/"},
+      {"/tmp/dir/file.txt", "file.txt", "/tmp/dir"},
+      {"a//b/./c", "c", "a//b/."},
+      {"dir/", "", "dir"},
+      {"//", "", "/"},
+      {"../Up/MiXeD.Txt", "MiXeD.Txt", "../Up"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NamePart(c.path), c.name) << c.path;
+    EXPECT_EQ(DirectoryPart(c.path), c.directory) << c.path;
+  }
+  EXPECT_EQ(JoinPath("", "a"), "a");
+  EXPECT_EQ(JoinPath("/", "a"), "/a");
+  EXPECT_EQ(JoinPath("d/", "a"), "d/a");
+  EXPECT_EQ(JoinPath("d", "a"), "d/a");
+}
+
+TEST(DosFiles, MatchPathPrefersTheExactNameThenMatchesEachComponentInAnyCase) {
+  test_support::ScratchDir scratch;
+  const std::string dir = scratch.Path();
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  scratch.MakeDir("Artikelen");
+  scratch.Write("Artikelen/LeesMij.txt", "x");
+  scratch.Write("readme", "x");
+  scratch.Write("README", "x");
+  scratch.Write("\x81" "ber.txt", "x");             // ü as a code-page-437 byte
+  scratch.Write("geld\xC3\xA9.txt", "x");            // é in UTF-8
+  scratch.Write("\xE6\x96\x87.txt", "x");            // a character code page 437 lacks
+  struct Case {
+    std::string path, match;
+  } cases[] = {
+      {"Artikelen/LeesMij.txt", "Artikelen/LeesMij.txt"},
+      {"ARTIKELEN/LEESMIJ.TXT", "Artikelen/LeesMij.txt"},
+      {"./artikelen//leesmij.TXT", "./Artikelen/LeesMij.txt"},
+      {dir + "/ARTIKELEN/leesmij.txt", dir + "/Artikelen/LeesMij.txt"},
+      {"artikelen", "Artikelen"},
+      {"readme", "readme"},
+      {"README", "README"},
+      {"Readme", "README"},
+      {"\x9A" "BER.TXT", "\x81" "ber.txt"},
+      {"GELD\xC3\x89.TXT", "geld\xC3\xA9.txt"},      // É finds é
+      {"GELDE.TXT", ""},                             // but the plain letter does not
+      {"\xE6\x96\x87.TXT", "\xE6\x96\x87.txt"},
+      {"\xE6\x96\x88.txt", ""},                      // another such character is another name
+      {"artikelen/missing.txt", ""},
+      {"missing/leesmij.txt", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchPath(c.path), c.match) << c.path;
+  ASSERT_EQ(chdir("/"), 0);
+}
+
+}  // namespace
+}  // namespace platform
