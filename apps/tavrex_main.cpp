@@ -37,7 +37,7 @@ std::size_t RamBudgetFromEnvironment() {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (viewer::UsageRequested(args)) {
-    std::fputs(viewer::UsageText().c_str(), stdout);
+    std::fputs(viewer::kUsageText.data(), stdout);
     return 0;
   }
   // A file size limit makes writes to the backing file fail, which the viewer

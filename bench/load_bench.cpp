@@ -13,7 +13,7 @@
 #include "platform/headless_console.hpp"
 #include "toolkit/toolkit.hpp"
 #include "viewer/command_loop.hpp"
-#include "viewer/line_store.hpp"
+#include "viewer/load_file.hpp"
 #include "viewer/startup.hpp"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/pty_terminal.hpp"
+#include "rig/pty_terminal.hpp"
 
 namespace {
 

@@ -17,6 +17,7 @@
 
 #include "platform/fd_io.hpp"
 #include "platform/key_decoder.hpp"
+#include "platform/signals.hpp"
 #include "platform/terminal_guard.hpp"
 #include "platform/terminal_presenter.hpp"
 
@@ -24,81 +25,7 @@ namespace platform {
 
 namespace {
 
-volatile sig_atomic_t resized = 0;
-volatile sig_atomic_t repaintNeeded = 0;
-int selfPipe[2] = {-1, -1};
 bool consoleOpen = false;
-
-void WakeUp() {
-  const int savedErrno = errno;
-  if (selfPipe[1] >= 0) {
-    const char byte = 1;
-    [[maybe_unused]] ssize_t n = write(selfPipe[1], &byte, 1);
-  }
-  errno = savedErrno;
-}
-
-void OnResize(int) {
-  resized = 1;
-  WakeUp();
-}
-
-volatile sig_atomic_t stopping = 0;
-
-void OnContinue(int) {
-  if (!stopping) EnterTerminalNow();  // a stop from outside (SIGSTOP) may have changed the modes
-  repaintNeeded = 1;
-  WakeUp();
-}
-
-void OnStop(int) {
-  LeaveTerminalNow();
-  // Stop for real with the default action. In an orphaned process group the
-  // system discards the stop and raise returns at once; either way the
-  // terminal is taken again here.
-  stopping = 1;
-  signal(SIGTSTP, SIG_DFL);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  raise(SIGTSTP);
-  signal(SIGTSTP, OnStop);
-  stopping = 0;
-  EnterTerminalNow();
-  repaintNeeded = 1;
-  WakeUp();
-}
-
-void Install(int sig, void (*handler)(int)) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(sig, &action, nullptr);
-}
-
-bool OpenSelfPipe() {
-  if (selfPipe[0] >= 0) return true;
-  if (pipe(selfPipe) != 0) return false;
-  for (int fd : selfPipe) {
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-    fcntl(fd, F_SETFD, FD_CLOEXEC);
-  }
-  return true;
-}
-
-void LeaveAtExit() { LeaveTerminalNow(); }
-
-// Everything that must give the terminal back or tell the console of a change.
-void InstallHandlers(bool keysRaiseSignals) {
-  InstallTerminationHandlers();
-  static bool atExitRegistered = false;
-  if (!atExitRegistered) atExitRegistered = std::atexit(LeaveAtExit) == 0;
-  Install(SIGWINCH, OnResize);
-  Install(SIGCONT, OnContinue);
-  if (keysRaiseSignals) Install(SIGTSTP, OnStop);
-}
 
 bool TerminalSize(int& rows, int& columns) {
   winsize size{};
@@ -188,17 +115,13 @@ std::string TerminalConsole::LeaveBytes() const {
 }
 
 void TerminalConsole::TakeSignals() {
-  if (resized) {
-    resized = 0;
+  if (TakeResized()) {
     int rows = 0;
     int columns = 0;
     if (TerminalSize(rows, columns)) presenter_.SetDisplaySize(rows, columns);
     presenter_.Invalidate();
   }
-  if (repaintNeeded) {
-    repaintNeeded = 0;
-    presenter_.Invalidate();
-  }
+  if (TakeContinued()) presenter_.Invalidate();
 }
 
 void TerminalConsole::Present() {
@@ -210,13 +133,9 @@ void TerminalConsole::Present() {
 
 void TerminalConsole::ReadInput(int timeoutMs) {
   if (released_ || suspended_ || hungUp_) return;
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {selfPipe[0], POLLIN, 0}};
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {WakeUpDescriptor(), POLLIN, 0}};
   if (poll(fds, 2, timeoutMs) <= 0) return;
-  if (fds[1].revents & POLLIN) {
-    char drain[64];
-    while (read(selfPipe[0], drain, sizeof drain) > 0) {
-    }
-  }
+  if (fds[1].revents & POLLIN) DrainWakeUps();
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
     char buffer[4096];
     const ssize_t n = ReadSome(STDIN_FILENO, buffer, sizeof buffer);
@@ -256,7 +175,7 @@ KeyCode TerminalConsole::WaitKey() {
       timeout = static_cast<int>(decoder_.DeadlineMs() > now ? decoder_.DeadlineMs() - now : 0);
     }
     ReadInput(timeout);
-    if (resized || repaintNeeded) Present();
+    if (SignalPending()) Present();
   }
 }
 
@@ -284,7 +203,7 @@ void TerminalConsole::Release() {
   DisarmTerminalGuard();
   WriteOut(LeaveBytes());
   tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
-  if (options_.keysRaiseSignals) signal(SIGTSTP, SIG_DFL);
+  if (options_.keysRaiseSignals) RestoreStopDefault();
   consoleOpen = false;
 }
 
@@ -333,7 +252,7 @@ std::unique_ptr<Console> OpenTerminal(const TerminalOptions& options, std::strin
     return nullptr;
   }
   termios saved{};
-  if (tcgetattr(STDIN_FILENO, &saved) != 0 || !OpenSelfPipe()) {
+  if (tcgetattr(STDIN_FILENO, &saved) != 0 || !InstallConsoleSignals(options.keysRaiseSignals)) {
     error = "the terminal's modes cannot be read";
     return nullptr;
   }
@@ -344,7 +263,6 @@ std::unique_ptr<Console> OpenTerminal(const TerminalOptions& options, std::strin
   auto console = std::make_unique<TerminalConsole>(options, caps, monochrome, rows, columns, videoRows, saved, raw);
 
   ArmTerminalGuard(STDIN_FILENO, saved, raw, console->LeaveBytes(), console->EnterBytes());
-  InstallHandlers(options.keysRaiseSignals);
   tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
   WriteOut(console->EnterBytes());
   consoleOpen = true;

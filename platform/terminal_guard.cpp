@@ -64,8 +64,6 @@ void UpdateLeaveBytes(std::string_view leave) {
 
 void DisarmTerminalGuard() { armed = 0; }
 
-bool TerminalGuardArmed() { return armed != 0; }
-
 void LeaveTerminalNow() {
   if (!armed) return;
   const int savedErrno = errno;

@@ -19,15 +19,10 @@ void ArmTerminalGuard(int fd, const termios& saved, const termios& raw, std::str
 void UpdateLeaveBytes(std::string_view leave);
 // Disarms: nothing is restored any more (after a normal release).
 void DisarmTerminalGuard();
-bool TerminalGuardArmed();
 
 // Gives the terminal back now if armed (leave bytes, saved modes). Async-signal-safe.
 void LeaveTerminalNow();
 // Takes the terminal again after a stop (raw modes, enter bytes). Async-signal-safe.
 void EnterTerminalNow();
-
-// Installs the handlers of the terminating signals (once): they give the
-// terminal back, remove the registered files and end the process by the signal.
-void InstallTerminationHandlers();
 
 }  // namespace platform

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "platform/fd_io.hpp"
-#include "platform/termination.hpp"
+#include "platform/signals.hpp"
 
 namespace toolkit {
 

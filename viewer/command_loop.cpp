@@ -9,6 +9,7 @@
 #include "viewer/go_to_line.hpp"
 #include "viewer/help.hpp"
 #include "viewer/key_table.hpp"
+#include "viewer/other_file.hpp"
 #include "viewer/printing.hpp"
 #include "viewer/screen.hpp"
 #include "viewer/search.hpp"

@@ -1,14 +1,11 @@
-// The help window (F1) and opening another file (N, B, F3).
+// The help window (F1).
 #pragma once
-
-#include <array>
-#include <string_view>
 
 #include "viewer/viewer_state.hpp"
 
 namespace viewer {
 
+// Shows the table of commands until a key is pressed; that key is used up.
 void ShowHelp(ViewerState& state);
-void OpenOtherFile(ViewerState& state);
 
 }  // namespace viewer

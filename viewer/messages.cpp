@@ -11,7 +11,7 @@
 #include "platform/code_page.hpp"
 #include "toolkit/text.hpp"
 #include "viewer/screen.hpp"
-#include "viewer/startup.hpp"
+#include "viewer/shut_down.hpp"
 #include "viewer/texts.hpp"
 
 namespace viewer {

@@ -8,11 +8,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "viewer/texts.hpp"
 #include "viewer/line_store.hpp"
 #include "viewer/messages.hpp"
-#include "viewer/printer_channel.hpp"
 #include "viewer/screen.hpp"
+#include "viewer/texts.hpp"
 
 namespace viewer {
 
@@ -22,7 +21,7 @@ constexpr char kFormFeed = 12;
 
 // Sends lines first .. last and the form feed; false at the first failure.
 bool PrintRange(ViewerState& state, long first, long last) {
-  PrintJob job(state.Printer);
+  platform::PrintJob job(state.Printer);
   char buffer[kLineCapacity + 2];
   for (long i = first; i <= last; ++i) {
     const StoredLine line = FetchLine(state, static_cast<std::uint16_t>(i));
@@ -41,10 +40,8 @@ bool PrintRange(ViewerState& state, long first, long last) {
 }  // namespace
 
 void OpenPrinterChannel(ViewerState& state) {
-  SetUpPrinterChannel(state.Printer, std::getenv("TAVREX_PRINTER"));
+  platform::SetUpPrinterChannel(state.Printer, std::getenv("TAVREX_PRINTER"));
 }
-
-void ClosePrinterChannel(ViewerState& state) { CloseChannel(state.Printer); }
 
 void PrintLines(ViewerState& state) {
   state.StatusHidden = true;  // the status line stays empty between the fields and the message

@@ -7,9 +7,9 @@
 
 namespace viewer {
 
-// Sets up the printer channel from the environment (at start-up).
+// Sets up the printer channel from TAVREX_PRINTER (at start-up; ShutDown closes it).
 void OpenPrinterChannel(ViewerState& state);
-void ClosePrinterChannel(ViewerState& state);
+// The P command: two number fields choose the range, then the lines are printed.
 void PrintLines(ViewerState& state);
 
 }  // namespace viewer

@@ -83,7 +83,7 @@ void DrawTextRow(ViewerState& state, int r) {
   const long n = static_cast<long>(state.TopLine) + r - 1;
   if (n >= 1 && n <= state.LineCount) {
     const StoredLine line = FetchLine(state, static_cast<std::uint16_t>(n));
-    const size_t from = static_cast<size_t>(std::max<int>(state.ColOffset, 1)) - 1;
+    const size_t from = static_cast<size_t>(state.ColOffset) - 1;
     if (from < line.Length) {
       std::memcpy(text.data(), line.Chars + from, std::min<size_t>(line.Length - from, width));
     }
@@ -92,7 +92,6 @@ void DrawTextRow(ViewerState& state, int r) {
 }
 
 void RedrawText(ViewerState& state) {
-  if (state.ColOffset < 1) state.ColOffset = 1;
   for (int r = 1; r <= state.TextRows; ++r) DrawTextRow(state, r);
   if (state.RulerOn) DrawRuler(state);
 }

@@ -38,8 +38,7 @@ void StartSearch(ViewerState& state) {
   bool escaped = false;
   PromptText(state, kSearchPrompt, escaped, state.SearchText);
   if (escaped || state.SearchText.empty()) return;
-  state.IgnoreCase = PromptYesNo(state, kCaseQuestion,
-                                 kYesNoLetters[state.IgnoreCase ? 1 : 0]);
+  state.IgnoreCase = PromptYesNo(state, kCaseQuestion, kYesNoLetters[state.IgnoreCase]);
   state.FoundTop = 0;  // start at the top line of the view
   SearchOn(state);
 }
@@ -73,7 +72,7 @@ void SearchOn(ViewerState& state) {
   state.TopLine = static_cast<std::uint16_t>(view.TopLine);
   state.FoundTop = state.TopLine;
   state.ColOffset = static_cast<std::int16_t>(view.ColOffset);
-  RedrawText(state);  // raises a column offset below 1 to 1
+  RedrawText(state);
   ClearStatusLine(state);
   state.StatusHidden = false;
   ShowStatusLine(state);

@@ -5,6 +5,8 @@
 // folded once when it was built. Lines shorter than the pattern hold no hit.
 #include "viewer/search_scan.hpp"
 
+#include <algorithm>
+
 #include "platform/case_fold.hpp"
 
 namespace viewer {
@@ -83,7 +85,7 @@ HitView ViewForHit(int topLine, int colOffset, int textRows, int textWidth, int 
   if ((n + hitColumn + 2) - (view.ColOffset - 1) > textWidth) {
     view.ColOffset = n + hitColumn + 2 - textWidth;
   }
-  if (hitColumn - 2 < view.ColOffset) view.ColOffset = hitColumn - 2;
+  if (hitColumn - 2 < view.ColOffset) view.ColOffset = std::max(hitColumn - 2, 1);
   return view;
 }
 

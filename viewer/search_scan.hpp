@@ -31,7 +31,7 @@ int ScanLine(const SearchPattern& pattern, std::string_view line);
 // The view after a hit of length n at column P of line L.
 struct HitView {
   int TopLine;
-  int ColOffset;  // may be below 1; drawing the text raises it to 1
+  int ColOffset;  // at least 1
 };
 // The hit's line goes to the third text row when it lies below the view;
 // the columns are chosen so that two columns before and after the hit show.

@@ -3,17 +3,16 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
-
 #include "platform/dos_files.hpp"
 #include "toolkit/files.hpp"
 #include "toolkit/text.hpp"
 #include "toolkit/virtual_array.hpp"
 #include "viewer/command_loop.hpp"
-#include "viewer/line_store.hpp"
+#include "viewer/load_file.hpp"
 #include "viewer/messages.hpp"
 #include "viewer/printing.hpp"
 #include "viewer/screen.hpp"
+#include "viewer/shut_down.hpp"
 #include "viewer/texts.hpp"
 
 namespace viewer {
@@ -53,7 +52,6 @@ void MakeWindows(ViewerState& state) {
   if (!main) FatalError(state, kDiskWriteProtected);
   state.MainWindow = *main;
   if (!tk.ShowWindow(state.MainWindow)) FatalError(state, kScreenError);
-  state.MainWindowShown = true;
   ClearStatusLine(state);
   tk.HideCursor();
   const auto help = tk.NewWindow(16, 3, 65, 23, true, true, state.TextAttr, state.FrameAttr,
@@ -100,26 +98,17 @@ bool UsageRequested(const std::vector<std::string>& args) {
   return first.find('?') != std::string::npos || first == "-h" || first == "--help";
 }
 
-std::string UsageText() { return std::string(kUsageText); }
-
 std::string TempFileFor(const std::string& argument) {
   struct stat info {};
   const bool namesDirectory = !argument.empty() && argument.back() != '/' &&
                               ::stat(argument.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
   const std::string directory = namesDirectory ? argument : platform::DirectoryPart(argument);
-  if (directory.empty()) return std::string(kTempFileName);
-  const bool slashed = directory.back() == '/';
-  return directory + (slashed ? "" : "/") + std::string(kTempFileName);
+  return platform::JoinPath(directory, kTempFileName);
 }
 
 bool StartUp(ViewerState& state, const std::vector<std::string>& args) {
   SetViewerFields(state);
   SetToolkitOptions(state);
-  if (UsageRequested(args)) {
-    std::fputs(kUsageText.data(), stdout);
-    std::fflush(stdout);
-    return false;
-  }
   MakeWindows(state);
   state.FileName = args.empty() ? std::string() : args[0];
   if (!FindFile(state)) return false;
@@ -130,24 +119,9 @@ bool StartUp(ViewerState& state, const std::vector<std::string>& args) {
   return true;
 }
 
-void ShutDown(ViewerState& state) {
-  if (state.StoreCreated) {
-    toolkit::ArrayDispose(state.Store, true);
-    (void)toolkit::ArrayErrorCode(state.Store);
-    state.StoreCreated = false;
-  }
-  ClosePrinterChannel(state);
-  toolkit::Toolkit& tk = state.Tk;
-  while (tk.WindowsShown() > 1) tk.CloseTopWindow();
-  if (tk.WindowsShown() > 0) tk.CloseTopWindow();
-  state.MainWindowShown = false;
-  tk.Release();
-}
-
 int RunViewer(platform::Console& console, const std::vector<std::string>& args,
               std::size_t ramBudget) {
   toolkit::Toolkit tk(console);
-  tk.ReinitScreen();
   ViewerState state(tk);
   state.RamBudget = ramBudget;
   if (StartUp(state, args)) CommandLoop(state);

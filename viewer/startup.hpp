@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "platform/console.hpp"
+#include "viewer/shut_down.hpp"
 #include "viewer/viewer_state.hpp"
 
 namespace viewer {
 
 // True when argument 1 asks for the usage text ("?" anywhere, -h, --help).
 bool UsageRequested(const std::vector<std::string>& args);
-// The two-line usage text, each line followed by an empty line.
-std::string UsageText();
 
 // The backing file's path for argument 2: its directory part (or the directory
 // it names) + "/TAVREX.TMP"; "TAVREX.TMP" when it has no directory part.
@@ -30,11 +29,9 @@ std::string TempFileFor(const std::string& argument);
 int RunViewer(platform::Console& console, const std::vector<std::string>& args,
               std::size_t ramBudget = 0);
 
-// The start-up sequence; true when the file is loaded, false when the viewer
-// ends at once with exit code 0 (usage text, Esc at the first file prompt).
+// The start-up sequence (the usage text is the caller's, before any terminal
+// handling); true when the file is loaded, false when the viewer ends at once
+// with exit code 0 (Esc at the first file prompt).
 bool StartUp(ViewerState& state, const std::vector<std::string>& args);
-// Disposes of the store (deleting its file), closes the windows on screen and
-// gives the console back; does only what is still to be done.
-void ShutDown(ViewerState& state);
 
 }  // namespace viewer

@@ -14,7 +14,12 @@ constexpr std::string_view kHelpTitle = " Commando's ";
 constexpr std::string_view kNoticeSuffix = ". Druk een toets in...";
 constexpr std::string_view kFatalSuffix = ". Maak Write Protect ongedaan!    ";
 static_assert(kNoticeSuffix.size() == 22 && kFatalSuffix.size() == 34);
-constexpr std::array<char, 2> kYesNoLetters = {'N', 'J'};
+// The default letter of the case question, indexed by the current answer.
+struct YesNoLetterPair {
+  char no, yes;
+  constexpr char operator[](bool answer) const { return answer ? yes : no; }
+};
+constexpr YesNoLetterPair kYesNoLetters{'N', 'J'};
 
 // Usage text: two lines, each followed by an empty line.
 constexpr std::string_view kUsageText = "TAVREX  [QEL-Varnimode]\n\nGebruik: TAVREX Bestandsnaam\n\n";

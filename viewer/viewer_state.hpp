@@ -1,5 +1,7 @@
-// The viewer's one record of everything it remembers, from start-up to the end.
-// Every viewer procedure reads and writes it directly.
+// The viewer's one record of everything it remembers, from start-up to the
+// end. Every viewer procedure reads and writes it directly; each field says
+// here what it means and which rule it keeps, so no reader has to find the
+// command that explains it.
 #pragma once
 
 #include <array>
@@ -7,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/printer_channel.hpp"
 #include "toolkit/toolkit.hpp"
 #include "toolkit/virtual_array.hpp"
 #include "viewer/texts.hpp"
@@ -14,7 +17,7 @@
 namespace viewer {
 
 constexpr int kMaxLines = 64000;
-constexpr int kLineCapacity = 128;
+constexpr int kLineCapacity = 128;           // characters of a stored line, and the last column
 constexpr std::size_t kShortNameWidth = 13;  // the name field of the status line
 
 // One element of the line store: a length byte and 128 character bytes.
@@ -25,18 +28,11 @@ struct StoredLine {
 };
 static_assert(sizeof(StoredLine) == 129);
 
+// A remembered view; set only from a valid view, so a jump needs no check.
 struct Bookmark {
   bool Placed = false;
   std::uint16_t TopLine = 0;
   std::int16_t ColOffset = 0;
-};
-
-// Where printed lines go: a path opened for appending at start and kept open,
-// or a shell command started for each print job.
-struct PrinterChannel {
-  std::string Command;  // the shell command when printing through a pipe
-  int Fd = -1;          // the open device or file, -1 when none (or not openable)
-  bool IsCommand = true;
 };
 
 struct ViewerState {
@@ -44,50 +40,57 @@ struct ViewerState {
 
   toolkit::Toolkit& Tk;
 
-  // Fixed texts and settings
-  std::string TempFileName{kTempFileName};
-  bool RulerOn = false;
-  bool IgnoreCase = true;
-  std::uint16_t SearchLine = 0;
-
   // The line store
   toolkit::VirtualArray Store;
-  bool StoreCreated = false;
-  std::size_t RamBudget = 0;  // bytes for the store's pages; 0: half the memory available
+  bool StoreCreated = false;  // Store exists (and has its backing file) until ShutDown disposes of it
+  std::size_t RamBudget = 0;  // bytes for the store's pages; 0: half the memory the system reports available
+  std::string TempFileName{kTempFileName};  // the backing file: argument 2's directory part + "TAVREX.TMP"
 
   // The file shown
-  std::string FileName;   // the path as found (kept whole)
-  std::string ShortName;  // name part, fitted to 13 characters
-  std::string TotalText;
-  std::string BytesText;
+  std::string FileName;   // the path as found and opened, kept whole (never upper-cased or cut)
+  std::string ShortName;  // FileName's name part in code page 437, blank-padded to 13 characters
+  std::string TotalText;  // LineCount as NumberText(LineCount, 5), set after loading
+  std::string BytesText;  // the file's size in decimal
+  std::uint16_t LineCount = 0;  // lines in the store, 0 .. 64000; lines 1 .. LineCount are valid
 
-  // Windows
-  toolkit::WindowHandle HelpWindow = -1;
-  toolkit::WindowHandle MainWindow = -1;
-  bool MainWindowShown = false;
+  // The view: always 1 <= TopLine <= max(1, LineCount) and 1 <= ColOffset <= 128
+  // (every command that moves the view keeps this; drawing relies on it).
+  std::uint16_t TopLine = 0;   // the line on text row 1; may pass LastTop (blank rows follow the end)
+  std::int16_t ColOffset = 0;  // the first text column shown
+  std::uint16_t LastTop = 0;   // where End goes: the top of the last full screen, at least 1
+  bool RulerOn = false;        // the ruler covers text row 1 (survives another file)
 
-  // View and geometry
-  std::int16_t ColOffset = 0;
-  std::uint16_t TopLine = 0;
-  std::uint16_t LastTop = 0;
-  std::uint16_t TextRows = 0;
-  std::uint16_t LineCount = 0;
-  std::uint16_t TextWidth = 0;
-  std::int16_t StatusRow = 0;
+  // Geometry of the main window (screen rows R, 80 columns)
+  std::uint16_t TextRows = 0;   // R - 2: text row r is screen row r + 1
+  std::uint16_t TextWidth = 0;  // 78: text column c (from ColOffset) is screen column c - ColOffset + 2
+  std::int16_t StatusRow = 0;   // R: the bottom frame row, where the status line, messages and prompts stand
 
-  // Attributes
-  std::uint8_t StatusAttr = 0;
-  std::uint8_t FrameAttr = 0;
-  std::uint8_t FoundAttr = 0;
-  std::uint8_t TextAttr = 0;
+  // Colours, chosen once at start-up (monochrome or colour set)
+  std::uint8_t StatusAttr = 0;  // status line, messages, prompts, ruler, window titles
+  std::uint8_t FrameAttr = 0;   // window frames
+  std::uint8_t FoundAttr = 0;   // a marked search hit
+  std::uint8_t TextAttr = 0;    // text area, window interiors, help lines
 
-  std::int32_t FileSize = 0;
-  std::string SearchText;
-  std::uint16_t FoundTop = 0;
+  // ShowStatusLine does nothing while set: true from start-up until the first
+  // file is loaded, and set by multi-step commands (search, printing) so that
+  // the prompts' own ShowStatusLine calls leave the bar empty between them.
+  // The command loop clears it before every key.
   bool StatusHidden = false;
-  std::array<Bookmark, 10> Bookmarks{};
 
-  PrinterChannel Printer;
+  // The search memory: never reset while the viewer runs, another file included.
+  std::string SearchText;         // the text searched for; empty: V does nothing
+  bool IgnoreCase = true;         // compare through UpperCase; the case question's default answer
+  std::uint16_t SearchLine = 0;   // the line examined last (the hit's line after a hit)
+  std::uint16_t FoundTop = 0;     // TopLine right after the last hit; V goes on after SearchLine
+                                  // while TopLine still equals it, else starts at TopLine
+
+  // Windows: made once at start-up; the main window is shown until ShutDown
+  toolkit::WindowHandle MainWindow = -1;
+  toolkit::WindowHandle HelpWindow = -1;
+
+  std::array<Bookmark, 10> Bookmarks{};  // cleared whenever a file has been loaded
+
+  platform::PrinterChannel Printer;  // where P prints (TAVREX_PRINTER), set up at start-up
 };
 
 }  // namespace viewer

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <string>
 
-#include "tests/e2e/pty_terminal.hpp"
+#include "rig/pty_terminal.hpp"
 
 namespace {
 

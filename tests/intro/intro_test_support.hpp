@@ -1,14 +1,9 @@
-// Helpers for the intro's tests: a temporary disk directory, a random source
-// that plays back given numbers, and a runner that catches the program's end.
+// Helpers for the intro's tests: a random source that plays back given
+// numbers, and a runner that catches the program's end. Disks are scratch
+// directories (tests/support).
 #pragma once
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,37 +12,10 @@
 
 #include "intro/program_end.hpp"
 #include "intro/random_source.hpp"
+#include "tests/support/scratch_dir.hpp"
+#include "tests/support/text_files.hpp"
 
 namespace intro_test {
-
-// A directory that is removed with everything in it at the end of the test.
-class TempDisk {
- public:
-  TempDisk() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "intro_test_XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDisk() { std::filesystem::remove_all(path_); }
-  TempDisk(const TempDisk&) = delete;
-  TempDisk& operator=(const TempDisk&) = delete;
-
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  void Write(const std::string& name, const std::string& bytes, mode_t mode = 0644) const {
-    std::ofstream(File(name), std::ios::binary) << bytes;
-    chmod(File(name).c_str(), mode);
-  }
-
- private:
-  std::string path_;
-};
-
-// count lines "<prefix> n" joined with CR LF, the last one ended too.
-inline std::string NumberedLines(const std::string& prefix, int count) {
-  std::string text;
-  for (int i = 1; i <= count; ++i) text += prefix + " " + std::to_string(i) + "\r\n";
-  return text;
-}
 
 // Plays back the given numbers, then repeats the last; records each seed.
 class ScriptedRandom final : public intro::RandomSource {

@@ -54,13 +54,13 @@ class LoadLineTableTest : public testing::Test {
   intro::IntroOutcome LoadFails(const std::string& name, int count) {
     return intro_test::RunToEnd([&] { (void)intro::LoadLineTable(screen, disk.Path(), name, count); });
   }
-  intro_test::TempDisk disk;
+  test_support::ScratchDir disk;
   platform::HeadlessConsole console;
   intro::TextScreen screen{console};
 };
 
 TEST_F(LoadLineTableTest, ReadsTheFileWithoutRegardToCase) {
-  disk.Write("r.asc", intro_test::NumberedLines("regel", 24));
+  disk.Write("r.asc", test_support::NumberedLines(24, "regel"));
   const auto lines = intro::LoadLineTable(screen, disk.Path(), "R.ASC", 24);
   ASSERT_EQ(lines.size(), 24u);
   EXPECT_EQ(lines.front(), "regel 1");
@@ -68,13 +68,13 @@ TEST_F(LoadLineTableTest, ReadsTheFileWithoutRegardToCase) {
 }
 
 TEST_F(LoadLineTableTest, TwentyFourLinesLastWithoutLineEnd) {
-  std::string data = intro_test::NumberedLines("regel", 23) + "regel 24";
+  std::string data = test_support::NumberedLines(23, "regel") + "regel 24";
   disk.Write("R.ASC", data);
   EXPECT_EQ(intro::LoadLineTable(screen, disk.Path(), "R.ASC", 24).back(), "regel 24");
 }
 
 TEST_F(LoadLineTableTest, ErrorNumbers) {
-  disk.Write("R.ASC", intro_test::NumberedLines("regel", 23));
+  disk.Write("R.ASC", test_support::NumberedLines(23, "regel"));
   screen.MarkPlace(200);
   EXPECT_EQ(LoadFails("R.ASC", 24).exitCode, 1);
   EXPECT_EQ(console.RowText(2, 1, 25), "Error 62 at pgm-ctr: 200 ");

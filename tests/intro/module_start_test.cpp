@@ -13,7 +13,7 @@
 namespace {
 
 using intro_test::RunToEnd;
-using intro_test::TempDisk;
+using test_support::ScratchDir;
 
 // A 64-byte ELF header of the given machine and file type.
 std::string ElfHeader(intro::ElfMachine m, std::uint16_t type) {
@@ -64,7 +64,7 @@ class StartModuleTest : public testing::Test {
   intro::IntroOutcome Start() {
     return RunToEnd([&] { intro::StartModule(screen, disk.Path(), "MAIN.TBC"); });
   }
-  TempDisk disk;
+  test_support::ScratchDir disk;
   platform::HeadlessConsole console;
   intro::TextScreen screen{console};
 };
@@ -80,20 +80,20 @@ TEST_F(StartModuleTest, HandsOverToTheModuleFoundWithoutRegardToCase) {
 TEST_F(StartModuleTest, ErrorReports) {
   struct Case {
     const char* name;
-    std::function<void(const TempDisk&)> prepare;
+    std::function<void(const test_support::ScratchDir&)> prepare;
     std::string report;
   };
   const Case cases[] = {
-      {"missing", [](const TempDisk&) {}, "Error 53 at pgm-ctr: 907"},
-      {"not executable", [](const TempDisk& d) { d.Write("MAIN.TBC", "#!/bin/sh\n", 0644); },
+      {"missing", [](const test_support::ScratchDir&) {}, "Error 53 at pgm-ctr: 907"},
+      {"not executable", [](const test_support::ScratchDir& d) { d.Write("MAIN.TBC", "#!/bin/sh\n", 0644); },
        "Error 206 at pgm-ctr: 907"},
-      {"not a program", [](const TempDisk& d) { d.Write("MAIN.TBC", "MZ\x90", 0755); }, "Error 206 at pgm-ctr: 907"},
-      {"a directory", [](const TempDisk& d) { std::filesystem::create_directory(d.File("MAIN.TBC")); },
+      {"not a program", [](const test_support::ScratchDir& d) { d.Write("MAIN.TBC", "MZ\x90", 0755); }, "Error 206 at pgm-ctr: 907"},
+      {"a directory", [](const test_support::ScratchDir& d) { std::filesystem::create_directory(d.File("MAIN.TBC")); },
        "Error 75 at pgm-ctr: 907"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TempDisk d;
+    test_support::ScratchDir d;
     c.prepare(d);
     platform::HeadlessConsole con;
     intro::TextScreen scr(con);

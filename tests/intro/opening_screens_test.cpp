@@ -15,13 +15,13 @@ struct OpeningRun {
     if (columns != 80) console.SetDisplaySize(25, columns);
     state.colors = intro::BuildColorTables(intro::kDisplayColor);
     for (int i = 1; i <= 24; ++i) state.OpeningLines.push_back("Plaatje " + std::to_string(i));
-    disk.Write("REMS.ASC", intro_test::NumberedLines("Opmerking", 25));
+    disk.Write("REMS.ASC", test_support::NumberedLines(25, "Opmerking"));
     console.RecordFrames(true);
   }
   platform::Cell At(size_t frame, int row, int column) const {
     return console.Frames().at(frame)[static_cast<size_t>((row - 1) * 80 + column - 1)];
   }
-  intro_test::TempDisk disk;
+  test_support::ScratchDir disk;
   platform::HeadlessConsole console;
   intro::TextScreen screen;
   intro_test::ScriptedRandom random;
@@ -74,7 +74,7 @@ TEST(OpeningScreens, ALongLastLineScrollsThePicture) {
 }
 
 TEST(OpeningScreens, RemarksMissingOrShortReportBelowTheNotice) {
-  for (const std::string& remarks : {std::string(), intro_test::NumberedLines("x", 24)}) {
+  for (const std::string& remarks : {std::string(), test_support::NumberedLines(24, "x")}) {
     OpeningRun run;
     if (remarks.empty()) {
       std::filesystem::remove(run.disk.File("REMS.ASC"));

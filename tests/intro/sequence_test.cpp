@@ -13,7 +13,7 @@ namespace {
 class SequenceTest : public testing::Test {
  protected:
   void SetUp() override {
-    disk.Write("R.ASC", intro_test::NumberedLines("Plaatje", 24));
+    disk.Write("R.ASC", test_support::NumberedLines(24, "Plaatje"));
     std::string remarks;
     for (int i = 1; i <= 25; ++i) remarks += (i % 3 ? "Opmerking " + std::to_string(i) : "") + "\r\n";
     disk.Write("REMS.ASC", remarks);
@@ -33,7 +33,7 @@ class SequenceTest : public testing::Test {
     return {own.Video().AllCells().begin(), own.Video().AllCells().end()};
   }
 
-  intro_test::TempDisk disk;
+  test_support::ScratchDir disk;
   platform::HeadlessConsole console;
   intro::SeededRandom random;
 };

@@ -11,15 +11,14 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/scratch_dir.hpp"
+
 namespace toolkit {
 namespace {
 
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "files.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
     char* cwd = getcwd(nullptr, 0);
     oldDir = cwd;
     std::free(cwd);
@@ -29,14 +28,13 @@ class FilesTest : public ::testing::Test {
   void TearDown() override {
     setenv("PATH", oldPath.c_str(), 1);
     ASSERT_EQ(chdir(oldDir.c_str()), 0);
-    std::system(("rm -rf '" + dir + "'").c_str());
   }
-  void Make(const std::string& relative, const std::string& content = "x") {
-    std::ofstream(dir + "/" + relative) << content;
-  }
-  void MakeDir(const std::string& relative) { ASSERT_EQ(mkdir((dir + "/" + relative).c_str(), 0700), 0); }
+  void Make(const std::string& relative, const std::string& content = "x") { scratch.Write(relative, content); }
+  void MakeDir(const std::string& relative) { scratch.MakeDir(relative); }
 
-  std::string dir, oldDir, oldPath;
+  test_support::ScratchDir scratch;
+  const std::string dir = scratch.Path();
+  std::string oldDir, oldPath;
 };
 
 TEST_F(FilesTest, OpenFileSizeKeepsThePosition) {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_dir.hpp"
+
 namespace toolkit {
 namespace {
 
@@ -44,15 +46,9 @@ bool Exists(const std::string& path) {
 
 class VirtualArrayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "varray.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    path = dir + "/TAVREX.TMP";
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-
-  std::string dir, path;
+  test_support::ScratchDir scratch;
+  const std::string dir = scratch.Path();
+  const std::string path = scratch.File("TAVREX.TMP");
 };
 
 TEST_F(VirtualArrayTest, RandomOrderRoundTripUnderEveryBudget) {

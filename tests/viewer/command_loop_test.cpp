@@ -86,7 +86,7 @@ class Movement : public ViewerTest, public ::testing::WithParamInterface<MoveCas
 
 TEST_P(Movement, MovesAndDrawsAsBound) {
   const MoveCase& c = GetParam();
-  Start(testing::NumberedLines(c.lines));
+  Start(NumberedLines(c.lines));
   state.TopLine = static_cast<std::uint16_t>(c.top);
   state.ColOffset = static_cast<std::int16_t>(c.col);
   RedrawText(state);
@@ -129,7 +129,7 @@ TEST_P(Movement, MovesAndDrawsAsBound) {
 INSTANTIATE_TEST_SUITE_P(Keys, Movement, ::testing::ValuesIn(kMoveCases));
 
 TEST_F(ViewerTest, EscAndCtrlBreakEndTheLoopAtOnce) {
-  Start(testing::NumberedLines(50));
+  Start(NumberedLines(50));
   for (KeyCode end : {keys::kKeyEsc, keys::kKeyBreak}) {
     console.PushKeys({keys::kKeyDown, end, keys::kKeyDown});
     CommandLoop(state);
@@ -140,7 +140,7 @@ TEST_F(ViewerTest, EscAndCtrlBreakEndTheLoopAtOnce) {
 }
 
 TEST_F(ViewerTest, HAndSSwallowTheirSecondKey) {
-  Start(testing::NumberedLines(50));
+  Start(NumberedLines(50));
   // "H" Esc neither ends the viewer nor sets anything; "s" Down does not move.
   console.PushKeys({CharKey('H'), keys::kKeyEsc, CharKey('s'), keys::kKeyDown, CharKey('h'),
                     keys::kKeyBreak, keys::kKeyEsc});
@@ -151,7 +151,7 @@ TEST_F(ViewerTest, HAndSSwallowTheirSecondKey) {
 }
 
 TEST_F(ViewerTest, TheLoopDrawsTheStatusLineBeforeEveryKey) {
-  Start(testing::NumberedLines(50));
+  Start(NumberedLines(50));
   state.StatusHidden = true;
   std::vector<std::string> seen;
   console.onIdle = [&](platform::HeadlessConsole& c) {
@@ -165,7 +165,7 @@ TEST_F(ViewerTest, TheLoopDrawsTheStatusLineBeforeEveryKey) {
 }
 
 TEST_F(ViewerTest, TheKeyGOpensTheLinePromptAndHomeGoesToTheStart) {
-  Start(testing::NumberedLines(100));
+  Start(NumberedLines(100));
   state.TopLine = 50;
   std::string prompt;
   console.onIdle = [&](platform::HeadlessConsole& c) {
@@ -179,7 +179,7 @@ TEST_F(ViewerTest, TheKeyGOpensTheLinePromptAndHomeGoesToTheStart) {
 }
 
 TEST_F(ViewerTest, LTogglesTheRulerEitherCase) {
-  Start(testing::NumberedLines(50));
+  Start(NumberedLines(50));
   console.PushKeys({CharKey('L'), keys::kKeyDown, keys::kKeyDown, keys::kKeyUp, keys::kKeyEsc});
   CommandLoop(state);
   EXPECT_TRUE(state.RulerOn);

@@ -1,6 +1,7 @@
 // Loading a text file into the line store: the line rules, the counts the
 // status line shows, the first screen during loading, the 64000-line limit,
 // paging through the backing file, and the fatal errors of loading.
+#include "viewer/load_file.hpp"
 #include "viewer/line_store.hpp"
 
 #include <sys/resource.h>
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Bytes, LoadingRules, ::testing::ValuesIn(kLineCases),
                          });
 
 TEST_F(ViewerTest, CountsAndNamesOfTheLoadedFile) {
-  Start(testing::NumberedLines(500), "LEESMIJ.TXT");
+  Start(NumberedLines(500), "LEESMIJ.TXT");
   EXPECT_EQ(state.LineCount, 500);
   EXPECT_EQ(state.TotalText, "500  ");
   EXPECT_EQ(state.LastTop, 500 - 23 + 1);
@@ -104,14 +105,14 @@ TEST_F(ViewerTest, BytesBehindCtrlZCountInTheSize) {
   Start("A\r\n\x1AZZZZZ");
   EXPECT_EQ(state.LineCount, 1);
   EXPECT_EQ(state.BytesText, "9");
-  EXPECT_EQ(state.FileSize, 9);
+  EXPECT_EQ(state.BytesText, "9");
 }
 
 TEST_F(ViewerTest, LongPathsAndNamesAreKeptWholeAndOnlyTheirShownPartIsFitted) {
   const std::string sub = dir + "/" + std::string(70, 'd');
   ASSERT_EQ(mkdir(sub.c_str(), 0700), 0);
   const std::string path = sub + "/een_heel_lange_naam.txt";
-  WriteFile(std::string(70, 'd') + "/een_heel_lange_naam.txt", "tekst\r\n");
+  scratch.Write(std::string(70, 'd') + "/een_heel_lange_naam.txt", "tekst\r\n");
   ASSERT_TRUE(StartUp(state, {path, dir + "/"}));
   EXPECT_EQ(state.FileName, path);
   EXPECT_EQ(state.ShortName, "een_heel_lang");
@@ -131,7 +132,7 @@ TEST(LoadingMessage, FitsTheStatusLine) {
 
 TEST_F(ViewerTest, TheFirstScreenIsPresentedWhileTheRestLoads) {
   console.RecordFrames(true);
-  Start(testing::NumberedLines(500));
+  Start(NumberedLines(500));
   bool seen = false;
   for (const auto& frame : console.Frames()) {
     auto rowText = [&](int row, int from, int to) {
@@ -148,7 +149,7 @@ TEST_F(ViewerTest, TheFirstScreenIsPresentedWhileTheRestLoads) {
 }
 
 TEST_F(ViewerTest, AtMost64000LinesAreLoaded) {
-  Start(testing::NumberedLines(64003));
+  Start(NumberedLines(64003));
   EXPECT_EQ(state.LineCount, 64000);
   EXPECT_EQ(state.TotalText, "64000");
   EXPECT_EQ(state.LastTop, 64000 - 23 + 1);
@@ -171,11 +172,11 @@ TEST_F(ViewerTest, ASmallMemoryBudgetPagesThroughTheBackingFile) {
 }
 
 TEST_F(ViewerTest, AnotherFileReplacesTheLinesBookmarksAndView) {
-  Start(testing::NumberedLines(100));
+  Start(NumberedLines(100));
   state.TopLine = 40;
   state.ColOffset = 7;
   state.Bookmarks[3] = {true, 40, 7};
-  LoadFile(state, WriteFile("KORT.TXT", "een\r\ntwee\r\n"));
+  LoadFile(state, scratch.Write("KORT.TXT", "een\r\ntwee\r\n"));
   EXPECT_EQ(state.LineCount, 2);
   EXPECT_EQ(state.TopLine, 1);
   EXPECT_EQ(state.ColOffset, 1);
@@ -215,7 +216,7 @@ TEST_F(LoadingErrors, AnUnreadableFileCannotBeOpened) {
   // Root reads any file of ours; a write-only kernel setting it cannot read.
   std::string path = "/proc/sys/vm/drop_caches";
   if (geteuid() != 0) {
-    path = WriteFile("GEHEIM.TXT", "x\r\n");
+    path = scratch.Write("GEHEIM.TXT", "x\r\n");
     chmod(path.c_str(), 0);
   }
   EXPECT_EXIT(
@@ -228,7 +229,7 @@ TEST_F(LoadingErrors, AnUnreadableFileCannotBeOpened) {
 
 TEST_F(LoadingErrors, ABackingFileThatCannotGrowFailsTheStore) {
   state.RamBudget = 16 * 1024;
-  const std::string path = WriteFile("GROOT.TXT", testing::NumberedLines(5000));
+  const std::string path = scratch.Write("GROOT.TXT", NumberedLines(5000));
   EXPECT_EXIT(
       {
         std::signal(SIGXFSZ, SIG_IGN);

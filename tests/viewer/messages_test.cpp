@@ -25,7 +25,7 @@ struct WaitRecorder {
 };
 
 TEST_F(ViewerTest, ANoticeWaitsForAKeyThenGivesTheStatusLineBack) {
-  Start(testing::NumberedLines(50));
+  Start(NumberedLines(50));
   for (bool hidden : {false, true}) {
     state.StatusHidden = hidden;
     WaitRecorder waits;
@@ -117,7 +117,7 @@ TEST_F(ViewerTest, AFileNamePromptTakesAPathLongerThanTheStatusLine) {
 }
 
 TEST_F(ViewerTest, AFatalErrorWaitsShutsDownAndExitsWithCode1) {
-  Start(testing::NumberedLines(50));
+  Start(NumberedLines(50));
   ASSERT_TRUE(std::filesystem::exists(TempFile()));
   EXPECT_EXIT(
       {
@@ -136,7 +136,7 @@ TEST_F(ViewerTest, ShutDownRemovesTheStoreAndGivesTheScreenBack) {
   console.Video().Fill(1, 1, 25, 80, platform::Cell{'.', 0x02});
   console.Video().SetCursor(7, 9);
   const auto before = console.Video().CopyOut(1, 1, 25, 80);
-  Start(testing::NumberedLines(50));
+  Start(NumberedLines(50));
   ASSERT_TRUE(std::filesystem::exists(TempFile()));
   ShutDown(state);
   EXPECT_FALSE(std::filesystem::exists(TempFile()));

@@ -1,5 +1,6 @@
 // The viewer's screen: frame and title, the status fields at their columns,
 // the text area at a column offset, the ruler and its upkeep, both colour sets.
+#include "viewer/load_file.hpp"
 #include "viewer/screen.hpp"
 
 #include "tests/viewer/viewer_fixture.hpp"
@@ -49,7 +50,7 @@ TEST_F(ViewerTest, StatusLineOfAnEmptyFileAndOfTheLastScreen) {
   EXPECT_EQ(console.RowText(25, 17, 36), "Regel: 1 - 0        ");
   EXPECT_EQ(console.RowText(25, 49, 60), "Totaal:0    ");
 
-  LoadFile(state, WriteFile("HONDERD.TXT", testing::NumberedLines(100)));
+  LoadFile(state, scratch.Write("HONDERD.TXT", NumberedLines(100)));
   state.TopLine = 93;
   state.ColOffset = 128;
   RedrawText(state);
@@ -143,7 +144,7 @@ TEST(RulerText, ShowsLabelsTrianglesAndDotsForEveryOffset) {
 }
 
 TEST_F(ViewerTest, TheRulerCoversTextRowOneUntilSwitchedOff) {
-  Start(testing::NumberedLines(50));
+  Start(NumberedLines(50));
   ToggleRuler(state);
   EXPECT_TRUE(state.RulerOn);
   EXPECT_EQ(TextRow(1), RulerText(1, 78));
@@ -158,7 +159,7 @@ TEST_F(ViewerTest, TheRulerCoversTextRowOneUntilSwitchedOff) {
 // After each one-line move the text area must look exactly as after a full
 // repaint, with the ruler on as well as off.
 TEST_F(ViewerTest, OneLineMovesLeaveTheScreenAsARepaintWould) {
-  Start(testing::NumberedLines(50));
+  Start(NumberedLines(50));
   for (bool ruler : {false, true}) {
     if (state.RulerOn != ruler) ToggleRuler(state);
     for (auto move : {LineDown, LineDown, LineUp, LineDown, LineUp, LineUp}) {

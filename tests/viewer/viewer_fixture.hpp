@@ -4,49 +4,33 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "platform/headless_console.hpp"
+#include "tests/support/scratch_dir.hpp"
+#include "tests/support/text_files.hpp"
 #include "toolkit/toolkit.hpp"
+#include "viewer/shut_down.hpp"
 #include "viewer/startup.hpp"
 #include "viewer/viewer_state.hpp"
 
-namespace viewer::testing {
+namespace viewer {
+using test_support::NumberedLines;
+}  // namespace viewer
 
-// Lines "Regel 1", "Regel 2", ... each ended by CR LF.
-inline std::string NumberedLines(int count) {
-  std::string text;
-  for (int i = 1; i <= count; ++i) text += "Regel " + std::to_string(i) + "\r\n";
-  return text;
-}
+namespace viewer::testing {
 
 class ViewerTest : public ::testing::Test {
  public:
   explicit ViewerTest(int rows = 25, bool monochrome = false)
-      : console(rows, 80, monochrome), tk(console), state(tk), rows_(rows) {
-    char pattern[] = "/tmp/tavrex_test_XXXXXX";
-    dir = mkdtemp(pattern);
-  }
+      : console(rows, 80, monochrome), tk(console), state(tk), rows_(rows) {}
   ~ViewerTest() override {
     if (state.StoreCreated) ShutDown(state);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-  }
-
-  // Writes bytes into dir/name and returns its path.
-  std::string WriteFile(const std::string& name, const std::string& bytes) {
-    const std::string path = dir + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
   }
 
   // Starts the viewer on a file holding bytes, the store's file in dir.
   void Start(const std::string& bytes, const std::string& name = "LEESMIJ.TXT") {
-    const std::string path = WriteFile(name, bytes);
+    const std::string path = scratch.Write(name, bytes);
     ASSERT_TRUE(StartUp(state, {path, dir + "/"}));
   }
 
@@ -55,10 +39,11 @@ class ViewerTest : public ::testing::Test {
   std::string TextRow(int r) const { return console.RowText(r + 1, 2, 79); }
   std::string StatusRow() const { return console.RowText(rows_, 2, 79); }
 
+  test_support::ScratchDir scratch;
+  const std::string dir = scratch.Path();
   platform::HeadlessConsole console;
   toolkit::Toolkit tk;
   ViewerState state;
-  std::string dir;
 
  private:
   int rows_;

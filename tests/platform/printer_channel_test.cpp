@@ -1,6 +1,6 @@
 // The printer channel on its own: a path kept open for appending, and a shell
 // command per job, with every way a printer can refuse or fail.
-#include "viewer/printer_channel.hpp"
+#include "platform/printer_channel.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,34 +9,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-namespace viewer {
-namespace {
+#include "tests/support/scratch_dir.hpp"
 
-namespace fs = std::filesystem;
+namespace platform {
+namespace {
 
 class PrinterChannelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("printer_test_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    CloseChannel(channel_);
-    fs::remove_all(dir_);
-  }
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
-  static std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  void TearDown() override { CloseChannel(channel_); }
+  std::string Path(const char* name) const { return scratch_.File(name); }
+  static std::string Contents(const std::string& path) { return test_support::ScratchDir::ReadFile(path); }
   // One job of the given pieces; the result of Finish (false if a write failed).
   bool RunJob(std::initializer_list<std::string_view> pieces) {
     PrintJob job(channel_);
@@ -49,7 +34,7 @@ class PrinterChannelTest : public ::testing::Test {
     return job.Finish();
   }
 
-  fs::path dir_;
+  test_support::ScratchDir scratch_;
   PrinterChannel channel_;
 };
 
@@ -148,4 +133,4 @@ TEST_F(PrinterChannelTest, CommandOutputGoesNowhere) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace platform

@@ -3,7 +3,7 @@
 // bookmark not placed, and second keys that are not digits.
 #include <gtest/gtest.h>
 
-#include "tests/viewer_commands/commands_fixture.hpp"
+#include "tests/viewer/commands_fixture.hpp"
 #include "viewer/screen.hpp"
 
 namespace viewer::testing {

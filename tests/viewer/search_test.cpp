@@ -2,7 +2,7 @@
 // marked, what the search remembers, and what an empty or missing text does.
 #include <gtest/gtest.h>
 
-#include "tests/viewer_commands/commands_fixture.hpp"
+#include "tests/viewer/commands_fixture.hpp"
 #include "toolkit/text.hpp"
 #include "viewer/screen.hpp"
 

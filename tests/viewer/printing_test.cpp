@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/viewer_commands/commands_fixture.hpp"
-#include "viewer/printer_channel.hpp"
+#include "tests/viewer/commands_fixture.hpp"
+#include "platform/printer_channel.hpp"
 
 namespace viewer::testing {
 namespace {
@@ -37,12 +37,9 @@ class PrintingTest : public CommandsTest {
     Start(PrintFile());
     UsePrinter(dir + "/printer.out");
   }
-  void UsePrinter(const std::string& setting) { SetUpPrinterChannel(state.Printer, setting.c_str()); }
+  void UsePrinter(const std::string& setting) { platform::SetUpPrinterChannel(state.Printer, setting.c_str()); }
   std::string PrinterBytes() {
-    std::ifstream in(dir + "/printer.out", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    const std::string all = s.str();
+    const std::string all = scratch.Read("printer.out");
     const std::string fresh = all.substr(seen_);
     seen_ = all.size();
     return fresh;
@@ -110,7 +107,7 @@ class EmptyFilePrintingTest : public CommandsTest {};
 TEST_F(EmptyFilePrintingTest, NoFirstLineIsTakenOnlyEscLeaves) {
   Start("");
   const std::string out = dir + "/printer.out";
-  SetUpPrinterChannel(state.Printer, out.c_str());
+  platform::SetUpPrinterChannel(state.Printer, out.c_str());
   console.PushKeys({kKeyEnter, platform::CharKey('1'), kKeyEnter, 25, platform::CharKey('0'),
                     kKeyEnter, kKeyEsc});
   Run(platform::CharKey('p'));

@@ -3,7 +3,7 @@
 // the master side as an xterm sends them. The parent keeps the slave open, so
 // the terminal's modes can still be read after the child has ended and no
 // output is lost when it ends.
-#include "tests/e2e/pty_terminal.hpp"
+#include "rig/pty_terminal.hpp"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/pty_terminal.hpp"
+#include "rig/pty_terminal.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace {
 
@@ -28,24 +29,8 @@ std::string CommandsFile() {
 
 class TavrexCommands : public ::testing::Test {
  protected:
-  TavrexCommands() {
-    char pattern[] = "/tmp/tavrex_commands_e2e_XXXXXX";
-    dir = mkdtemp(pattern);
-    WriteFile("LEESMIJ.TXT", CommandsFile());
-  }
-  ~TavrexCommands() override { fs::remove_all(dir); }
+  TavrexCommands() { scratch.Write("LEESMIJ.TXT", CommandsFile()); }
 
-  std::string WriteFile(const std::string& name, const std::string& bytes) {
-    const std::string path = dir + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-  std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
 
   void Start(std::vector<std::string> env = {}) {
     e2e::RunOptions options;
@@ -69,8 +54,9 @@ class TavrexCommands : public ::testing::Test {
     EXPECT_EQ(term.ExitCode(), 0);
   }
 
+  test_support::ScratchDir scratch;
+  const std::string dir = scratch.Path();
   e2e::PtyTerminal term{25, 80};
-  std::string dir;
 };
 
 TEST_F(TavrexCommands, F1ShowsTheHelpUntilAKeyWhichIsUsedUp) {
@@ -94,7 +80,7 @@ TEST_F(TavrexCommands, F1ShowsTheHelpUntilAKeyWhichIsUsedUp) {
 }
 
 TEST_F(TavrexCommands, NWithAMissingNameThenAGoodOne) {
-  WriteFile("kort.txt", "een\r\ntwee\r\n");
+  scratch.Write("kort.txt", "een\r\ntwee\r\n");
   Start();
   term.Press("N");
   ASSERT_TRUE(StatusReads("Bestand: ")) << term.ScreenText();
@@ -194,8 +180,8 @@ TEST_F(TavrexCommands, PPrintsTheLinesInViewToThePrinterFile) {
   std::string expected;
   for (int i = 1; i <= 23; ++i) expected += "Regel " + std::to_string(i) + "\r\n";
   expected += "\f";
-  ASSERT_TRUE(term.WaitFor([&](const e2e::PtyTerminal&) { return ReadFile(printer) == expected; }))
-      << ReadFile(printer);
+  ASSERT_TRUE(term.WaitFor([&](const e2e::PtyTerminal&) { return test_support::ScratchDir::ReadFile(printer) == expected; }))
+      << test_support::ScratchDir::ReadFile(printer);
   ASSERT_TRUE(term.WaitForText("Regel: 1 - 23"));
   EndWithEsc();
 }

@@ -1,22 +1,28 @@
-// The printer channel behind the P command. TAVREX_PRINTER names a path (a
-// device or a file, opened for appending once at start and kept open) or
-// "|command" (a shell command started for each print job, the job on its
-// standard input, its own output sent to /dev/null); unset or empty means
-// "|lp". A job reports success only when every byte reached the printer: a
+// The stand-in for the PC's printer port. A setting names a path (a device
+// or a file, opened for appending once at start and kept open) or "|command"
+// (a shell command started for each print job, the job on its standard
+// input, its own output sent to /dev/null); none or an empty one means "|lp". A job reports success only when every byte reached the printer: a
 // failed write, a command that ends without reading all of its input, or one
 // that exits with a failure all count as a failed job. SIGPIPE is held back
 // around every write, so a printer going away never ends the viewer.
 #pragma once
 
-#include <string_view>
 #include <sys/types.h>
 
-#include "viewer/viewer_state.hpp"
+#include <string>
+#include <string_view>
 
-namespace viewer {
+namespace platform {
 
-// Sets up channel from the value of TAVREX_PRINTER (null when unset); a path
-// is opened here, and a path that cannot be opened leaves Fd at -1.
+// Where printed bytes go.
+struct PrinterChannel {
+  std::string Command;  // the shell command when printing through a pipe
+  int Fd = -1;          // the open device or file, -1 when none (or not openable)
+  bool IsCommand = true;
+};
+
+// Sets up channel from a setting (null when there is none); a path is opened
+// here, and a path that cannot be opened leaves Fd at -1.
 void SetUpPrinterChannel(PrinterChannel& channel, const char* setting);
 // Closes the channel's open path, if any.
 void CloseChannel(PrinterChannel& channel);
@@ -50,4 +56,4 @@ class PrintJob {
   int status_ = 0;
 };
 
-}  // namespace viewer
+}  // namespace platform

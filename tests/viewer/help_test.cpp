@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "tests/viewer_commands/commands_fixture.hpp"
+#include "tests/viewer/commands_fixture.hpp"
 #include "viewer/help.hpp"
 #include "viewer/help_lines.hpp"
 
@@ -68,7 +68,7 @@ TEST_F(HelpTest, HelpWindowThatCannotBeShownIsFatal) {
 
 TEST_F(HelpTest, OtherFileAfterANameNotFound) {
   Start(NumberedLines(100));
-  const std::string other = WriteFile("kort.txt", "een\r\ntwee\r\n");
+  const std::string other = scratch.Write("kort.txt", "een\r\ntwee\r\n");
   state.TopLine = 40;
   state.ColOffset = 3;
   state.RulerOn = true;

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "tests/e2e/pty_terminal.hpp"
+#include "rig/pty_terminal.hpp"
 #include "tests/intro/intro_test_support.hpp"
 
 namespace {
@@ -30,7 +30,7 @@ class IntroE2e : public ::testing::Test {
     EXPECT_EQ(term.Modes().c_iflag, term.ModesBefore().c_iflag);
     EXPECT_FALSE(term.AltScreen());
   }
-  intro_test::TempDisk disk;
+  test_support::ScratchDir disk;
   e2e::PtyTerminal term{25, 80};
 };
 

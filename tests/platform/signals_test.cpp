@@ -1,6 +1,6 @@
 // Files registered for removal go when a terminating signal ends the process,
 // and the process still ends by that signal; forgotten files stay.
-#include "platform/termination.hpp"
+#include "platform/signals.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,22 +10,18 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/scratch_dir.hpp"
+
 namespace platform {
 namespace {
-
-std::string TempFile(const char* name) {
-  std::string path = ::testing::TempDir() + name + std::to_string(getpid());
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  if (file != nullptr) std::fclose(file);
-  return path;
-}
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 TEST(Termination, SignalRemovesRegisteredFilesAndEndsTheProcessByIt) {
   for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
-    const std::string kept = TempFile("kept");
-    const std::string removed = TempFile("removed");
+    test_support::ScratchDir scratch;
+    const std::string kept = scratch.Write("kept", "");
+    const std::string removed = scratch.Write("removed", "");
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -41,8 +37,6 @@ TEST(Termination, SignalRemovesRegisteredFilesAndEndsTheProcessByIt) {
     EXPECT_EQ(WIFSIGNALED(status) ? WTERMSIG(status) : 0, sig);
     EXPECT_FALSE(Exists(removed)) << sig;
     EXPECT_TRUE(Exists(kept)) << sig;
-    std::remove(kept.c_str());
-    std::remove(removed.c_str());
   }
 }
 

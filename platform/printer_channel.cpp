@@ -7,7 +7,7 @@
 // fails the job even when the whole job fitted into the pipe. Writes to the
 // pipe do not block: while the pipe is full the viewer waits for room and
 // watches whether the command is still there to make it.
-#include "viewer/printer_channel.hpp"
+#include "platform/printer_channel.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -24,7 +24,7 @@
 
 extern char** environ;
 
-namespace viewer {
+namespace platform {
 
 namespace {
 
@@ -153,7 +153,7 @@ bool PrintJob::Write(std::string_view bytes) {
     failed_ = !WriteToPipe(bytes);
     return !failed_;
   }
-  failed_ = !platform::WriteFully(fd_, bytes.data(), bytes.size());
+  failed_ = !WriteFully(fd_, bytes.data(), bytes.size());
   return !failed_;
 }
 
@@ -197,4 +197,4 @@ bool PrintJob::EndCommand() {
   return reaped_ && WIFEXITED(status_) && WEXITSTATUS(status_) == 0 && unread == 0;
 }
 
-}  // namespace viewer
+}  // namespace platform

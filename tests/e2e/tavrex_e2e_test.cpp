@@ -11,17 +11,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/e2e/pty_terminal.hpp"
+#include "rig/pty_terminal.hpp"
+#include "tests/support/scratch_dir.hpp"
+#include "tests/support/text_files.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string NumberedLines(int count) {
-  std::string text;
-  for (int i = 1; i <= count; ++i) text += "Regel " + std::to_string(i) + "\r\n";
-  return text;
-}
+using test_support::NumberedLines;
 
 // The status row as the user reads it (UTF-8), from its fields at their columns.
 std::string StatusRow(const std::string& name, const std::string& lines, const std::string& col,
@@ -42,17 +40,6 @@ std::string StatusRow(const std::string& name, const std::string& lines, const s
 
 class Tavrex : public ::testing::Test {
  protected:
-  Tavrex() {
-    char pattern[] = "/tmp/tavrex_e2e_XXXXXX";
-    dir = mkdtemp(pattern);
-  }
-  ~Tavrex() override { fs::remove_all(dir); }
-
-  std::string WriteFile(const std::string& name, const std::string& bytes) {
-    const std::string path = dir + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
 
   // Starts tavrex in dir with args and waits for the status line of a loaded file.
   void StartViewer(std::vector<std::string> args, const std::string& waitFor = "Totaal:") {
@@ -83,8 +70,9 @@ class Tavrex : public ::testing::Test {
     EXPECT_EQ(term.Modes().c_oflag, term.ModesBefore().c_oflag);
   }
 
+  test_support::ScratchDir scratch;
+  const std::string dir = scratch.Path();
   e2e::PtyTerminal term{25, 80};
-  std::string dir;
 };
 
 TEST_F(Tavrex, AQuestionMarkOrHelpOptionPrintsTheUsageText) {
@@ -105,7 +93,7 @@ TEST_F(Tavrex, AQuestionMarkOrHelpOptionPrintsTheUsageText) {
 TEST_F(Tavrex, TheFirstScreenOfA500LineFile) {
   std::string text = std::string(48, 'y') + "ab\r\n";  // 500 lines, 2048 bytes
   for (int i = 2; i <= 500; ++i) text += "ab\r\n";
-  WriteFile("LEESMIJ.TXT", text);
+  scratch.Write("LEESMIJ.TXT", text);
   StartViewer({"LEESMIJ.TXT"});
   term.Settle(30);
   EXPECT_TRUE(term.AltScreen());
@@ -125,7 +113,7 @@ TEST_F(Tavrex, TheFirstScreenOfA500LineFile) {
 }
 
 TEST_F(Tavrex, EscAndCtrlCGiveTheTerminalBackWithCode0AndTheStoreGone) {
-  WriteFile("A.TXT", NumberedLines(500));
+  scratch.Write("A.TXT", NumberedLines(500));
   for (const char* key : {"Esc", "C-c"}) {
     e2e::PtyTerminal run(25, 80);
     run.Preload("vorige inhoud\r\n$ ");
@@ -148,7 +136,7 @@ TEST_F(Tavrex, EscAndCtrlCGiveTheTerminalBackWithCode0AndTheStoreGone) {
 }
 
 TEST_F(Tavrex, TerminatingSignalsEndItWithTheStoreGone) {
-  WriteFile("A.TXT", NumberedLines(500));
+  scratch.Write("A.TXT", NumberedLines(500));
   for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
     e2e::PtyTerminal run(25, 80);
     e2e::RunOptions options;
@@ -166,7 +154,7 @@ TEST_F(Tavrex, TerminatingSignalsEndItWithTheStoreGone) {
 }
 
 TEST_F(Tavrex, TheStoreLiesInTheDirectoryOfArgumentTwo) {
-  WriteFile("A.TXT", NumberedLines(50));
+  scratch.Write("A.TXT", NumberedLines(50));
   fs::create_directory(dir + "/opslag");
   StartViewer({"A.TXT", dir + "/opslag/elders"});
   EXPECT_TRUE(fs::exists(dir + "/opslag/TAVREX.TMP"));
@@ -178,7 +166,7 @@ TEST_F(Tavrex, TheStoreLiesInTheDirectoryOfArgumentTwo) {
 }
 
 TEST_F(Tavrex, ControlBytesAndEscapeSequencesShowAsGlyphs) {
-  WriteFile("BIN.TXT", std::string("A\x1b[2J\x1b[31mB\x00" "C\x07\x0c\xff\x82\r\nnog\r\n", 25));
+  scratch.Write("BIN.TXT", std::string("A\x1b[2J\x1b[31mB\x00" "C\x07\x0c\xff\x82\r\nnog\r\n", 25));
   StartViewer({"BIN.TXT"});
   term.Settle(30);
   EXPECT_EQ(term.RowText(2), "│A←[2J←[31mB C•♀ é" + std::string(61, ' ') + "│");
@@ -191,7 +179,7 @@ TEST_F(Tavrex, ControlBytesAndEscapeSequencesShowAsGlyphs) {
 }
 
 TEST_F(Tavrex, LineDownScrollsTheTerminalInsteadOfRepainting) {
-  WriteFile("A.TXT", NumberedLines(500));
+  scratch.Write("A.TXT", NumberedLines(500));
   StartViewer({"A.TXT"});
   term.Settle(30);
   term.ClearOutput();
@@ -229,7 +217,7 @@ class TavrexFatal : public Tavrex, public ::testing::WithParamInterface<FatalCas
 // Each fatal error: its text on the bottom row, a key, the terminal given
 // back with the text on standard error, exit code 1, nothing left behind.
 TEST_P(TavrexFatal, ShowsItsTextThenEndsWithCode1) {
-  WriteFile("A.TXT", NumberedLines(40000));
+  scratch.Write("A.TXT", NumberedLines(40000));
   fs::create_directory(dir + "/map");
   const FatalCase& c = GetParam();
   rlimit before{};
@@ -271,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, TavrexFatal, ::testing::ValuesIn(kFatalCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Tavrex, ASecondViewerOnTheSameStoreIsRefused) {
-  WriteFile("A.TXT", NumberedLines(100));
+  scratch.Write("A.TXT", NumberedLines(100));
   StartViewer({"A.TXT"});
   e2e::PtyTerminal second(25, 80);
   e2e::RunOptions options;
@@ -297,7 +285,7 @@ TEST_F(Tavrex, ATerminalTooSmallIsAScreenFailureWithNothingDrawn) {
   for (auto [rows, columns] : {std::pair{23, 80}, std::pair{25, 79}}) {
     e2e::PtyTerminal small(rows, columns);
     small.Preload("vorige inhoud");
-    WriteFile("A.TXT", "a\r\n");
+    scratch.Write("A.TXT", "a\r\n");
     e2e::RunOptions options;
     options.args = {"A.TXT"};
     options.cwd = dir;
@@ -314,7 +302,7 @@ TEST_F(Tavrex, ATerminalTooSmallIsAScreenFailureWithNothingDrawn) {
 }
 
 TEST_F(Tavrex, AResizeRedrawsTheScreenInItsGeometry) {
-  WriteFile("A.TXT", NumberedLines(100));
+  scratch.Write("A.TXT", NumberedLines(100));
   StartViewer({"A.TXT"});
   term.Resize(30, 100);
   term.Settle(100);

@@ -2,7 +2,7 @@
 // and where the view goes.
 #include <gtest/gtest.h>
 
-#include "tests/viewer_commands/commands_fixture.hpp"
+#include "tests/viewer/commands_fixture.hpp"
 
 namespace viewer::testing {
 namespace {
