@@ -23,7 +23,7 @@ void DrawLetter(IntroState& state, std::span<const LogoSpan> spans, int foreEntr
 }  // namespace
 
 void DrawLogo(IntroState& state, int visible) {
-  const bool coloured = visible == 1;
+  const bool coloured = visible == kLogoColoured;
   state.screen.MoveCursor(1, 1);
   DrawLetter(state, kLogoQ, 12, coloured);
   DrawLetter(state, kLogoE, 15, coloured);

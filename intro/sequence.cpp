@@ -33,7 +33,7 @@ namespace {
   state.random.Seed(console.Time().SecondsSinceMidnight());
 
   screen.MarkPlace(kPlaceHiddenLogo);
-  DrawLogo(state, 0);
+  DrawLogo(state, kLogoHidden);
   screen.MarkPlace(kPlaceTitlePanel);
   PaintTitlePanel(state);
 

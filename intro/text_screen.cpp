@@ -115,11 +115,12 @@ std::string TextScreen::PollKey() {
 void TextScreen::WaitForKey() { console_.WaitKey(); }
 
 std::uint64_t TextScreen::PauseTicks(int seconds) {
-  // 18.20648193359375 is exactly 1193182 / 65536, so the product is exact.
-  const std::uint64_t scaled = static_cast<std::uint64_t>(seconds) * 1193182ULL;
-  std::uint64_t ticks = scaled / 65536ULL;
-  const std::uint64_t rest = scaled % 65536ULL;
-  if (rest > 32768ULL || (rest == 32768ULL && ticks % 2 == 1)) ++ticks;
+  // In whole numbers: seconds x input / divisor, with the rest telling the rounding.
+  const std::uint64_t scaled = static_cast<std::uint64_t>(seconds) * platform::kTimerInputHz;
+  std::uint64_t ticks = scaled / platform::kTimerDivisor;
+  const std::uint64_t rest = scaled % platform::kTimerDivisor;
+  const std::uint64_t half = platform::kTimerDivisor / 2;
+  if (rest > half || (rest == half && ticks % 2 == 1)) ++ticks;
   return ticks;
 }
 

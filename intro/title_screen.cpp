@@ -50,7 +50,7 @@ void WaitOnTitleScreen(IntroState& state) {
 
 void CloseAndHandOver(IntroState& state) {
   state.screen.MarkPlace(kPlaceClosing);
-  DrawLogo(state, 1);
+  DrawLogo(state, kLogoColoured);
   state.SetPair(0, 1);
   WipeColumns(state, 57);
   ShowRemarksPage(state);

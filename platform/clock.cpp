@@ -16,8 +16,7 @@ std::uint64_t NowNs() {
 void Clock::WaitForTickChange() {
   const std::uint64_t start = Ticks();
   while (Ticks() == start) {
-    // The next tick boundary in milliseconds, rounded up.
-    const std::uint64_t nextMs = ((start + 1) * 65536ULL * 1000ULL + 1193181ULL) / 1193182ULL;
+    const std::uint64_t nextMs = MillisecondsAtTick(start + 1);
     const std::uint64_t now = Milliseconds();
     SleepMilliseconds(nextMs > now ? nextMs - now : 1);
   }

@@ -7,11 +7,20 @@
 
 namespace platform {
 
-constexpr double kTicksPerSecond = 1193182.0 / 65536.0;  // 18.2065 ...
+// The tick rate as the PC's timer made it: its 1193182 Hz input divided by
+// 65536, exactly 18.20648193359375 ticks a second.
+constexpr std::uint64_t kTimerInputHz = 1193182;
+constexpr std::uint64_t kTimerDivisor = 65536;
+constexpr double kTicksPerSecond = static_cast<double>(kTimerInputHz) / static_cast<double>(kTimerDivisor);
 
 // Whole ticks elapsed after ms milliseconds.
 constexpr std::uint64_t TicksAfterMilliseconds(std::uint64_t ms) {
-  return ms * 1193182ULL / (65536ULL * 1000ULL);
+  return ms * kTimerInputHz / (kTimerDivisor * 1000ULL);
+}
+
+// The first whole millisecond at which tick has begun.
+constexpr std::uint64_t MillisecondsAtTick(std::uint64_t tick) {
+  return (tick * kTimerDivisor * 1000ULL + kTimerInputHz - 1) / kTimerInputHz;
 }
 
 class Clock {

@@ -17,8 +17,6 @@ namespace toolkit {
 
 namespace {
 
-namespace key = platform;
-
 constexpr std::uint8_t kCtrlP = 16;
 constexpr std::uint8_t kCtrlY = 25;
 
@@ -48,13 +46,13 @@ class FieldEditor {
       fresh_ = false;
       if (literal_) {
         literal_ = false;
-        if (key::KeyChar(k) != 0) Insert(key::KeyChar(k), false);
+        if (platform::KeyChar(k) != 0) Insert(platform::KeyChar(k), false);
         else tk_.Bell();
         continue;
       }
-      const std::uint8_t c = key::KeyChar(k);
-      if (k == key::kKeyBreak || c == key::kKeyEsc) return false;
-      if (c == key::kKeyEnter) return true;
+      const std::uint8_t c = platform::KeyChar(k);
+      if (k == platform::kKeyBreak || c == platform::kKeyEsc) return false;
+      if (c == platform::kKeyEnter) return true;
       if (c != 0) {
         Character(c, fresh);
       } else {
@@ -67,7 +65,7 @@ class FieldEditor {
 
  private:
   void Character(std::uint8_t c, bool fresh) {
-    if (c == key::kKeyBackspace) {
+    if (c == platform::kKeyBackspace) {
       if (cursor_ == 0) return tk_.Bell();
       entry_.erase(--cursor_, 1);
     } else if (c == kCtrlY) {
@@ -84,19 +82,19 @@ class FieldEditor {
 
   void Extended(platform::KeyCode k) {
     switch (k) {
-      case key::kKeyLeft: if (cursor_ > 0) --cursor_; break;
-      case key::kKeyRight: if (cursor_ < entry_.size()) ++cursor_; break;
-      case key::kKeyHome: cursor_ = 0; break;
-      case key::kKeyEnd: cursor_ = entry_.size(); break;
-      case key::kKeyIns: insert_ = !insert_; break;
-      case key::kKeyDel:
+      case platform::kKeyLeft: if (cursor_ > 0) --cursor_; break;
+      case platform::kKeyRight: if (cursor_ < entry_.size()) ++cursor_; break;
+      case platform::kKeyHome: cursor_ = 0; break;
+      case platform::kKeyEnd: cursor_ = entry_.size(); break;
+      case platform::kKeyIns: insert_ = !insert_; break;
+      case platform::kKeyDel:
         if (cursor_ < entry_.size()) entry_.erase(cursor_, 1);
         break;
-      case key::kKeyCtrlLeft:
+      case platform::kKeyCtrlLeft:
         while (cursor_ > 0 && entry_[cursor_ - 1] == ' ') --cursor_;
         while (cursor_ > 0 && entry_[cursor_ - 1] != ' ') --cursor_;
         break;
-      case key::kKeyCtrlRight:
+      case platform::kKeyCtrlRight:
         while (cursor_ < entry_.size() && entry_[cursor_] != ' ') ++cursor_;
         while (cursor_ < entry_.size() && entry_[cursor_] == ' ') ++cursor_;
         break;

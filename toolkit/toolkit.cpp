@@ -19,9 +19,7 @@ int Brightness(int colour) { return (colour & 8) + kBaseBrightness[colour & 7]; 
 
 Toolkit::Toolkit(platform::Console& console) : console_(console) { ReinitScreen(); }
 
-Toolkit::~Toolkit() {
-  for (Window* window : windows_) delete window;
-}
+Toolkit::~Toolkit() = default;
 
 void Toolkit::ReinitScreen() {
   screenRows_ = Video().Rows();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -144,7 +145,7 @@ class Toolkit {
   int videoMode_ = 3;
   int herculesKind_ = 0;
   std::uint8_t textAttr_ = 0x07;
-  std::vector<Window*> windows_;     // all windows made; owned
+  std::vector<std::unique_ptr<Window>> windows_;  // all windows made
   std::vector<WindowHandle> shown_;  // the stack, bottom first
 };
 

@@ -25,7 +25,7 @@ int GrowSteps(int width, int height) { return std::max(1, std::min(width, height
 }  // namespace
 
 Toolkit::Window* Toolkit::Current() {
-  return shown_.empty() ? nullptr : windows_[static_cast<size_t>(shown_.back())];
+  return shown_.empty() ? nullptr : windows_[static_cast<size_t>(shown_.back())].get();
 }
 
 int Toolkit::WindowsShown() const { return static_cast<int>(shown_.size()); }
@@ -49,8 +49,7 @@ std::optional<WindowHandle> Toolkit::NewWindow(int left, int top, int right, int
     window->frameAttr = frameAttr;
     window->titleAttr = titleAttr;
     window->title = std::string(title);
-    windows_.push_back(window.get());
-    window.release();
+    windows_.push_back(std::move(window));
     return static_cast<WindowHandle>(windows_.size() - 1);
   } catch (const std::bad_alloc&) {
     return std::nullopt;

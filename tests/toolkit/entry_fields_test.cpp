@@ -12,7 +12,6 @@ namespace toolkit {
 namespace {
 
 using platform::KeyCode;
-namespace k = platform;
 
 constexpr std::uint8_t kPrompt = 0x1F, kText = 0x70, kCtrl = 0x4E;
 
@@ -39,32 +38,32 @@ struct LineCase {
 };
 
 TEST(EditLine, KeySequences) {
-  const KeyCode enter = k::kKeyEnter, esc = k::kKeyEsc;
+  const KeyCode enter = platform::kKeyEnter, esc = platform::kKeyEsc;
   const LineCase cases[] = {
       {"Enter keeps the value", "hello", 64, Keys({enter}), "hello", false, 0},
       {"first key replaces", "old", 64, Keys({"new", enter}), "new", false, 0},
       {"Esc leaves the text", "old", 64, Keys({"xy", esc}), "old", true, 0},
-      {"break key as Esc", "old", 64, Keys({"xy", k::kKeyBreak}), "old", true, 0},
+      {"break key as Esc", "old", 64, Keys({"xy", platform::kKeyBreak}), "old", true, 0},
       {"blanks trimmed", "", 64, Keys({"  a b  ", enter}), "a b", false, 0},
       {"only blanks", "x", 64, Keys({"   ", enter}), "", false, 0},
       {"at most maxLen", "", 3, Keys({"abcd", enter}), "abc", false, 1},
-      {"Left then insert", "abc", 64, Keys({k::kKeyLeft, "X", enter}), "abXc", false, 0},
-      {"Right stops at end", "ab", 64, Keys({k::kKeyRight, "c", enter}), "abc", false, 0},
-      {"Home and Del", "abc", 64, Keys({k::kKeyHome, k::kKeyDel, enter}), "bc", false, 0},
-      {"Del at end", "abc", 64, Keys({k::kKeyDel, enter}), "abc", false, 0},
-      {"Backspace first", "abc", 64, Keys({k::kKeyBackspace, enter}), "ab", false, 0},
-      {"Backspace at start", "abc", 64, Keys({k::kKeyHome, k::kKeyBackspace, enter}), "abc", false, 1},
-      {"Ins overwrites", "abc", 64, Keys({k::kKeyHome, k::kKeyIns, "XY", enter}), "XYc", false, 0},
-      {"Ins twice inserts", "abc", 64, Keys({k::kKeyHome, k::kKeyIns, k::kKeyIns, "X", enter}), "Xabc", false, 0},
-      {"overwrite at full end", "abc", 3, Keys({k::kKeyIns, "d", enter}), "abc", false, 1},
-      {"insert when full", "abc", 3, Keys({k::kKeyHome, "d", enter}), "abc", false, 1},
-      {"longer initial kept whole", "abcdef", 3, Keys({k::kKeyEnd, "g", enter}), "abcdef", false, 1},
-      {"Ctrl-Y clears", "abc", 64, Keys({k::kKeyEnd, KeyCode{25}, "z", enter}), "z", false, 0},
-      {"word left", "one two three", 64, Keys({k::kKeyCtrlLeft, "X", enter}), "one two Xthree", false, 0},
-      {"word right", "one two three", 64, Keys({k::kKeyHome, k::kKeyCtrlRight, "Y", enter}), "one Ytwo three", false, 0},
+      {"Left then insert", "abc", 64, Keys({platform::kKeyLeft, "X", enter}), "abXc", false, 0},
+      {"Right stops at end", "ab", 64, Keys({platform::kKeyRight, "c", enter}), "abc", false, 0},
+      {"Home and Del", "abc", 64, Keys({platform::kKeyHome, platform::kKeyDel, enter}), "bc", false, 0},
+      {"Del at end", "abc", 64, Keys({platform::kKeyDel, enter}), "abc", false, 0},
+      {"Backspace first", "abc", 64, Keys({platform::kKeyBackspace, enter}), "ab", false, 0},
+      {"Backspace at start", "abc", 64, Keys({platform::kKeyHome, platform::kKeyBackspace, enter}), "abc", false, 1},
+      {"Ins overwrites", "abc", 64, Keys({platform::kKeyHome, platform::kKeyIns, "XY", enter}), "XYc", false, 0},
+      {"Ins twice inserts", "abc", 64, Keys({platform::kKeyHome, platform::kKeyIns, platform::kKeyIns, "X", enter}), "Xabc", false, 0},
+      {"overwrite at full end", "abc", 3, Keys({platform::kKeyIns, "d", enter}), "abc", false, 1},
+      {"insert when full", "abc", 3, Keys({platform::kKeyHome, "d", enter}), "abc", false, 1},
+      {"longer initial kept whole", "abcdef", 3, Keys({platform::kKeyEnd, "g", enter}), "abcdef", false, 1},
+      {"Ctrl-Y clears", "abc", 64, Keys({platform::kKeyEnd, KeyCode{25}, "z", enter}), "z", false, 0},
+      {"word left", "one two three", 64, Keys({platform::kKeyCtrlLeft, "X", enter}), "one two Xthree", false, 0},
+      {"word right", "one two three", 64, Keys({platform::kKeyHome, platform::kKeyCtrlRight, "Y", enter}), "one Ytwo three", false, 0},
       {"Ctrl-P takes a control key", "", 64, Keys({KeyCode{16}, esc, "A", enter}), "\x1b" "A", false, 0},
       {"bare control key", "ab", 64, Keys({KeyCode{1}, enter}), "ab", false, 1},
-      {"unknown extended key", "ab", 64, Keys({k::kKeyF1, k::kKeyUp, enter}), "ab", false, 2},
+      {"unknown extended key", "ab", 64, Keys({platform::kKeyF1, platform::kKeyUp, enter}), "ab", false, 2},
       {"accented letters", "", 64, Keys({"caf\x82", enter}), "caf\x82", false, 0},
   };
   for (const LineCase& c : cases) {
@@ -99,7 +98,7 @@ TEST(EditLine, ShowsPromptFieldAndCursorThenRestoresCursorVisibility) {
     EXPECT_EQ(con.Video().CursorRow(), 25);
     EXPECT_EQ(con.Video().CursorColumn(), 14);
     EXPECT_TRUE(con.Video().CursorVisible());
-    con.PushKey(k::kKeyEnter);
+    con.PushKey(platform::kKeyEnter);
   };
   bool escaped = true;
   std::string text = "a\x01" "b";
@@ -123,8 +122,8 @@ TEST(EditLine, ALongEntryScrollsInsideItsField) {
   console.PushText(path);
   console.onIdle = [&](platform::HeadlessConsole& con) {
     snapshot();
-    if (fields.size() == 1) con.PushKey(k::kKeyHome);
-    else con.PushKey(k::kKeyEnter);
+    if (fields.size() == 1) con.PushKey(platform::kKeyHome);
+    else con.PushKey(platform::kKeyEnter);
   };
   bool escaped = true;
   std::string text;
@@ -140,7 +139,7 @@ TEST(EditLine, ALongEntryScrollsInsideItsField) {
   // A field near the right edge is cut there and still takes the whole entry.
   console.onIdle = nullptr;
   console.PushText(path);
-  console.PushKey(k::kKeyEnter);
+  console.PushKey(platform::kKeyEnter);
   tk.EditLine("Bestand: ", 24, 70, 64, kPrompt, kText, kCtrl, escaped, text);
   EXPECT_EQ(text, path);
   EXPECT_EQ(console.RowText(24, 79, 80), "t ");
@@ -158,7 +157,7 @@ struct NumberCase {
 };
 
 TEST(EditNumber, AcceptedFormsAndBounds) {
-  const KeyCode enter = k::kKeyEnter, esc = k::kKeyEsc, bs = k::kKeyBackspace;
+  const KeyCode enter = platform::kKeyEnter, esc = platform::kKeyEsc, bs = platform::kKeyBackspace;
   const NumberCase cases[] = {
       {"shown value taken", 17, 6, 1, 64000, Keys({enter}), 17, false, 0},
       {"decimal", 1, 6, 1, 64000, Keys({"42", enter}), 42, false, 0},
@@ -199,7 +198,7 @@ TEST(EditNumber, ShowsTheDecimalValueInTheField) {
   console.onIdle = [](platform::HeadlessConsole& con) {
     EXPECT_EQ(con.RowText(25, 2, 23), "Ga naar regel: 1234   ");
     EXPECT_EQ(con.AttrAt(25, 17), kText);
-    con.PushKey(k::kKeyEsc);
+    con.PushKey(platform::kKeyEsc);
   };
   bool escaped = false;
   long value = 1234;
@@ -214,10 +213,10 @@ TEST(AskChar, WaitsForAnAcceptedLetterAndDoesNotShowIt) {
     std::vector<KeyCode> keys;
     char key;
   } cases[] = {
-      {"JN\r", Keys({"x", k::kKeyEsc, k::kKeyF1, k::kKeyBreak, "n"}), 'N'},
+      {"JN\r", Keys({"x", platform::kKeyEsc, platform::kKeyF1, platform::kKeyBreak, "n"}), 'N'},
       {"JN\r", Keys({"j"}), 'J'},
-      {"JN\r", Keys({k::kKeyEnter}), '\r'},
-      {"JN", Keys({k::kKeyEnter, "J"}), 'J'},
+      {"JN\r", Keys({platform::kKeyEnter}), '\r'},
+      {"JN", Keys({platform::kKeyEnter, "J"}), 'J'},
       {"\x9A", Keys({"\x81"}), '\x9A'},  // ü counts as Ü
   };
   for (const Case& c : cases) {

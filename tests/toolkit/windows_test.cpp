@@ -209,6 +209,9 @@ TEST_F(WindowTest, PaintAttributeWrapsIntoTheNextRow) {
   EXPECT_EQ(console.RowText(1), row1);
   EXPECT_EQ(console.RowText(2), row2);
   tk.PaintAttribute(10, 25, 78, 0xCF);  // stops at the end of the screen
+  for (int c : {78, 79, 80}) EXPECT_EQ(console.AttrAt(25, c), 0xCF);
+  EXPECT_NE(console.AttrAt(25, 77), 0xCF);
+  EXPECT_NE(console.AttrAt(1, 3), 0xCF);  // nothing wrapped round to the top
 }
 
 TEST_F(WindowTest, ScrollWindowTextMovesTheInteriorAsOneScroll) {

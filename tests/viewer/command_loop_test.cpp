@@ -12,7 +12,6 @@ namespace {
 using platform::CharKey;
 using platform::KeyCode;
 using testing::ViewerTest;
-namespace keys = platform;
 
 enum class Drawn { Nothing, Scroll, Repaint };
 
@@ -26,59 +25,59 @@ struct MoveCase {
 
 // R = 23 text rows on a 25-row screen.
 const MoveCase kMoveCases[] = {
-    {100, 1, 1, keys::kKeyUp, 1, 1, Drawn::Nothing},
-    {100, 5, 1, keys::kKeyUp, 4, 1, Drawn::Scroll},
-    {100, 1, 1, keys::kKeyLeft, 1, 1, Drawn::Nothing},
-    {100, 1, 1, keys::kKeyCtrlLeft, 1, 1, Drawn::Nothing},
-    {100, 1, 128, keys::kKeyRight, 1, 128, Drawn::Nothing},
-    {100, 1, 128, keys::kKeyCtrlRight, 1, 128, Drawn::Nothing},
-    {100, 1, 5, keys::kKeyLeft, 1, 4, Drawn::Repaint},
-    {100, 1, 127, keys::kKeyRight, 1, 128, Drawn::Repaint},
-    {100, 1, 41, keys::kKeyCtrlLeft, 1, 21, Drawn::Repaint},
-    {100, 1, 21, keys::kKeyCtrlLeft, 1, 1, Drawn::Repaint},
-    {100, 1, 20, keys::kKeyCtrlLeft, 1, 1, Drawn::Repaint},
-    {100, 1, 15, keys::kKeyCtrlLeft, 1, 1, Drawn::Repaint},
-    {100, 1, 110, keys::kKeyCtrlRight, 1, 128, Drawn::Repaint},
-    {100, 1, 1, keys::kKeyCtrlRight, 1, 21, Drawn::Repaint},
+    {100, 1, 1, platform::kKeyUp, 1, 1, Drawn::Nothing},
+    {100, 5, 1, platform::kKeyUp, 4, 1, Drawn::Scroll},
+    {100, 1, 1, platform::kKeyLeft, 1, 1, Drawn::Nothing},
+    {100, 1, 1, platform::kKeyCtrlLeft, 1, 1, Drawn::Nothing},
+    {100, 1, 128, platform::kKeyRight, 1, 128, Drawn::Nothing},
+    {100, 1, 128, platform::kKeyCtrlRight, 1, 128, Drawn::Nothing},
+    {100, 1, 5, platform::kKeyLeft, 1, 4, Drawn::Repaint},
+    {100, 1, 127, platform::kKeyRight, 1, 128, Drawn::Repaint},
+    {100, 1, 41, platform::kKeyCtrlLeft, 1, 21, Drawn::Repaint},
+    {100, 1, 21, platform::kKeyCtrlLeft, 1, 1, Drawn::Repaint},
+    {100, 1, 20, platform::kKeyCtrlLeft, 1, 1, Drawn::Repaint},
+    {100, 1, 15, platform::kKeyCtrlLeft, 1, 1, Drawn::Repaint},
+    {100, 1, 110, platform::kKeyCtrlRight, 1, 128, Drawn::Repaint},
+    {100, 1, 1, platform::kKeyCtrlRight, 1, 21, Drawn::Repaint},
     // Down until the last line is on the first row, then nothing; End there does nothing.
-    {30, 29, 1, keys::kKeyDown, 30, 1, Drawn::Scroll},
-    {30, 30, 1, keys::kKeyDown, 30, 1, Drawn::Nothing},
-    {30, 30, 1, keys::kKeyEnd, 30, 1, Drawn::Nothing},
-    {30, 30, 9, keys::kKeyEnd, 8, 1, Drawn::Repaint},
-    {100, 10, 1, keys::kKeyPgUp, 1, 1, Drawn::Repaint},
-    {100, 25, 1, keys::kKeyPgUp, 2, 1, Drawn::Repaint},
-    {100, 24, 1, keys::kKeyPgUp, 1, 1, Drawn::Repaint},
-    {40100, 40000, 1, keys::kKeyPgUp, 40000 - 23, 1, Drawn::Repaint},
-    {100, 70, 1, keys::kKeyPgDn, 93, 1, Drawn::Repaint},
-    {100, 93, 1, keys::kKeyPgDn, 93, 1, Drawn::Nothing},
-    {100, 1, 1, keys::kKeyPgDn, 24, 1, Drawn::Repaint},
-    {100, 1, 1, keys::kKeyEnd, 78, 1, Drawn::Repaint},
-    {100, 1, 1, keys::kKeyCtrlPgDn, 78, 1, Drawn::Repaint},
-    {100, 78, 1, keys::kKeyEnd, 78, 1, Drawn::Nothing},
+    {30, 29, 1, platform::kKeyDown, 30, 1, Drawn::Scroll},
+    {30, 30, 1, platform::kKeyDown, 30, 1, Drawn::Nothing},
+    {30, 30, 1, platform::kKeyEnd, 30, 1, Drawn::Nothing},
+    {30, 30, 9, platform::kKeyEnd, 8, 1, Drawn::Repaint},
+    {100, 10, 1, platform::kKeyPgUp, 1, 1, Drawn::Repaint},
+    {100, 25, 1, platform::kKeyPgUp, 2, 1, Drawn::Repaint},
+    {100, 24, 1, platform::kKeyPgUp, 1, 1, Drawn::Repaint},
+    {40100, 40000, 1, platform::kKeyPgUp, 40000 - 23, 1, Drawn::Repaint},
+    {100, 70, 1, platform::kKeyPgDn, 93, 1, Drawn::Repaint},
+    {100, 93, 1, platform::kKeyPgDn, 93, 1, Drawn::Nothing},
+    {100, 1, 1, platform::kKeyPgDn, 24, 1, Drawn::Repaint},
+    {100, 1, 1, platform::kKeyEnd, 78, 1, Drawn::Repaint},
+    {100, 1, 1, platform::kKeyCtrlPgDn, 78, 1, Drawn::Repaint},
+    {100, 78, 1, platform::kKeyEnd, 78, 1, Drawn::Nothing},
     // A file shorter than the text area: PgDn and End bring its last line to the top.
-    {10, 1, 1, keys::kKeyPgDn, 10, 1, Drawn::Repaint},
-    {10, 1, 1, keys::kKeyEnd, 10, 1, Drawn::Repaint},
-    {10, 10, 1, keys::kKeyHome, 1, 1, Drawn::Repaint},
-    {100, 1, 1, keys::kKeyHome, 1, 1, Drawn::Nothing},
-    {100, 1, 7, keys::kKeyHome, 1, 1, Drawn::Repaint},
-    {100, 50, 1, keys::kKeyCtrlPgUp, 1, 1, Drawn::Repaint},
+    {10, 1, 1, platform::kKeyPgDn, 10, 1, Drawn::Repaint},
+    {10, 1, 1, platform::kKeyEnd, 10, 1, Drawn::Repaint},
+    {10, 10, 1, platform::kKeyHome, 1, 1, Drawn::Repaint},
+    {100, 1, 1, platform::kKeyHome, 1, 1, Drawn::Nothing},
+    {100, 1, 7, platform::kKeyHome, 1, 1, Drawn::Repaint},
+    {100, 50, 1, platform::kKeyCtrlPgUp, 1, 1, Drawn::Repaint},
     // An empty file: only the column commands move; End resets the column.
-    {0, 1, 1, keys::kKeyDown, 1, 1, Drawn::Nothing},
-    {0, 1, 1, keys::kKeyUp, 1, 1, Drawn::Nothing},
-    {0, 1, 1, keys::kKeyPgDn, 1, 1, Drawn::Nothing},
-    {0, 1, 1, keys::kKeyPgUp, 1, 1, Drawn::Nothing},
-    {0, 1, 1, keys::kKeyEnd, 1, 1, Drawn::Nothing},
-    {0, 1, 1, keys::kKeyHome, 1, 1, Drawn::Nothing},
-    {0, 1, 5, keys::kKeyEnd, 1, 1, Drawn::Repaint},
-    {0, 1, 1, keys::kKeyRight, 1, 2, Drawn::Repaint},
+    {0, 1, 1, platform::kKeyDown, 1, 1, Drawn::Nothing},
+    {0, 1, 1, platform::kKeyUp, 1, 1, Drawn::Nothing},
+    {0, 1, 1, platform::kKeyPgDn, 1, 1, Drawn::Nothing},
+    {0, 1, 1, platform::kKeyPgUp, 1, 1, Drawn::Nothing},
+    {0, 1, 1, platform::kKeyEnd, 1, 1, Drawn::Nothing},
+    {0, 1, 1, platform::kKeyHome, 1, 1, Drawn::Nothing},
+    {0, 1, 5, platform::kKeyEnd, 1, 1, Drawn::Repaint},
+    {0, 1, 1, platform::kKeyRight, 1, 2, Drawn::Repaint},
     // Characters are looked up before scan codes: "O" (79) is not End,
     // "I" (73) not PgUp; unbound keys do nothing.
     {100, 50, 1, CharKey('O'), 50, 1, Drawn::Nothing},
     {100, 50, 1, static_cast<KeyCode>(0x1800 | 'O'), 50, 1, Drawn::Nothing},
     {100, 50, 1, CharKey('I'), 50, 1, Drawn::Nothing},
-    {100, 50, 1, keys::kKeyCtrlHome, 50, 1, Drawn::Nothing},
-    {100, 50, 1, keys::kKeyCtrlEnd, 50, 1, Drawn::Nothing},
-    {100, 50, 1, keys::kKeyF2, 50, 1, Drawn::Nothing},
+    {100, 50, 1, platform::kKeyCtrlHome, 50, 1, Drawn::Nothing},
+    {100, 50, 1, platform::kKeyCtrlEnd, 50, 1, Drawn::Nothing},
+    {100, 50, 1, platform::kKeyF2, 50, 1, Drawn::Nothing},
     {100, 50, 1, CharKey('q'), 50, 1, Drawn::Nothing},
 };
 
@@ -130,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, Movement, ::testing::ValuesIn(kMoveCases));
 
 TEST_F(ViewerTest, EscAndCtrlBreakEndTheLoopAtOnce) {
   Start(NumberedLines(50));
-  for (KeyCode end : {keys::kKeyEsc, keys::kKeyBreak}) {
-    console.PushKeys({keys::kKeyDown, end, keys::kKeyDown});
+  for (KeyCode end : {platform::kKeyEsc, platform::kKeyBreak}) {
+    console.PushKeys({platform::kKeyDown, end, platform::kKeyDown});
     CommandLoop(state);
     EXPECT_EQ(console.KeysLeft(), 1u);
     (void)console.TakeKey();
@@ -142,8 +141,8 @@ TEST_F(ViewerTest, EscAndCtrlBreakEndTheLoopAtOnce) {
 TEST_F(ViewerTest, HAndSSwallowTheirSecondKey) {
   Start(NumberedLines(50));
   // "H" Esc neither ends the viewer nor sets anything; "s" Down does not move.
-  console.PushKeys({CharKey('H'), keys::kKeyEsc, CharKey('s'), keys::kKeyDown, CharKey('h'),
-                    keys::kKeyBreak, keys::kKeyEsc});
+  console.PushKeys({CharKey('H'), platform::kKeyEsc, CharKey('s'), platform::kKeyDown, CharKey('h'),
+                    platform::kKeyBreak, platform::kKeyEsc});
   CommandLoop(state);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(state.TopLine, 1);
@@ -156,7 +155,7 @@ TEST_F(ViewerTest, TheLoopDrawsTheStatusLineBeforeEveryKey) {
   std::vector<std::string> seen;
   console.onIdle = [&](platform::HeadlessConsole& c) {
     seen.push_back(c.RowText(25, 17, 36));
-    c.PushKey(seen.size() < 3 ? keys::kKeyDown : keys::kKeyEsc);
+    c.PushKey(seen.size() < 3 ? platform::kKeyDown : platform::kKeyEsc);
   };
   CommandLoop(state);
   EXPECT_EQ(seen, (std::vector<std::string>{"Regel: 1 - 23       ", "Regel: 2 - 24       ",
@@ -170,7 +169,7 @@ TEST_F(ViewerTest, TheKeyGOpensTheLinePromptAndHomeGoesToTheStart) {
   std::string prompt;
   console.onIdle = [&](platform::HeadlessConsole& c) {
     prompt = c.RowText(25, 2, 16);
-    c.PushKeys({keys::kKeyEsc, keys::kKeyHome, keys::kKeyEsc});
+    c.PushKeys({platform::kKeyEsc, platform::kKeyHome, platform::kKeyEsc});
   };
   console.PushKey(static_cast<KeyCode>(0x2200 | 'g'));
   CommandLoop(state);
@@ -180,12 +179,12 @@ TEST_F(ViewerTest, TheKeyGOpensTheLinePromptAndHomeGoesToTheStart) {
 
 TEST_F(ViewerTest, LTogglesTheRulerEitherCase) {
   Start(NumberedLines(50));
-  console.PushKeys({CharKey('L'), keys::kKeyDown, keys::kKeyDown, keys::kKeyUp, keys::kKeyEsc});
+  console.PushKeys({CharKey('L'), platform::kKeyDown, platform::kKeyDown, platform::kKeyUp, platform::kKeyEsc});
   CommandLoop(state);
   EXPECT_TRUE(state.RulerOn);
   EXPECT_EQ(TextRow(1), RulerText(1, 78));
   EXPECT_EQ(TextRow(2), testing::Padded("Regel 3"));
-  console.PushKeys({CharKey('l'), keys::kKeyEsc});
+  console.PushKeys({CharKey('l'), platform::kKeyEsc});
   CommandLoop(state);
   EXPECT_FALSE(state.RulerOn);
   EXPECT_EQ(TextRow(1), testing::Padded("Regel 2"));

@@ -9,7 +9,6 @@ namespace {
 
 using testing::Padded;
 using testing::ViewerTest;
-namespace keys = platform;
 
 // Captures the status row each time the viewer waits for a key, then gives
 // the next scripted key.
@@ -29,7 +28,7 @@ TEST_F(ViewerTest, ANoticeWaitsForAKeyThenGivesTheStatusLineBack) {
   for (bool hidden : {false, true}) {
     state.StatusHidden = hidden;
     WaitRecorder waits;
-    waits.keys = {keys::kKeyDown};
+    waits.keys = {platform::kKeyDown};
     waits.Attach(console);
     ShowNotice(state, "Bestand niet gevonden");
     ASSERT_EQ(waits.rows.size(), 1u);
@@ -52,12 +51,12 @@ TEST_F(ViewerTest, TheYesNoQuestionShowsItsDefaultAndCannotBeCancelled) {
     bool answer;
     const char* prompt;
   } cases[] = {
-      {'J', {keys::kKeyEnter}, true, "Zowel hoofd- als kleine letters? [J] "},
-      {'J', {keys::kKeyEsc, 'n'}, false, "Zowel hoofd- als kleine letters? [J] "},
-      {'J', {keys::kKeyEsc, 'x', keys::kKeyUp, 'N'}, false, "Zowel hoofd- als kleine letters? [J] "},
-      {'n', {keys::kKeyEnter}, false, "Zowel hoofd- als kleine letters? [N] "},
-      {'N', {keys::kKeyF1, 'j'}, true, "Zowel hoofd- als kleine letters? [N] "},
-      {'?', {keys::kKeyEnter, 'J'}, true, "Zowel hoofd- als kleine letters? "},
+      {'J', {platform::kKeyEnter}, true, "Zowel hoofd- als kleine letters? [J] "},
+      {'J', {platform::kKeyEsc, 'n'}, false, "Zowel hoofd- als kleine letters? [J] "},
+      {'J', {platform::kKeyEsc, 'x', platform::kKeyUp, 'N'}, false, "Zowel hoofd- als kleine letters? [J] "},
+      {'n', {platform::kKeyEnter}, false, "Zowel hoofd- als kleine letters? [N] "},
+      {'N', {platform::kKeyF1, 'j'}, true, "Zowel hoofd- als kleine letters? [N] "},
+      {'?', {platform::kKeyEnter, 'J'}, true, "Zowel hoofd- als kleine letters? "},
   };
   for (const auto& c : cases) {
     for (platform::KeyCode k : c.keys) console.PushKey(k);
@@ -84,13 +83,13 @@ TEST_F(ViewerTest, ANumberPromptTakesOnlyANumberWithinItsBounds) {
   Start("x\r\n");
   long value = 1;
   bool escaped = true;
-  console.PushKeys({'2', keys::kKeyEnter, keys::kKeyBackspace, '1', keys::kKeyEnter});
+  console.PushKeys({'2', platform::kKeyEnter, platform::kKeyBackspace, '1', platform::kKeyEnter});
   PromptNumber(state, "Ga naar regel: ", 1, 1, escaped, value);
   EXPECT_FALSE(escaped);
   EXPECT_EQ(value, 1);
   EXPECT_EQ(console.BellCount(), 1);
 
-  console.PushKeys({'7', keys::kKeyEsc});
+  console.PushKeys({'7', platform::kKeyEsc});
   PromptNumber(state, "Ga naar regel: ", 1, 1, escaped, value);
   EXPECT_TRUE(escaped);
   EXPECT_EQ(value, 1);
@@ -100,7 +99,7 @@ TEST_F(ViewerTest, AFileNamePromptTakesAPathLongerThanTheStatusLine) {
   Start("x\r\n");
   const std::string path = "/" + std::string(120, 'p') + "/naam.txt";
   console.PushText(path);
-  console.PushKey(keys::kKeyEnter);
+  console.PushKey(platform::kKeyEnter);
   std::string text;
   bool escaped = true;
   std::vector<std::string> rows;

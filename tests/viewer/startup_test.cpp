@@ -12,7 +12,6 @@ namespace {
 
 using testing::Padded;
 using testing::ViewerTest;
-namespace keys = platform;
 
 TEST(UsageRequested, AQuestionMarkAnywhereInArgumentOneOrAHelpOption) {
   const struct {
@@ -69,7 +68,7 @@ TEST_F(ViewerTest, WithoutArgumentsThePromptAsksAndEscEndsWithNothingLeft) {
   std::string row;
   console.onIdle = [&](platform::HeadlessConsole& c) {
     row = c.RowText(25, 2, 79);
-    c.PushKey(keys::kKeyEsc);
+    c.PushKey(platform::kKeyEsc);
   };
   EXPECT_EQ(RunViewer(console, {}), 0);
   EXPECT_EQ(row.substr(0, 9), "Bestand: ");
@@ -86,7 +85,7 @@ TEST_F(ViewerTest, ANameNotFoundGivesTheNoticeThenThePromptWithThatName) {
     if (rows.size() == 1) c.PushKey('x');  // the notice's key
     if (rows.size() == 2) {
       c.PushText(path);
-      c.PushKey(keys::kKeyEnter);
+      c.PushKey(platform::kKeyEnter);
     }
   };
   ASSERT_TRUE(StartUp(state, {dir + "/NERGENS.TXT", dir + "/"}));
@@ -107,7 +106,7 @@ TEST_F(ViewerTest, AnAccentedNameIsShownInCodePage437AndFoundWhenTyped) {
     if (rows.size() == 1) c.PushKey('x');  // the notice's key
     if (rows.size() == 2) {
       c.PushText(dir + "/geld\x82.txt");  // as the keyboard delivers it
-      c.PushKey(keys::kKeyEnter);
+      c.PushKey(platform::kKeyEnter);
     }
   };
   ASSERT_TRUE(StartUp(state, {dir + "/geld\xC3\xA9_2.txt", dir + "/"}));
@@ -133,7 +132,7 @@ TEST_F(ViewerTest, WithoutArgumentTwoTheStoreLiesInTheCurrentDirectory) {
 
 TEST_F(ViewerTest, ARunEndsWithCode0AndTheStoreGone) {
   const std::string path = scratch.Write("A.TXT", NumberedLines(40));
-  console.PushKeys({keys::kKeyPgDn, keys::kKeyEsc});
+  console.PushKeys({platform::kKeyPgDn, platform::kKeyEsc});
   EXPECT_EQ(RunViewer(console, {path, dir}), 0);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_FALSE(std::filesystem::exists(TempFile()));
