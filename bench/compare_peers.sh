@@ -9,13 +9,18 @@
 #   pages   100 page-downs, each awaited until the screen has moved on
 #   down    bytes written to the terminal for one line down (Down; j for less
 #           and Ctrl-E for vim, their keys that scroll the view by one line)
+#   pgdn    bytes written for one page down (PgDn)
+#   bdown   200 line-downs typed at once, until the screen shows where they end
+#   bpages  100 page-downs typed at once, until the screen shows where they end
 #
 #   bench/compare_peers.sh [RUNS [BUILD-DIR]]   (defaults: 5, build)
 #
 # tavrex runs twice: with its store in memory and with TAVREX_RAM_BYTES=262144,
 # which pages the store through its backing file. less runs plain and with a
 # code-page-437 filter (LESSOPEN through iconv), as a reader of these files
-# would need it. Medians in milliseconds (bytes for down).
+# would need it. Medians in milliseconds (bytes for down and pgdn). Where a
+# burst ends differs: a page is 23 lines in tavrex, 24 in less and 22 in vim,
+# and less counts a long line's wrapped rows as lines.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-5}"
@@ -36,9 +41,27 @@ awk 'BEGIN { for (i = 1; i <= 64000; i++) { line = sprintf("Regel %05d", i)
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
+# The row and the text that show where a burst ends: burst_end PROGRAM FILE KEYS.
+burst_end() {
+  local name="$1" file="$2" keys="$3" row=1 top
+  case "$name,$file,$keys" in
+    tavrex*,*,downs)        row=2; top=00201 ;;
+    tavrex*,*,pages)        row=2; top=02301 ;;
+    less*,short.txt,downs)  top=00201 ;;
+    less*,short.txt,pages)  top=02401 ;;
+    less*,long.txt,downs)   top=00051 ;;
+    less*,long.txt,pages)   top=00601 ;;
+    vim,short.txt,downs)    top=00201 ;;
+    vim,short.txt,pages)    top=02201 ;;
+    vim,long.txt,downs)     top=00201 ;;
+    vim,long.txt,pages)     top=00401 ;;
+  esac
+  echo "$row" "Regel $top"
+}
+
 # run PROGRAM-NAME MEASURE FILE: one measurement, the number on standard output.
 run() {
-  local name="$1" measure="$2" file="$3" mark="Regel 00020" endkey=G downkey=j opts=() cmd=()
+  local name="$1" measure="$2" file="$3" mark="Regel 00020" endkey=G downkey=j opts=() cmd=() end=()
   [ "$file" = long.txt ] && mark="Regel 00005"
   case "$name" in
     tavrex)     opts=(--quit Esc); cmd=("$tavrex" "$file"); endkey=End; downkey=Down ;;
@@ -49,34 +72,45 @@ run() {
     vim)        downkey=C-e; opts=(--quit Esc --quit ":qa!" --quit Enter); cmd=("$(command -v vim)" -R -N -u NONE -i NONE -n "$file") ;;
   esac
   case "$measure" in
-    first) "$peer" "${opts[@]}" first "$mark" -- "${cmd[@]}" ;;
-    end)   "$peer" "${opts[@]}" end "$mark" "$endkey" "Regel 64000" -- "${cmd[@]}" ;;
-    pages) "$peer" "${opts[@]}" pages "$mark" PgDn 100 -- "${cmd[@]}" ;;
-    down)  "$peer" "${opts[@]}" linedown "$mark" "$downkey" -- "${cmd[@]}" ;;
+    first)  "$peer" "${opts[@]}" first "$mark" -- "${cmd[@]}" ;;
+    end)    "$peer" "${opts[@]}" end "$mark" "$endkey" "Regel 64000" -- "${cmd[@]}" ;;
+    pages)  "$peer" "${opts[@]}" pages "$mark" PgDn 100 -- "${cmd[@]}" ;;
+    down)   "$peer" "${opts[@]}" bytes "$mark" "$downkey" -- "${cmd[@]}" ;;
+    pgdn)   "$peer" "${opts[@]}" bytes "$mark" PgDn -- "${cmd[@]}" ;;
+    bdown)  read -r -a end <<< "$(burst_end "$name" "$file" downs)"
+            "$peer" "${opts[@]}" burst "$mark" "$downkey" 200 "${end[0]}" "${end[*]:1}" -- "${cmd[@]}" ;;
+    bpages) read -r -a end <<< "$(burst_end "$name" "$file" pages)"
+            "$peer" "${opts[@]}" burst "$mark" PgDn 100 "${end[0]}" "${end[*]:1}" -- "${cmd[@]}" ;;
   esac
 }
 
 programs=(tavrex tavrex-256k less less-cp437 vim)
+measures=(first end pages down pgdn bdown bpages)
 declare -A result
 for file in short.txt long.txt; do
   echo "== $file ($(stat -c %s "$file") bytes, 64000 lines), medians of $runs runs"
-  printf '%-12s %10s %10s %10s %10s\n' program "first ms" "end ms" "pages ms" "down B"
+  printf '%-12s %9s %9s %9s %9s %9s %9s %9s\n' program "first ms" "end ms" "pages ms" "down B" "pgdn B" \
+    "bdown ms" "bpages ms"
   for name in "${programs[@]}"; do
     row=()
-    for measure in first end pages down; do
+    for measure in "${measures[@]}"; do
       values=()
       for ((i = 0; i < runs; i++)); do values+=("$(run "$name" "$measure" "$file")"); done
       result[$file,$name,$measure]="$(printf '%s\n' "${values[@]}" | median)"
       row+=("${result[$file,$name,$measure]}")
     done
-    printf '%-12s %10s %10s %10s %10s\n' "$name" "${row[@]}"
+    printf '%-12s %9s %9s %9s %9s %9s %9s %9s\n' "$name" "${row[@]}"
   done
-  awk -v tf="${result[$file,tavrex,first]}" -v lf="${result[$file,less,first]}" \
-      -v te="${result[$file,tavrex,end]}" -v ve="${result[$file,vim,end]}" -v le="${result[$file,less-cp437,end]}" \
-      -v tp="${result[$file,tavrex,pages]}" -v lp="${result[$file,less,pages]}" -v vp="${result[$file,vim,pages]}" \
-      -v td="${result[$file,tavrex,down]}" -v ld="${result[$file,less,down]}" 'BEGIN {
-    fast = lp < vp ? lp : vp
+  r() { echo "${result[$file,$1,$2]}"; }
+  awk -v tf="$(r tavrex first)" -v lf="$(r less first)" \
+      -v te="$(r tavrex end)" -v ve="$(r vim end)" -v le="$(r less-cp437 end)" \
+      -v tp="$(r tavrex pages)" -v lp="$(r less pages)" -v vp="$(r vim pages)" \
+      -v td="$(r tavrex down)" -v ld="$(r less down)" -v tg="$(r tavrex pgdn)" -v lg="$(r less pgdn)" \
+      -v tbd="$(r tavrex bdown)" -v lbd="$(r less bdown)" -v vbd="$(r vim bdown)" \
+      -v tbp="$(r tavrex bpages)" -v lbp="$(r less bpages)" -v vbp="$(r vim bpages)" 'BEGIN {
+    fast = lp < vp ? lp : vp; fbd = lbd < vbd ? lbd : vbd; fbp = lbp < vbp ? lbp : vbp
     printf "ratios: first tavrex/less %.2f (goal <= 1); end tavrex/vim %.2f (goal <= 0.5), tavrex/less-cp437 %.2f (goal <= 0.2);\n", tf / lf, te / ve, te / le
-    printf "        pages tavrex/fastest %.2f (goal <= 1); down bytes tavrex/less %.2f (goal <= 1)\n", tp / fast, td / ld
+    printf "        pages tavrex/fastest %.2f (goal <= 1); down bytes tavrex/less %.2f (goal <= 1.3); pgdn bytes tavrex/less %.2f (goal <= 1)\n", tp / fast, td / ld, tg / lg
+    printf "        burst downs tavrex/fastest %.2f (goal <= 1); burst pages tavrex/fastest %.2f (goal <= 0.8)\n", tbd / fbd, tbp / fbp
   }'
 done

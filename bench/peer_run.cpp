@@ -7,10 +7,13 @@
 //                                                         KEY sent once MARK shows
 //   peer_run pages    MARK KEY N     -- PROGRAM ARGS...   ms for N presses of KEY, each
 //                                                         awaited until rows 2 and 24 change
-//   peer_run linedown MARK KEY       -- PROGRAM ARGS...   bytes the program writes for one KEY
+//   peer_run bytes    MARK KEY       -- PROGRAM ARGS...   bytes the program writes for one KEY
+//   peer_run burst    MARK KEY N ROW FINAL -- PROGRAM ARGS... ms from typing N presses of KEY
+//                                                         at once until row ROW holds FINAL
 //
 // Options before the measure: --quit KEYS (a key name or text sent to end the
-// program, repeatable), --env NAME=VALUE (repeatable).
+// program, repeatable), --env NAME=VALUE (repeatable), --dump PATH (bytes:
+// writes the bytes counted to PATH, to see what they are).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,12 +50,14 @@ bool Moved(const e2e::PtyTerminal& t, const std::string& row2, const std::string
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::vector<std::string> quitKeys;
+  std::string dumpPath;
   e2e::RunOptions options;
   options.unset = {"LESS", "LESSOPEN", "VIMINIT", "NO_COLOR"};
   size_t i = 0;
   for (; i + 1 < args.size() && args[i].rfind("--", 0) == 0 && args[i] != "--"; i += 2) {
     if (args[i] == "--quit") quitKeys.push_back(args[i + 1]);
     if (args[i] == "--env") options.env.push_back(args[i + 1]);
+    if (args[i] == "--dump") dumpPath = args[i + 1];
   }
   std::vector<std::string> measure;
   for (; i < args.size() && args[i] != "--"; ++i) measure.push_back(args[i]);
@@ -86,7 +91,19 @@ int main(int argc, char** argv) {
         Fail("page " + std::to_string(n + 1) + " did not change the screen", &term);
     }
     result = NowMs() - t0;
-  } else if (kind == "linedown" && measure.size() >= 3) {
+  } else if (kind == "burst" && measure.size() >= 6) {
+    term.Settle(300);
+    const int count = std::atoi(measure[3].c_str());
+    const int row = std::atoi(measure[4].c_str());
+    const std::string& final = measure[5];
+    std::string keys;
+    for (int n = 0; n < count; ++n) keys += e2e::PtyTerminal::BytesOf(measure[2]);
+    const double t0 = NowMs();
+    term.Type(keys);
+    if (!term.WaitFor([&](const e2e::PtyTerminal& t) { return t.RowText(row).find(final) != std::string::npos; }, 20000))
+      Fail("row " + measure[4] + " never showed " + final, &term);
+    result = NowMs() - t0;
+  } else if (kind == "bytes" && measure.size() >= 3) {
     term.Settle(300);
     const std::string row2 = term.RowText(2), row24 = term.RowText(24);
     term.ClearOutput();
@@ -95,6 +112,12 @@ int main(int argc, char** argv) {
       Fail("the line did not move", &term);
     term.Settle(200);
     result = static_cast<double>(term.Output().size());
+    if (!dumpPath.empty()) {
+      if (std::FILE* dump = std::fopen(dumpPath.c_str(), "wb")) {
+        std::fwrite(term.Output().data(), 1, term.Output().size(), dump);
+        std::fclose(dump);
+      }
+    }
   } else if (kind != "first") {
     Fail("unknown measure " + kind);
   }

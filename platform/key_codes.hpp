@@ -48,4 +48,33 @@ constexpr KeyCode kKeyCtrlPgDn = ExtendedKey(118);
 constexpr KeyCode kKeyCtrlHome = ExtendedKey(119);
 constexpr KeyCode kKeyCtrlPgUp = ExtendedKey(132);
 
+// The keys of the enhanced keyboard with their Shift, Ctrl and Alt forms, as
+// its BIOS gave them (the full table of forms is in key_sequences.hpp).
+constexpr KeyCode kKeyAltEsc = ExtendedKey(1);
+constexpr KeyCode kKeyAltBackspace = ExtendedKey(14);
+constexpr KeyCode kKeyShiftTab = ExtendedKey(15);
+constexpr KeyCode kKeyAltEnter = ExtendedKey(28);
+constexpr KeyCode kKeyShiftF1 = ExtendedKey(84);   // Shift-F1..F10: 84-93
+constexpr KeyCode kKeyCtrlF1 = ExtendedKey(94);    // Ctrl-F1..F10: 94-103
+constexpr KeyCode kKeyAltF1 = ExtendedKey(104);    // Alt-F1..F10: 104-113
+constexpr KeyCode kKeyAlt1 = ExtendedKey(120);     // Alt-1..9, Alt-0: 120-129
+constexpr KeyCode kKeyF11 = ExtendedKey(133);
+constexpr KeyCode kKeyF12 = ExtendedKey(134);
+constexpr KeyCode kKeyCtrlUp = ExtendedKey(141);
+constexpr KeyCode kKeyCtrlDown = ExtendedKey(145);
+constexpr KeyCode kKeyCtrlIns = ExtendedKey(146);
+constexpr KeyCode kKeyCtrlDel = ExtendedKey(147);
+constexpr KeyCode kKeyCtrlTab = ExtendedKey(148);
+constexpr KeyCode kKeyAltHome = ExtendedKey(151);
+constexpr KeyCode kKeyAltUp = ExtendedKey(152);
+constexpr KeyCode kKeyAltPgUp = ExtendedKey(153);
+constexpr KeyCode kKeyAltLeft = ExtendedKey(155);
+constexpr KeyCode kKeyAltRight = ExtendedKey(157);
+constexpr KeyCode kKeyAltEnd = ExtendedKey(159);
+constexpr KeyCode kKeyAltDown = ExtendedKey(160);
+constexpr KeyCode kKeyAltPgDn = ExtendedKey(161);
+constexpr KeyCode kKeyAltIns = ExtendedKey(162);
+constexpr KeyCode kKeyAltDel = ExtendedKey(163);
+constexpr KeyCode kKeyAltTab = ExtendedKey(165);
+
 }  // namespace platform

@@ -3,10 +3,15 @@
 //
 // Escape sequences are matched first against the terminal's own key strings
 // (from terminfo), then parsed as CSI (ESC [ params final) or SS3 (ESC O x) in
-// both the xterm and the tmux/screen/rxvt/linux forms. Unknown and cut-off
-// sequences are dropped whole. Other bytes are control keys or UTF-8, which is
-// mapped to its code-page-437 byte; characters without one and invalid UTF-8
-// are dropped.
+// the xterm, tmux/screen, rxvt and linux console forms, modifiers included;
+// the keys and their forms with Shift, Ctrl and Alt are the tables of
+// key_sequences.hpp. Esc followed within the delay by another key is that
+// key with Alt, as terminals send Alt (Alt-x is Esc x, rxvt's Alt-Up Esc and
+// Up); a lone Esc is the Esc key once the delay has passed. Unknown and
+// cut-off sequences are dropped whole. Other bytes are control keys or
+// characters of the terminal's character set, which become their
+// code-page-437 byte; characters without one and bytes that are no
+// character are dropped.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/charset.hpp"
 #include "platform/key_codes.hpp"
 
 namespace platform {
@@ -32,13 +38,15 @@ constexpr std::uint64_t kEscapeDelayMs = 25;
 
 class KeyDecoder {
  public:
-  // terminalKeys: the terminal's key strings; only those starting with Esc are used.
-  explicit KeyDecoder(std::vector<KeyString> terminalKeys = {});
+  // terminalKeys: the terminal's key strings; only those starting with Esc are
+  // used. charset: the set typed characters arrive in.
+  explicit KeyDecoder(std::vector<KeyString> terminalKeys = {}, Charset charset = Charset());
 
   // Adds bytes that arrived at nowMs and decodes what is complete.
   void Feed(std::string_view bytes, std::uint64_t nowMs);
   // Settles an incomplete sequence once kEscapeDelayMs passed since its last
-  // byte: a lone Esc becomes the Esc key, anything else is dropped.
+  // byte: a lone Esc becomes the Esc key, Esc with one byte that could have
+  // begun a sequence ("[", "O", Esc) that byte's Alt key, anything else is dropped.
   void Tick(std::uint64_t nowMs);
 
   bool HasKey() const { return !keys_.empty(); }
@@ -48,20 +56,25 @@ class KeyDecoder {
   bool Pending() const { return !buffer_.empty(); }
   // When Tick settles the pending bytes (valid while Pending()).
   std::uint64_t DeadlineMs() const { return lastByteMs_ + kEscapeDelayMs; }
+  // Forgets every decoded key and every pending byte.
+  void Clear();
 
  private:
-  // The outcome of looking at the start of the buffer.
+  // The outcome of looking at the buffer from some position.
   struct Step {
     size_t consumed = 0;  // 0: incomplete, wait for more bytes
     std::optional<KeyCode> key;
   };
   void Decode();
   Step DecodeEscape() const;
-  Step DecodeCsi() const;
-  Step DecodeSs3() const;
-  Step DecodeUtf8() const;
+  Step DecodeSequence(size_t start) const;
+  Step DecodeCsi(size_t start) const;
+  Step DecodeSs3(size_t start) const;
+  Step DecodeAltByte() const;
+  Step DecodeCharacter(size_t start) const;
 
   std::vector<KeyString> terminalKeys_;
+  Charset charset_;
   std::string buffer_;
   std::deque<KeyCode> keys_;
   std::uint64_t lastByteMs_ = 0;
@@ -70,5 +83,7 @@ class KeyDecoder {
 
 // The key code of a single byte below 128 (Enter, Backspace, Ctrl-C ...).
 KeyCode KeyOfByte(unsigned char byte);
+// key as it is with the modifiers held (kModShift, kModAlt, kModCtrl, kModMeta).
+KeyCode WithModifiers(KeyCode key, int modifiers);
 
 }  // namespace platform

@@ -234,19 +234,17 @@ void PtyTerminal::Type(std::string_view bytes) {
   }
 }
 
-void PtyTerminal::Press(std::string_view key) {
+std::string PtyTerminal::BytesOf(std::string_view key) {
   const auto& keys = KeyBytes();
-  if (auto it = keys.find(key); it != keys.end()) {
-    Type(it->second);
-    // A lone Esc must not run into the next key and be read as a sequence.
-    if (key == "Esc") Settle(60);
-    return;
-  }
-  if (key.size() == 3 && key.starts_with("C-")) {
-    Type(std::string(1, static_cast<char>(key[2] & 0x1F)));
-    return;
-  }
-  Type(key);
+  if (auto it = keys.find(key); it != keys.end()) return std::string(it->second);
+  if (key.size() == 3 && key.starts_with("C-")) return std::string(1, static_cast<char>(key[2] & 0x1F));
+  return std::string(key);
+}
+
+void PtyTerminal::Press(std::string_view key) {
+  Type(BytesOf(key));
+  // A lone Esc must not run into the next key and be read as a sequence.
+  if (key == "Esc") Settle(60);
 }
 
 void PtyTerminal::Pump(int timeoutMs) {

@@ -54,6 +54,8 @@ class PtyTerminal {
   // "Tab", "Backspace", "C-c" (any C-letter), "C-Left", "C-Right", "C-Home",
   // "C-End", "C-PgUp", "C-PgDn"; anything else is typed as its UTF-8 text.
   void Press(std::string_view key);
+  // The bytes Press sends for a key name.
+  static std::string BytesOf(std::string_view key);
 
   // Reads the program's output until cond holds or timeoutMs passes; true when it held.
   bool WaitFor(const std::function<bool(const PtyTerminal&)>& cond, int timeoutMs = 5000);

@@ -65,7 +65,7 @@ const Case kCases[] = {
     {"Ctrl-Left rxvt", "\x1bOd", {kKeyCtrlLeft}},
     {"Ctrl-Right rxvt", "\x1bOc", {kKeyCtrlRight}},
     {"Ctrl-Left old xterm", "\x1bO5D", {kKeyCtrlLeft}},
-    {"Ctrl-Alt-Left is Ctrl-Left", "\x1b[1;7D", {kKeyCtrlLeft}},
+    {"Ctrl-Alt-Left is Alt-Left", "\x1b[1;7D", {kKeyAltLeft}},
     {"Ctrl-Home", "\x1b[1;5H", {kKeyCtrlHome}},
     {"Ctrl-End", "\x1b[1;5F", {kKeyCtrlEnd}},
     {"Ctrl-PgUp xterm", "\x1b[5;5~", {kKeyCtrlPgUp}},
@@ -78,7 +78,7 @@ const Case kCases[] = {
     {"F1 xterm", "\x1bOP", {kKeyF1}},
     {"F1 tmux/screen", "\x1b[11~", {kKeyF1}},
     {"F1 linux", "\x1b[[A", {kKeyF1}},
-    {"F1 with Ctrl xterm", "\x1b[1;5P", {kKeyF1}},
+    {"F1 with Ctrl xterm", "\x1b[1;5P", {kKeyCtrlF1}},
     {"F3 xterm", "\x1bOR", {kKeyF3}},
     {"F3 tmux/screen", "\x1b[13~", {kKeyF3}},
     {"F3 linux", "\x1b[[C", {kKeyF3}},
@@ -101,10 +101,9 @@ const Case kCases[] = {
     {"outside code page 437", "\xe2\x82\xac", {}},
     {"outside, four bytes", "\xf0\x9f\x98\x80", {}},
     {"between keys", "a\x1b[Ab", {'a', kKeyUp, 'b'}},
-    {"Esc before a sequence", "\x1b\x1b[B", {kKeyEsc, kKeyDown}},
-    {"Esc before a letter", "\x1bx", {kKeyEsc, 'x'}},
+    {"Esc before a control byte", "\x1b\x01", {kKeyEsc, 1}},
     {"unknown tilde number", "\x1b[99~x", {'x'}},
-    {"unknown final", "\x1b[1;5Zx", {'x'}},
+    {"unknown final", "\x1b[1;5yx", {'x'}},
     {"a device reply", "\x1b[?1;2cx", {'x'}},
     {"a mouse report", "\x1b[<0;10;5Mx", {'x'}},
     {"unknown SS3", "\x1bOzx", {'x'}},
@@ -125,6 +124,97 @@ TEST(KeyDecoder, DecodesTheTableWholeAndByteByByte) {
   for (const Case& c : kCases) {
     EXPECT_EQ(DecodeWhole(c.bytes), c.keys) << c.what;
     EXPECT_EQ(DecodeByteByByte(c.bytes), c.keys) << c.what << " (byte by byte)";
+  }
+}
+
+// Alt and the modifiers as xterm, rxvt and the linux console send them, and
+// the PC's codes for them (Shift leaves the movement keys as they are).
+const Case kModifiedCases[] = {
+    {"xterm Alt-x", "\x1bx", {ExtendedKey(45)}},
+    {"xterm Alt-Shift-x is Alt-x", "\x1bX", {ExtendedKey(45)}},
+    {"xterm Alt-q, Alt-a, Alt-m", "\x1bq\x1b" "a\x1bm", {ExtendedKey(16), ExtendedKey(30), ExtendedKey(50)}},
+    {"xterm Alt-1, Alt-0, Alt-=", "\x1b" "1\x1b" "0\x1b=", {ExtendedKey(120), ExtendedKey(129), ExtendedKey(131)}},
+    {"xterm Alt-Enter, Alt-Backspace, Alt-Tab", "\x1b\r\x1b\x7f\x1b\t",
+     {kKeyAltEnter, kKeyAltBackspace, kKeyAltTab}},
+    {"xterm Alt-space is the space", "\x1b ", {' '}},
+    {"xterm Ctrl-Up", "\x1b[1;5A", {ExtendedKey(141)}},
+    {"xterm Ctrl-Down", "\x1b[1;5B", {ExtendedKey(145)}},
+    {"xterm Alt-Up", "\x1b[1;3A", {ExtendedKey(152)}},
+    {"xterm Alt-Left", "\x1b[1;3D", {ExtendedKey(155)}},
+    {"xterm Meta-Up is Alt-Up", "\x1b[1;9A", {ExtendedKey(152)}},
+    {"xterm Ctrl-Shift-Up is Ctrl-Up", "\x1b[1;6A", {ExtendedKey(141)}},
+    {"xterm Shift-Up is Up", "\x1b[1;2A", {kKeyUp}},
+    {"xterm Shift-Home is Home", "\x1b[1;2H", {kKeyHome}},
+    {"xterm Shift-F1", "\x1b[1;2P", {ExtendedKey(84)}},
+    {"xterm Ctrl-F1", "\x1b[1;5P", {ExtendedKey(94)}},
+    {"xterm Alt-F1", "\x1b[1;3P", {ExtendedKey(104)}},
+    {"xterm Shift-F3", "\x1b[1;2R", {ExtendedKey(86)}},
+    {"xterm Ctrl-F3", "\x1b[1;5R", {ExtendedKey(96)}},
+    {"xterm Shift-F5", "\x1b[15;2~", {ExtendedKey(88)}},
+    {"xterm Alt-F10", "\x1b[21;3~", {ExtendedKey(113)}},
+    {"xterm Ctrl-Del", "\x1b[3;5~", {kKeyCtrlDel}},
+    {"xterm Alt-PgDn", "\x1b[6;3~", {kKeyAltPgDn}},
+    {"xterm F11, F12", "\x1b[23~\x1b[24~", {kKeyF11, kKeyF12}},
+    {"xterm Shift-Tab", "\x1b[Z", {kKeyShiftTab}},
+    {"old xterm Ctrl-F1", "\x1bO5P", {ExtendedKey(94)}},
+    {"old xterm Shift-F1", "\x1bO1;2P", {ExtendedKey(84)}},
+    {"rxvt Alt-x", "\x1bx", {ExtendedKey(45)}},
+    {"rxvt Ctrl-Up", "\x1bOa", {ExtendedKey(141)}},
+    {"rxvt Ctrl-Down", "\x1bOb", {ExtendedKey(145)}},
+    {"rxvt Shift-Up is Up", "\x1b[a", {kKeyUp}},
+    {"rxvt Alt-Up", "\x1b\x1b[A", {ExtendedKey(152)}},
+    {"rxvt Alt-Left", "\x1b\x1b[D", {ExtendedKey(155)}},
+    {"rxvt Alt-Ctrl-Up is Alt-Up", "\x1b\x1bOa", {ExtendedKey(152)}},
+    {"rxvt Alt-F1", "\x1b\x1b[11~", {ExtendedKey(104)}},
+    {"rxvt Ctrl-F1", "\x1b[11^", {ExtendedKey(94)}},
+    {"rxvt Shift-F3", "\x1b[25~", {ExtendedKey(86)}},
+    {"rxvt Shift-F10", "\x1b[34~", {ExtendedKey(93)}},
+    {"rxvt Ctrl-Shift-F3 is Ctrl-F3", "\x1b[25^", {ExtendedKey(96)}},
+    {"rxvt Shift-PgUp is PgUp", "\x1b[5$", {kKeyPgUp}},
+    {"linux Alt-x", "\x1bx", {ExtendedKey(45)}},
+    {"linux Alt-F1", "\x1b\x1b[[A", {ExtendedKey(104)}},
+    {"linux Shift-F3", "\x1b[25~", {ExtendedKey(86)}},
+    {"Esc Esc is Alt-Esc", "\x1b\x1b", {kKeyAltEsc}},
+    {"Alt-[ alone", "\x1b[", {ExtendedKey(26)}},
+    {"Alt-O alone", "\x1bO", {ExtendedKey(24)}},
+    {"Alt with a character the PC had no key for", "\x1b\xc3\xa9x", {'x'}},
+};
+
+TEST(KeyDecoder, AltAndModifierFormsGiveThePcCodes) {
+  for (const Case& c : kModifiedCases) {
+    EXPECT_EQ(DecodeWhole(c.bytes), c.keys) << c.what;
+    EXPECT_EQ(DecodeByteByByte(c.bytes), c.keys) << c.what << " (byte by byte)";
+  }
+}
+
+TEST(KeyDecoder, EscThenAKeyAfterTheDelayIsEscAndTheKey) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b", 0);
+  decoder.Feed("x", kEscapeDelayMs);
+  EXPECT_EQ(Decode(decoder), (std::vector<KeyCode>{kKeyEsc, 'x'}));
+  decoder.Feed("\x1b", 100);
+  decoder.Feed("x", 100 + kEscapeDelayMs - 1);
+  EXPECT_EQ(Decode(decoder), std::vector<KeyCode>{ExtendedKey(45)});
+}
+
+TEST(KeyDecoder, TypedCharactersInTheLocalesSet) {
+  struct SetCase {
+    const char* codeset;
+    std::string bytes;
+    std::vector<KeyCode> keys;
+  };
+  const SetCase cases[] = {
+      {"ISO-8859-1", "\xe9\xeb\xc7x", {130, 137, 128, 'x'}},
+      {"ISO-8859-1", "\x85\xa4x", {'x'}},  // a C1 control and a sign code page 437 lacks
+      {"ISO-8859-15", "\xe9\xa4", {130}},   // 0xA4 is the euro sign there
+      {"ANSI_X3.4-1968", "\xe9x", {'x'}},
+      {"ISO-8859-1", "\x1b\xe9x", {'x'}},  // Alt-e acute: nothing
+  };
+  for (const SetCase& c : cases) {
+    KeyDecoder decoder({}, Charset::Named(c.codeset));
+    decoder.Feed(c.bytes, 0);
+    decoder.Tick(1000);
+    EXPECT_EQ(Decode(decoder), c.keys) << c.codeset;
   }
 }
 
@@ -180,6 +270,9 @@ TEST(KeyDecoder, KeysOfRealTerminfoEntries) {
     ASSERT_TRUE(LoadTerminalCapabilities(term, caps, error)) << term << ": " << error;
     for (const KeyString& entry : caps.keys) {
       EXPECT_EQ(DecodeWhole(entry.bytes, caps.keys), std::vector<KeyCode>{entry.key}) << term;
+      // Esc before a plain byte is that key with Alt, unless the terminal says
+      // otherwise (the linux console's back tab is Esc Tab).
+      if (entry.bytes.size() == 2) continue;
       EXPECT_EQ(DecodeWhole(entry.bytes), std::vector<KeyCode>{entry.key}) << term << " without its key strings";
     }
   }

@@ -1,22 +1,38 @@
 // The presenter's frames played into a terminal emulator (libvterm): after
 // any mix of cell writes, fills and scrolls the emulated screen equals video
-// memory; a scroll costs a fraction of a repaint; unchanged video sends nothing.
+// memory on every kind of terminal (colours or none, padding, automatic
+// margins, UTF-8 or another set); what a step costs; unchanged video sends nothing.
 #include "platform/terminal_presenter.hpp"
 
 #include <gtest/gtest.h>
 #include <vterm.h>
 
+#include <array>
 #include <random>
+#include <optional>
+#include <regex>
 
 #include "platform/glyph_table.hpp"
 
 namespace platform {
 namespace {
 
+// libvterm as a terminal whose text is in codeset: the bytes of another set
+// than UTF-8 are turned into UTF-8 before it reads them (libvterm's own
+// 8-bit mode drops their high bit), its alternate character sets still apply.
 class Emulator {
  public:
-  Emulator(int rows, int columns) : vt_(vterm_new(rows, columns)) {
+  Emulator(int rows, int columns, const char* codeset = "UTF-8") : vt_(vterm_new(rows, columns)) {
     vterm_set_utf8(vt_, 1);
+    const Charset set = Charset::Named(codeset);
+    if (!set.IsUtf8()) {
+      translate_.emplace();
+      for (int b = 0x80; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        const Utf8Char c = set.Decode(std::string_view(&byte, 1));
+        (*translate_)[static_cast<size_t>(b - 0x80)] = c.status == Utf8Status::Ok ? c.ch : U'\uFFFD';
+      }
+    }
     screen_ = vterm_obtain_screen(vt_);
     static const VTermScreenCallbacks callbacks = {nullptr, nullptr, nullptr, &Emulator::SetTermProp,
                                                    nullptr, nullptr, nullptr, nullptr};
@@ -27,7 +43,17 @@ class Emulator {
   Emulator(const Emulator&) = delete;
   Emulator& operator=(const Emulator&) = delete;
 
-  void Feed(const std::string& bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+  void Feed(const std::string& bytes) {
+    std::string utf8;
+    for (char c : bytes) {
+      if (!translate_ || static_cast<unsigned char>(c) < 0x80) {
+        utf8.push_back(c);
+      } else {
+        AppendUtf8(utf8, (*translate_)[static_cast<unsigned char>(c) - 0x80]);
+      }
+    }
+    vterm_input_write(vt_, utf8.data(), utf8.size());
+  }
   VTermScreenCell At(int row, int column) const {
     VTermScreenCell cell{};
     vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
@@ -49,6 +75,7 @@ class Emulator {
   VTerm* vt_;
   VTermScreen* screen_;
   bool cursorVisible_ = true;
+  std::optional<std::array<char32_t, 128>> translate_;
 };
 
 TerminalCapabilities Load(const char* term) {
@@ -58,44 +85,107 @@ TerminalCapabilities Load(const char* term) {
   return caps;
 }
 
-// The emulated cell shows the video cell: glyph, colours and blink.
-::testing::AssertionResult Shows(const Emulator& emulator, const VideoMemory& video, int row, int column, int colors) {
+// The DEC special graphics as libvterm draws them (the letters the presenter
+// uses; it draws y and z slanted). 0: the board and the block, which the
+// linux console and screen draw from their own fonts and libvterm cannot.
+char32_t DecGraphic(char letter) {
+  switch (letter) {
+    case 'j': return U'┘';
+    case 'k': return U'┐';
+    case 'l': return U'┌';
+    case 'm': return U'└';
+    case 'n': return U'┼';
+    case 'q': return U'─';
+    case 't': return U'├';
+    case 'u': return U'┤';
+    case 'v': return U'┴';
+    case 'w': return U'┬';
+    case 'x': return U'│';
+    case 'a': return U'▒';
+    case 'f': return U'°';
+    case 'g': return U'±';
+    case 'y': return U'⩽';
+    case 'z': return U'⩾';
+    case '{': return U'π';
+    case '}': return U'£';
+    case '~': return U'·';
+    case 'h':
+    case '0': return 0;
+    default: return static_cast<unsigned char>(letter);
+  }
+}
+
+// What the emulator must show for a cell byte: its glyph in UTF-8; else its
+// form: a character of the set, or in the alternate set a DEC graphic (a
+// PC-font byte where the terminal draws it from code page 437).
+char32_t ShownGlyph(const TerminalPresenter& presenter, std::uint8_t byte, const Charset& set, bool pcFont) {
+  if (set.IsUtf8()) return GlyphOf(byte);
+  const GlyphForm& form = presenter.Form(byte);
+  const auto first = static_cast<unsigned char>(form.bytes[0]);
+  if (form.alternate) return pcFont ? GlyphOf(first) : DecGraphic(form.bytes[0]);
+  return set.Decode(form.bytes).ch;
+}
+
+// The emulated cell shows the video cell: glyph, colours (or on a monochrome
+// display reverse and bold) and blink.
+::testing::AssertionResult Shows(const Emulator& emulator, const TerminalPresenter& presenter, const VideoMemory& video,
+                                 int row, int column, const Charset& set, bool pcFont) {
   const Cell cell = video.At(row, column);
   const VTermScreenCell shown = emulator.At(row, column);
   const char32_t glyph = shown.chars[0] == 0 ? U' ' : static_cast<char32_t>(shown.chars[0]);
   const int fg = AttrForeground(cell.attr);
-  const int wantFg = kAnsiOfPcColour[fg & 7] + (fg >= 8 && colors >= 16 ? 8 : 0);
-  const bool wantBold = fg >= 8 && colors < 16;
-  if (glyph != GlyphOf(cell.ch) || !VTERM_COLOR_IS_INDEXED(&shown.fg) || shown.fg.indexed.idx != wantFg ||
-      !VTERM_COLOR_IS_INDEXED(&shown.bg) || shown.bg.indexed.idx != kAnsiOfPcColour[AttrBackground(cell.attr)] ||
-      (shown.attrs.blink != 0) != AttrBlink(cell.attr) || (shown.attrs.bold != 0) != wantBold) {
-    return ::testing::AssertionFailure() << "cell " << row << "," << column << " byte " << int(cell.ch) << " attr "
-                                         << int(cell.attr) << " shows U+" << std::hex << int(glyph);
+  const int bg = AttrBackground(cell.attr);
+  const int colors = presenter.Capabilities().colors;
+  bool right = (shown.attrs.blink != 0) == AttrBlink(cell.attr);
+  if (presenter.Monochrome()) {
+    const char32_t want = fg == 0 && bg == 0 ? U' ' : ShownGlyph(presenter, cell.ch, set, pcFont);
+    right = right && (glyph == want || want == 0) && (shown.attrs.reverse != 0) == (bg != 0) && (shown.attrs.bold != 0) == (fg >= 8);
+  } else {
+    const int wantFg = kAnsiOfPcColour[fg & 7] + (fg >= 8 && colors >= 16 ? 8 : 0);
+    const char32_t want = ShownGlyph(presenter, cell.ch, set, pcFont);
+    right = right && (glyph == want || want == 0) && VTERM_COLOR_IS_INDEXED(&shown.fg) &&
+            shown.fg.indexed.idx == wantFg && VTERM_COLOR_IS_INDEXED(&shown.bg) &&
+            shown.bg.indexed.idx == kAnsiOfPcColour[bg] && (shown.attrs.bold != 0) == (fg >= 8 && colors < 16);
   }
-  return ::testing::AssertionSuccess();
+  if (right) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "cell " << row << "," << column << " byte " << int(cell.ch) << " attr "
+                                       << int(cell.attr) << " shows U+" << std::hex << int(glyph);
 }
 
-::testing::AssertionResult ShowsAll(const Emulator& emulator, const VideoMemory& video, int colors) {
+::testing::AssertionResult ShowsAll(const Emulator& emulator, const TerminalPresenter& presenter,
+                                    const VideoMemory& video, const Charset& set = Charset(), bool pcFont = false) {
   for (int row = 1; row <= video.Rows(); ++row) {
     for (int column = 1; column <= video.Columns(); ++column) {
-      if (auto result = Shows(emulator, video, row, column, colors); !result) return result;
+      if (auto result = Shows(emulator, presenter, video, row, column, set, pcFont); !result) return result;
     }
   }
   return ::testing::AssertionSuccess();
 }
 
-class PresenterOn : public ::testing::TestWithParam<const char*> {};
+// A terminal and a character set to present on; the emulated terminal shows
+// its bytes in terminalSet (a PC console shows code page 437 above ASCII).
+struct Setup {
+  const char* term;
+  const char* codeset;
+  const char* terminalSet = nullptr;  // null: codeset
+};
+
+class PresenterOn : public ::testing::TestWithParam<Setup> {};
 
 TEST_P(PresenterOn, EmulatedScreenFollowsVideoMemoryThroughWritesFillsAndScrolls) {
-  const TerminalCapabilities caps = Load(GetParam());
+  const TerminalCapabilities caps = Load(GetParam().term);
+  const Charset charset = Charset::Named(GetParam().codeset);
+  const char* terminalSet = GetParam().terminalSet != nullptr ? GetParam().terminalSet : GetParam().codeset;
   VideoMemory video(25, 80);
-  TerminalPresenter presenter(caps, false, 25, 80);
-  Emulator emulator(25, 80);
+  TerminalPresenter presenter(caps, caps.colors < 8, 25, 80, charset);
+  Emulator emulator(25, 80, terminalSet);
+  const bool pcFont = std::string(terminalSet) == "CP437";
   std::mt19937 random(7);
   const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   const auto anyCell = [&] { return Cell{static_cast<std::uint8_t>(pick(0, 255)), static_cast<std::uint8_t>(pick(0, 255))}; };
   for (int round = 0; round < 150; ++round) {
     for (int n = pick(0, 30); n > 0; --n) video.At(pick(1, 25), pick(1, 80)) = anyCell();
+    if (pick(0, 4) == 0) video.At(25, 80) = anyCell();  // the last cell, often
     const int top = pick(1, 25), bottom = pick(top, 25);
     const bool wide = pick(0, 1) == 1;
     const int left = wide ? pick(1, 3) : pick(1, 80);
@@ -108,9 +198,12 @@ TEST_P(PresenterOn, EmulatedScreenFollowsVideoMemoryThroughWritesFillsAndScrolls
     if (pick(0, 3) == 0) video.Scroll(top, left, bottom, right, pick(-2, 2), anyCell());  // two in one frame
     video.SetCursor(pick(1, 25), pick(1, 80));
     video.SetCursorVisible(pick(0, 2) != 0);
-    emulator.Feed(presenter.Frame(video));
-    ASSERT_TRUE(ShowsAll(emulator, video, caps.colors)) << "round " << round;
-    ASSERT_EQ(emulator.CursorVisible(), video.CursorVisible()) << "round " << round;
+    const std::string frame = presenter.Frame(video);
+    ASSERT_EQ(frame.find("$<"), std::string::npos) << "padding shown as text, round " << round;
+    emulator.Feed(frame);
+    ASSERT_TRUE(ShowsAll(emulator, presenter, video, charset, pcFont)) << "round " << round;
+    // A terminal without civis cannot hide its cursor.
+    if (!caps.cursorInvisible.empty()) ASSERT_EQ(emulator.CursorVisible(), video.CursorVisible()) << "round " << round;
     if (video.CursorVisible()) {
       EXPECT_EQ(emulator.Cursor().row + 1, video.CursorRow()) << "round " << round;
       EXPECT_EQ(emulator.Cursor().col + 1, video.CursorColumn()) << "round " << round;
@@ -119,9 +212,18 @@ TEST_P(PresenterOn, EmulatedScreenFollowsVideoMemoryThroughWritesFillsAndScrolls
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, PresenterOn, ::testing::Values("xterm-256color", "xterm", "screen"),
-                         [](const auto& p) { return std::string(p.param) == "xterm-256color" ? std::string("xterm256")
-                                                                                              : std::string(p.param); });
+INSTANTIATE_TEST_SUITE_P(Terminals, PresenterOn,
+                         ::testing::Values(Setup{"xterm-256color", "UTF-8"}, Setup{"xterm", "UTF-8"},
+                                           Setup{"screen", "UTF-8"}, Setup{"vt100", "UTF-8"}, Setup{"ansi", "UTF-8"},
+                                           Setup{"linux", "UTF-8"}, Setup{"xterm-256color", "ANSI_X3.4-1968"},
+                                           Setup{"xterm", "ISO-8859-1"}, Setup{"screen", "ANSI_X3.4-1968"},
+                                           Setup{"vt100", "ANSI_X3.4-1968"}, Setup{"linux", "ANSI_X3.4-1968"},
+                                           Setup{"ansi", "ANSI_X3.4-1968", "CP437"}),
+                         [](const auto& p) {
+                           std::string name = std::string(p.param.term) + "_" + p.param.codeset;
+                           for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
 
 // A viewer-like screen: frame columns 1 and 80, text rows 2-24, a status row.
 void DrawViewer(VideoMemory& video, int firstLine) {
@@ -137,6 +239,14 @@ void DrawViewer(VideoMemory& video, int firstLine) {
   }
 }
 
+// Down one line in the viewer: the text area scrolls up, the new last line is drawn.
+void LineDown(VideoMemory& video, int newTop) {
+  video.Scroll(2, 2, 24, 79, 1, {' ', 0x3E});
+  VideoMemory expected(25, 80);
+  DrawViewer(expected, newTop);
+  video.CopyIn(24, 2, 24, 79, expected.CopyOut(24, 2, 24, 79));
+}
+
 TEST(Presenter, OneLineScrollCostsAFractionOfARepaint) {
   const TerminalCapabilities caps = Load("xterm-256color");
   VideoMemory video(25, 80);
@@ -146,20 +256,47 @@ TEST(Presenter, OneLineScrollCostsAFractionOfARepaint) {
   DrawViewer(video, 1);
   emulator.Feed(presenter.Frame(video));
 
-  // Down one line: the text area scrolls up, the new last line is drawn.
-  video.Scroll(2, 2, 24, 79, 1, {' ', 0x3E});
-  VideoMemory expected(25, 80);
-  DrawViewer(expected, 2);
-  video.CopyIn(24, 2, 24, 79, expected.CopyOut(24, 2, 24, 79));
-  const std::string scroll = presenter.Frame(video);
-  emulator.Feed(scroll);
-  EXPECT_TRUE(ShowsAll(emulator, video, caps.colors));
+  LineDown(video, 2);
+  const std::string first = presenter.Frame(video);
+  emulator.Feed(first);
+  EXPECT_TRUE(ShowsAll(emulator, presenter, video));
+  LineDown(video, 3);
+  const std::string second = presenter.Frame(video);
+  emulator.Feed(second);
+  EXPECT_TRUE(ShowsAll(emulator, presenter, video));
+
+  // The region stays set: only the first scroll sets it, and none resets it.
+  const std::string region = caps.ScrollRegion(1, 23);
+  EXPECT_NE(first.find(region), std::string::npos);
+  EXPECT_EQ(second.find(region), std::string::npos);
+  EXPECT_EQ(second.find(caps.ScrollRegion(0, 24)), std::string::npos);
+  // One SGR sequence per change of pen, and never the reset without need.
+  const std::regex twoSgrs("\x1b\\[[0-9;]*m\x1b\\[[0-9;]*m");
+  EXPECT_FALSE(std::regex_search(first + second, twoSgrs));
+  EXPECT_EQ(second.find(caps.exitAttributeMode), std::string::npos);
+  // The scroll, the new line's frame and text, the pen between them: about 90 bytes here.
+  EXPECT_LT(second.size(), 100u) << second;
 
   presenter.Invalidate();
   const std::string repaint = presenter.Frame(video);
-  EXPECT_LT(scroll.size(), 130u) << "repaint " << repaint.size();
-  EXPECT_LT(scroll.size() * 10, repaint.size());
+  EXPECT_LT(second.size() * 20, repaint.size());
   EXPECT_EQ(presenter.Frame(video), "") << "nothing changed, nothing sent";
+}
+
+TEST(Presenter, LeaveGivesTheWholeScreenBackAndTheNextFrameRepaints) {
+  const TerminalCapabilities caps = Load("xterm-256color");
+  VideoMemory video(25, 80);
+  TerminalPresenter presenter(caps, false, 25, 80);
+  DrawViewer(video, 1);
+  (void)presenter.Frame(video);
+  LineDown(video, 2);
+  (void)presenter.Frame(video);
+  const std::string leave = presenter.Leave();
+  EXPECT_NE(leave.find(caps.ScrollRegion(0, 24)), std::string::npos);
+  EXPECT_NE(leave.find(caps.exitAttributeMode), std::string::npos);
+  Emulator emulator(25, 80);
+  emulator.Feed(presenter.Frame(video));
+  EXPECT_TRUE(ShowsAll(emulator, presenter, video));
 }
 
 TEST(Presenter, NarrowScrollIsRedrawnWithoutAScrollingRegion) {
@@ -173,7 +310,7 @@ TEST(Presenter, NarrowScrollIsRedrawnWithoutAScrollingRegion) {
   const std::string frame = presenter.Frame(video);
   EXPECT_EQ(frame.find(caps.ScrollRegion(4, 14)), std::string::npos);
   emulator.Feed(frame);
-  EXPECT_TRUE(ShowsAll(emulator, video, caps.colors));
+  EXPECT_TRUE(ShowsAll(emulator, presenter, video));
 }
 
 TEST(Presenter, VideoLargerThanTheDisplayIsClipped) {
@@ -186,20 +323,68 @@ TEST(Presenter, VideoLargerThanTheDisplayIsClipped) {
   emulator.Feed(presenter.Frame(video));
   VideoMemory shown(20, 60);
   shown.CopyIn(1, 1, 20, 60, video.CopyOut(1, 1, 20, 60));
-  EXPECT_TRUE(ShowsAll(emulator, shown, caps.colors));
+  EXPECT_TRUE(ShowsAll(emulator, presenter, shown));
 }
 
-TEST(Presenter, LastCellIsLeftAloneWhereWritingItWouldScroll) {
-  TerminalCapabilities caps = Load("xterm-256color");
-  caps.autoRightMargin = true;
-  caps.eatNewlineGlitch = false;
-  VideoMemory video(25, 80);
-  video.At(25, 80) = {'Z', 0x07};
-  video.At(25, 79) = {'Y', 0x07};
-  TerminalPresenter presenter(caps, false, 25, 80);
-  const std::string frame = presenter.Frame(video);
-  EXPECT_NE(frame.find('Y'), std::string::npos);
-  EXPECT_EQ(frame.find('Z'), std::string::npos);
+// The last cell of a terminal that wraps at once after it (automatic margins
+// without xenl): margins off around it, else inserted into place, never
+// written where the terminal would scroll.
+TEST(Presenter, TheLastCellIsWrittenWithoutScrolling) {
+  struct Case {
+    const char* what;
+    const char* term;
+    bool dropAmModes;
+    bool dropInsert;
+  };
+  const Case cases[] = {
+      {"margins off and on", "xterm-256color", false, false},
+      {"insert mode", "xterm-256color", true, false},
+      {"insert character (ansi)", "ansi", true, false},
+      {"no way: left alone", "ansi", true, true},
+  };
+  for (const Case& c : cases) {
+    TerminalCapabilities caps = Load(c.term);
+    caps.autoRightMargin = true;
+    caps.eatNewlineGlitch = false;
+    if (c.dropAmModes) caps.enterAmMode = caps.exitAmMode = "";
+    if (c.dropInsert) caps.enterInsertMode = caps.exitInsertMode = caps.insertCharacter = caps.parmIch = "";
+    VideoMemory video(25, 80);
+    video.SetCursorVisible(false);
+    video.Fill(1, 1, 25, 80, {'.', 0x07});
+    video.At(25, 80) = {'Z', 0x1E};
+    video.At(25, 79) = {'Y', 0x07};
+    TerminalPresenter presenter(caps, false, 25, 80);
+    Emulator emulator(25, 80);
+    const std::string frame = presenter.Frame(video);
+    emulator.Feed(frame);
+    if (c.dropInsert) {
+      EXPECT_EQ(frame.find('Z'), std::string::npos) << c.what;
+      continue;
+    }
+    EXPECT_TRUE(ShowsAll(emulator, presenter, video)) << c.what;
+    if (!c.dropAmModes) {
+      const size_t z = frame.find('Z');
+      EXPECT_EQ(frame.rfind(caps.exitAmMode, z), z - caps.exitAmMode.size()) << c.what;
+      EXPECT_EQ(frame.find(caps.enterAmMode, z), z + 1) << c.what;
+    } else {
+      // Z goes in at column 79, then Y is inserted before it.
+      const size_t z = frame.find('Z');
+      const std::string insert = caps.enterInsertMode.empty() ? caps.InsertCharacters(1) : caps.enterInsertMode;
+      const size_t inserted = frame.find(insert, z);
+      ASSERT_NE(inserted, std::string::npos) << c.what;
+      EXPECT_GT(frame.find('Y', inserted), inserted) << c.what;
+    }
+  }
+}
+
+TEST(Presenter, PaddingIsCarriedOutNeverShown) {
+  const TerminalCapabilities caps = Load("vt100");
+  EXPECT_EQ(caps.MoveTo(4, 9), "\x1b[5;10H");
+  EXPECT_EQ(caps.exitAttributeMode, "\x1b[m\x0f");
+  EXPECT_EQ(caps.enterBold, "\x1b[1m");
+  for (const std::string& s : {caps.scrollReverse, caps.enterBlink, caps.clearScreen, caps.ScrollRegion(1, 23)}) {
+    EXPECT_EQ(s.find("$<"), std::string::npos) << s;
+  }
 }
 
 TEST(Presenter, MonochromeUsesNoColours) {
@@ -207,15 +392,14 @@ TEST(Presenter, MonochromeUsesNoColours) {
   TerminalPresenter presenter(caps, true, 25, 80);
   for (int attr = 0; attr < 256; ++attr) {
     const std::string bytes = presenter.AttributeBytes(static_cast<std::uint8_t>(attr));
-    EXPECT_EQ(bytes.find("\x1b[3"), std::string::npos) << attr;
-    EXPECT_EQ(bytes.find("\x1b[4"), std::string::npos) << attr;
+    EXPECT_FALSE(std::regex_search(bytes, std::regex("[;\\[][34][0-7][;m]"))) << attr;
   }
   EXPECT_EQ(presenter.GlyphBytes({'X', 0x00}), " ");
   EXPECT_EQ(presenter.GlyphBytes({'X', 0x80}), " ");
   EXPECT_EQ(presenter.GlyphBytes({'X', 0x08}), "X");
 }
 
-// A pen change sends only what differs; switching a mode off resets them all.
+// A pen change sends only what differs, as one SGR sequence; switching a mode off resets them all.
 TEST(Presenter, PenChangeSendsOnlyWhatDiffers) {
   const TerminalCapabilities caps = Load("xterm-256color");
   TerminalPresenter presenter(caps, false, 25, 80);
@@ -225,14 +409,25 @@ TEST(Presenter, PenChangeSendsOnlyWhatDiffers) {
     std::string want;
   };
   const Case cases[] = {
-      {0x1C, 0x3E, caps.Foreground(11) + caps.Background(6)},  // frame to text: both colours
-      {0x1F, 0x4F, caps.Background(1)},                        // same foreground
+      {0x1C, 0x3E, "\x1b[93;46m"},  // frame to text: both colours, one sequence
+      {0x1F, 0x4F, "\x1b[41m"},     // same foreground
       {0x3E, 0x3E, ""},
-      {0x07, 0x87, caps.enterBlink},                           // blink added
-      {0x87, 0x07, presenter.AttributeBytes(0x07)},            // blink off: reset
-      {-1, 0x07, caps.exitAttributeMode + caps.Foreground(7) + caps.Background(0)},
+      {0x07, 0x87, "\x1b[5m"},           // blink added
+      {0x87, 0x07, "\x1b(B\x1b[0;37;40m"},  // blink off: reset, in the same sequence
+      {-1, 0x07, "\x1b(B\x1b[0;37;40m"},
   };
   for (const Case& c : cases) EXPECT_EQ(presenter.PenChange(c.from, c.to), c.want) << c.from << " to " << int(c.to);
+  const TerminalCapabilities vt100 = Load("vt100");
+  TerminalPresenter mono(vt100, true, 25, 80);
+  EXPECT_EQ(mono.PenChange(-1, 0x70), "\x1b[0;7m\x0f") << "vt100: sgr0's shift-in stays";
+}
+
+TEST(Presenter, JoinSgrKeepsOrderAndLeavesOtherFormsAlone) {
+  EXPECT_EQ(JoinSgr({"\x1b[m", "\x1b[1m", "\x1b[31m"}), "\x1b[0;1;31m");
+  EXPECT_EQ(JoinSgr({"\x1b(B\x1b[m", "\x1b[44m"}), "\x1b(B\x1b[0;44m");
+  EXPECT_EQ(JoinSgr({"\x1b[1m", std::string_view("\x1b[5m\0\0", 6), "\x1b[7m"}),
+            std::string("\x1b[1m\x1b[5m\0\0\x1b[7m", 14));
+  EXPECT_EQ(JoinSgr({"", "\x1b[38;5;200m", ""}), "\x1b[38;5;200m");
 }
 
 }  // namespace
