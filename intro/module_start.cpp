@@ -129,7 +129,9 @@ ErrorNumber ExecErrorNumber(int error) {
 std::string ExecFailureExplanation(const std::string& path, std::string_view header, int error) {
   std::string text = Printable(platform::NamePart(path)) + " kan niet gestart worden: ";
   if (error != ENOENT) return text + ReasonText(error);
-  if (header.substr(0, 2) != "#!") return text + "de lader van gedeelde bibliotheken die het programma noemt, bestaat niet";
+  if (header.substr(0, 2) != "#!") {
+    return text + "de lader van gedeelde bibliotheken die het programma noemt, bestaat niet";
+  }
   return text + "de interpreter " + Printable(Interpreter(header)) + " bestaat niet";
 }
 

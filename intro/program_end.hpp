@@ -10,7 +10,7 @@
 namespace intro {
 
 struct IntroOutcome {
-  int exitCode = 0;         // 1 after an error report
+  int exitCode = 0;         // 1 after an error report; 0 only when a test's starter ends the run
   std::string explanation;  // after an error report: what went wrong, one plain Dutch line
 };
 

@@ -14,8 +14,9 @@ namespace intro {
 // Runs the sequence: R.ASC and the colour tables, the opening screens, the
 // seed, the hidden logo, the title panel, the waiting title screen and the
 // closing, which hands over to MAIN.TBC through starter. Returns only after
-// an error report: exit code 1 and the explanation. directory is where the
-// disk's files are looked up.
+// an error report, with exit code 1 and the explanation (or when a test's
+// starter ends the run at the hand-over). directory is where the disk's files
+// are looked up.
 IntroOutcome IntroMain(platform::Console& console, RandomSource& random, ModuleStarter& starter,
                        const std::string& directory = ".");
 
