@@ -52,6 +52,29 @@ termios RawModes(termios modes, bool keysRaiseSignals) {
   return modes;
 }
 
+// The first row below every row of video that shows something on a display
+// of the given size (a character, or a background colour); 1 when none does.
+int RowBelowContent(const VideoMemory& video, int displayRows, int displayColumns) {
+  const int columns = std::min(video.Columns(), displayColumns);
+  for (int row = std::min(video.Rows(), displayRows); row >= 1; --row) {
+    for (int column = 1; column <= columns; ++column) {
+      const Cell cell = video.At(row, column);
+      const bool blank = cell.ch == ' ' || cell.ch == 0 || cell.ch == 255;
+      if (!blank || (cell.attr & 0x70) != 0) return row + 1;
+    }
+  }
+  return 1;
+}
+
+// Moves the cursor to column 1 of the row below the content; when that row
+// lies past the display, to its last row and one line further, which scrolls.
+std::string BelowContentBytes(const TerminalCapabilities& caps, const VideoMemory& video, int displayRows,
+                              int displayColumns) {
+  const int row = RowBelowContent(video, displayRows, displayColumns);
+  if (row <= displayRows) return caps.MoveTo(row - 1, 0);
+  return caps.MoveTo(displayRows - 1, 0) + (caps.scrollForward.empty() ? std::string("\n") : caps.scrollForward);
+}
+
 class TerminalConsole final : public Console {
  public:
   TerminalConsole(int inputFd, int outputFd, const TerminalOptions& options, TerminalCapabilities caps,
@@ -83,8 +106,9 @@ class TerminalConsole final : public Console {
   void Suspend() override;
   void Resume() override;
 
-  // The bytes that give the screen back, for the cursor where it is now.
-  std::string LeaveBytes() const;
+  // The bytes that give the screen back at the end: for the cursor where it
+  // is now, or below the content (leaveBelowContent) unless keepCursor.
+  std::string LeaveBytes(bool keepCursor = false) const;
   std::string EnterBytes() const;
   // A terminal that is gone takes nothing more; that is no error here.
   void WriteOut(const std::string& bytes) const { (void)WriteFully(outputFd_, bytes.data(), bytes.size()); }
@@ -118,12 +142,14 @@ std::string TerminalConsole::EnterBytes() const {
   return options_.mode == ScreenMode::Alternate ? presenter_.Capabilities().enterCaMode : std::string();
 }
 
-std::string TerminalConsole::LeaveBytes() const {
+std::string TerminalConsole::LeaveBytes(bool keepCursor) const {
   const TerminalCapabilities& caps = presenter_.Capabilities();
   std::string out = caps.exitAttributeMode;
   out += caps.ScrollRegion(0, presenter_.DisplayRows() - 1);
   if (options_.mode == ScreenMode::Alternate) {
     out += caps.exitCaMode;
+  } else if (options_.leaveBelowContent && !keepCursor) {
+    out += BelowContentBytes(caps, video_, presenter_.DisplayRows(), presenter_.DisplayColumns());
   } else {
     const int row = std::clamp(video_.CursorRow(), 1, std::min(video_.Rows(), presenter_.DisplayRows()));
     const int column = std::clamp(video_.CursorColumn(), 1, std::min(video_.Columns(), presenter_.DisplayColumns()));
@@ -275,7 +301,7 @@ void TerminalConsole::Suspend() {
   if (options_.mode == ScreenMode::Normal) Present();
   suspended_ = true;
   DisarmTerminalGuard();
-  WriteOut(LeaveBytes());
+  WriteOut(LeaveBytes(true));
   tcsetattr(inputFd_, TCSADRAIN, &saved_);
 }
 

@@ -37,6 +37,12 @@ struct TerminalOptions {
   // true: input is read a byte at a time and only while no decoded key
   // waits, so what the program does not take stays for the next program.
   bool leaveUnreadInput = false;
+  // true (the normal screen only): Release and a terminating signal leave the
+  // cursor at column 1 of the first row below everything the screen shows,
+  // scrolling when that row lies past the display, so what follows (a line
+  // on standard error, the shell's prompt) does not land inside the picture.
+  // Suspend still leaves the cursor where the program put it.
+  bool leaveBelowContent = false;
 };
 
 // Opens the console on the controlling terminal: keys from standard input,
