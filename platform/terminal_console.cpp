@@ -36,10 +36,14 @@ bool TerminalSize(int fd, int& rows, int& columns) {
   return true;
 }
 
-termios RawModes(termios modes, bool keysRaiseSignals) {
+termios RawModes(termios modes, const TerminalOptions& options) {
+  // Input left for the next program keeps the Enter it will read lines by:
+  // the terminal turns CR into LF as it receives, not as it is read.
+  const tcflag_t keptCr = options.leaveUnreadInput ? (modes.c_iflag & ICRNL) : 0;
   modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  modes.c_iflag |= keptCr;
   modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
-  if (keysRaiseSignals) {
+  if (options.keysRaiseSignals) {
     // Only the interrupt key stops the program; quit and suspend are keys.
     modes.c_cc[VQUIT] = _POSIX_VDISABLE;
     modes.c_cc[VSUSP] = _POSIX_VDISABLE;
@@ -353,7 +357,7 @@ std::unique_ptr<Console> OpenTerminalOn(int inputFd, int outputFd, const Termina
   const char* noColor = std::getenv("NO_COLOR");
   const bool monochrome = (noColor != nullptr && *noColor != '\0') || caps.colors < 8;
   const int videoRows = options.rows > 0 ? options.rows : rows;
-  const termios raw = RawModes(saved, options.keysRaiseSignals);
+  const termios raw = RawModes(saved, options);
   auto console = std::make_unique<TerminalConsole>(inputFd, outputFd, options, caps, monochrome, rows, columns,
                                                    videoRows, saved, raw);
   ArmTerminalGuard(inputFd, saved, raw, console->LeaveBytes(), console->EnterBytes());

@@ -23,11 +23,10 @@ TEST_F(IntroKeysE2e, EarlyEscFlushedControlKeysEndTheWaitsAndTypeAheadReachesThe
   ASSERT_TRUE(term.WaitForText("OPMERKINGEN BIJ DEZE DISKETTE", 3000)) << term.ScreenText();
   EXPECT_FALSE(term.Exited());
 
-  // Ctrl-Z ends the page; "ja" is typed on at once, before the module runs.
-  term.Type("\x1a" "ja");
-  ASSERT_TRUE(term.WaitForText("Naam? ", 4000)) << term.ScreenText();
-  term.Press("Enter");
-  ASSERT_TRUE(term.WaitForText("[ja]", 2000)) << term.ScreenText();
+  // Ctrl-Z ends the page; "ja" and Enter are typed on at once, before the
+  // module runs: the module reads them as its line.
+  term.Type("\x1a" "ja\r");
+  ASSERT_TRUE(term.WaitForText("[ja]", 4000)) << term.ScreenText();
   ASSERT_TRUE(term.WaitForExit(2000));
   EXPECT_EQ(term.ExitCode(), 0);
 }
