@@ -1,33 +1,18 @@
 // intro: the magazine disk's start program. Opens the terminal's normal screen
-// at 80 x 25, runs the sequence, gives the terminal back with the screen left
-// as it stands, and then executes the disk's menu module in its place (no
-// arguments, the same environment), or ends with exit code 1 after an error
-// report. Ctrl-C stops it at once.
-#include <unistd.h>
-
-#include <cerrno>
+// at 80 x 25 and runs the sequence, which ends by executing the disk's menu
+// module in the intro's place (no arguments, the same environment, the screen
+// left as it stands), or with an error report on the screen, one line on
+// standard error that says what went wrong, and exit code 1. Ctrl-C stops it
+// at once; every other key is a key. Keys the intro does not take stay in the
+// terminal's queue for the module.
 #include <cstdio>
 #include <string>
 
-#include "intro/module_start.hpp"
-#include "intro/places.hpp"
+#include "intro/module_starter.hpp"
 #include "intro/random_source.hpp"
 #include "intro/sequence.hpp"
 #include "intro/text_screen.hpp"
-#include "platform/dos_files.hpp"
 #include "platform/terminal_console.hpp"
-
-namespace {
-
-// A failed execv, reported as the error report would have been: on the next
-// line of the screen the intro left.
-int ReportExecFailure(int error) {
-  const std::string report = intro::ErrorReport(intro::ExecErrorNumber(error), intro::kPlaceStartModule);
-  std::fputs(("\n" + report + "\n").c_str(), stdout);
-  return 1;
-}
-
-}  // namespace
 
 int main() {
   platform::TerminalOptions options;
@@ -35,6 +20,9 @@ int main() {
   options.rows = intro::TextScreen::kRows;
   options.columns = intro::TextScreen::kColumns;
   options.keysRaiseSignals = true;
+  options.leaveUnreadInput = true;
+  // After a report or Ctrl-C, the explanation and the shell's prompt go below the picture.
+  options.leaveBelowContent = true;
   std::string error;
   auto console = platform::OpenTerminal(options, error);
   if (!console) {
@@ -45,24 +33,9 @@ int main() {
   console->RequestSize(intro::TextScreen::kRows, intro::TextScreen::kColumns);
 
   intro::SeededRandom random;
-  const intro::IntroOutcome outcome = intro::IntroMain(*console, random);
-  const int displayRows = console->DisplayRows();
-  const int displayColumns = console->DisplayColumns();
+  intro::ExecModuleStarter starter(*console);
+  const intro::IntroOutcome outcome = intro::IntroMain(*console, random, starter);
   console->Release();
-
-  if (!outcome.modulePath.empty()) {
-    std::fflush(stdout);
-    const std::string name = platform::NamePart(outcome.modulePath);
-    char* const argv[] = {const_cast<char*>(name.c_str()), nullptr};
-    execv(outcome.modulePath.c_str(), argv);
-    return ReportExecFailure(errno);
-  }
-  // The shell's prompt goes below the report, not behind it.
-  std::fputs("\n", stdout);
-  std::fflush(stdout);
-  if (outcome.displayTooSmall) {
-    std::fprintf(stderr, "intro: een scherm van %d kolommen en %d regels is nodig (nu %d x %d)\n",
-                 intro::TextScreen::kColumns, intro::TextScreen::kRows, displayColumns, displayRows);
-  }
+  std::fprintf(stderr, "intro: %s\n", outcome.explanation.c_str());
   return outcome.exitCode;
 }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "intro/error_explanation.hpp"
 #include "intro/error_report.hpp"
 #include "intro/file_lookup.hpp"
 #include "platform/fd_io.hpp"
@@ -39,16 +40,22 @@ std::string ReadOneLine(std::string_view data, size_t& pos) {
   return line;
 }
 
-// The whole file, or the error number of its failure.
-std::optional<ErrorNumber> ReadWholeFile(const std::string& path, std::string& data) {
+struct FileFailure {
+  ErrorNumber number;
+  int error;     // the errno value
+  bool opening;  // the open failed, not a read
+};
+
+// The whole file, or how reading it failed.
+std::optional<FileFailure> ReadWholeFile(const std::string& path, std::string& data) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return OpenErrorNumber(errno);
+  if (fd < 0) return FileFailure{OpenErrorNumber(errno), errno, true};
   char buffer[8192];
-  std::optional<ErrorNumber> result;
+  std::optional<FileFailure> result;
   for (;;) {
     const ssize_t n = platform::ReadSome(fd, buffer, sizeof buffer);
     if (n < 0) {
-      result = errno == EISDIR ? ErrorNumber::AccessDenied : ErrorNumber::DeviceIo;
+      result = FileFailure{errno == EISDIR ? ErrorNumber::AccessDenied : ErrorNumber::DeviceIo, errno, false};
       break;
     }
     if (n == 0) break;
@@ -76,10 +83,18 @@ LineReadResult ReadLines(std::string_view data, int count) {
 
 std::vector<std::string> LoadLineTable(TextScreen& screen, const std::string& directory,
                                        std::string_view fileName, int count) {
+  const std::string path = FindInDirectory(directory, fileName);
   std::string data;
-  if (const auto error = ReadWholeFile(FindInDirectory(directory, fileName), data)) screen.StopWithError(*error);
+  if (const auto failure = ReadWholeFile(path, data)) {
+    screen.StopWithError(failure->number, failure->opening
+                                              ? OpenFailureExplanation(path, directory, failure->error)
+                                              : ReadFailureExplanation(path, failure->error));
+  }
   LineReadResult result = ReadLines(data, count);
-  if (!result.complete) screen.StopWithError(ErrorNumber::InputPastEnd);
+  if (!result.complete) {
+    screen.StopWithError(ErrorNumber::InputPastEnd,
+                         ShortFileExplanation(path, static_cast<int>(result.lines.size()), count));
+  }
   return std::move(result.lines);
 }
 

@@ -1,4 +1,5 @@
-// Testing the menu module before the hand-over.
+// Testing the menu module before the hand-over, and reporting why it cannot
+// be started.
 #include "intro/module_start.hpp"
 
 #include <fcntl.h>
@@ -7,13 +8,16 @@
 
 #include <cerrno>
 
+#include "intro/error_explanation.hpp"
 #include "intro/file_lookup.hpp"
+#include "platform/dos_files.hpp"
 #include "platform/fd_io.hpp"
 
 namespace intro {
 
 namespace {
-constexpr size_t kHeaderBytes = 64;
+// Enough for an ELF header and for the "#!" line as the system reads it.
+constexpr size_t kHeaderBytes = 256;
 constexpr std::uint16_t kElfExecutable = 2, kElfShared = 3;
 
 std::uint16_t Read16(std::string_view bytes, size_t at, bool bigEndian) {
@@ -32,6 +36,48 @@ std::string ReadHeader(int fd) {
 ErrorNumber OpenError(int error) {
   const ErrorNumber number = OpenErrorNumber(error);
   return number == ErrorNumber::OutOfMemory ? ErrorNumber::ModuleTooLarge : number;
+}
+
+// The interpreter named by a "#!" line: its first word.
+std::string_view Interpreter(std::string_view header) {
+  std::string_view line = header.substr(2, header.find('\n') - 2);
+  const size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return {};
+  line.remove_prefix(start);
+  return line.substr(0, line.find_first_of(" \t"));
+}
+
+std::string ProblemExplanation(ModuleProblem problem, const std::string& path) {
+  const std::string name = Printable(platform::NamePart(path));
+  switch (problem) {
+    case ModuleProblem::NotExecutable: return name + " mag niet gestart worden: het uitvoerrecht ontbreekt";
+    case ModuleProblem::NotAProgram: return name + " is geen programma (geen ELF-programma en geen script met #!)";
+    case ModuleProblem::OtherMachine: return name + " is een programma voor een ander soort computer";
+  }
+  return name + " is geen programma";
+}
+
+// The tests of the file at path, before it is started.
+void TestModule(TextScreen& screen, const std::string& directory, const std::string& path, std::string& header) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    screen.StopWithError(OpenError(error), OpenFailureExplanation(path, directory, error));
+  }
+  struct stat info {};
+  const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (regular) header = ReadHeader(fd);
+  close(fd);
+  if (S_ISDIR(info.st_mode)) {
+    screen.StopWithError(ErrorNumber::AccessDenied, ReadFailureExplanation(path, EISDIR));
+  }
+  if (!regular) {
+    screen.StopWithError(ErrorNumber::NotAModule, Printable(platform::NamePart(path)) + " is geen gewoon bestand");
+  }
+  const bool executable = access(path.c_str(), X_OK) == 0;
+  if (const auto problem = FindModuleProblem(header, executable, OwnMachine())) {
+    screen.StopWithError(ProblemNumber(*problem), ProblemExplanation(*problem, path));
+  }
 }
 }  // namespace
 
@@ -52,17 +98,21 @@ std::optional<ElfMachine> OwnMachine() {
   return ReadElfMachine(header);
 }
 
-std::optional<ErrorNumber> ModuleKindError(std::string_view header, bool executable,
-                                           const std::optional<ElfMachine>& own) {
-  const std::optional<ErrorNumber> usable =
-      executable ? std::nullopt : std::optional<ErrorNumber>(ErrorNumber::NotAModule);
+std::optional<ModuleProblem> FindModuleProblem(std::string_view header, bool executable,
+                                               const std::optional<ElfMachine>& own) {
+  const std::optional<ModuleProblem> usable =
+      executable ? std::nullopt : std::optional<ModuleProblem>(ModuleProblem::NotExecutable);
   if (header.substr(0, 2) == "#!") return usable;
   const auto machine = ReadElfMachine(header);
-  if (!machine) return ErrorNumber::NotAModule;
+  if (!machine) return ModuleProblem::NotAProgram;
   const std::uint16_t type = Read16(header, 16, machine->byteOrder == 2);
-  if (type != kElfExecutable && type != kElfShared) return ErrorNumber::NotAModule;
-  if (own && *machine != *own) return ErrorNumber::OtherMachine;
+  if (type != kElfExecutable && type != kElfShared) return ModuleProblem::NotAProgram;
+  if (own && *machine != *own) return ModuleProblem::OtherMachine;
   return usable;
+}
+
+ErrorNumber ProblemNumber(ModuleProblem problem) {
+  return problem == ModuleProblem::OtherMachine ? ErrorNumber::OtherMachine : ErrorNumber::NotAModule;
 }
 
 ErrorNumber ExecErrorNumber(int error) {
@@ -76,20 +126,24 @@ ErrorNumber ExecErrorNumber(int error) {
   }
 }
 
-void StartModule(TextScreen& screen, const std::string& directory, std::string_view name) {
+std::string ExecFailureExplanation(const std::string& path, std::string_view header, int error) {
+  std::string text = Printable(platform::NamePart(path)) + " kan niet gestart worden: ";
+  if (error != ENOENT) return text + ReasonText(error);
+  if (header.substr(0, 2) != "#!") {
+    return text + "de lader van gedeelde bibliotheken die het programma noemt, bestaat niet";
+  }
+  return text + "de interpreter " + Printable(Interpreter(header)) + " bestaat niet";
+}
+
+void StartModule(TextScreen& screen, const std::string& directory, std::string_view name, ModuleStarter& starter) {
   const std::string found = FindInDirectory(directory, name);
   // Run it as a path, never through a PATH search.
   const std::string path = found.find('/') == std::string::npos ? "./" + found : found;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) screen.StopWithError(OpenError(errno));
-  struct stat info {};
-  const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  const std::string header = regular ? ReadHeader(fd) : std::string();
-  close(fd);
-  if (!regular) screen.StopWithError(S_ISDIR(info.st_mode) ? ErrorNumber::AccessDenied : ErrorNumber::NotAModule);
-  const bool executable = access(path.c_str(), X_OK) == 0;
-  if (const auto error = ModuleKindError(header, executable, OwnMachine())) screen.StopWithError(*error);
-  screen.HandOver(path);
+  std::string header;
+  TestModule(screen, directory, path, header);
+  screen.ReadyForHandOver();
+  const int error = starter.Start(path);
+  screen.StopWithError(ExecErrorNumber(error), ExecFailureExplanation(path, header, error));
 }
 
 }  // namespace intro

@@ -1,7 +1,8 @@
 // How a run of the intro ends. The program never returns from its sequence:
-// it ends in an error report or in the hand-over to the menu module. Both are
-// modelled as a ProgramEnd thrown by StopWithError and StartModule and caught
-// once, at the top of IntroMain, which turns it into an IntroOutcome for main.
+// it ends in an error report or in the hand-over to the menu module, which
+// replaces the program. An error report is modelled as a ProgramEnd thrown by
+// StopWithError and caught once, at the top of IntroMain, which turns it into
+// an IntroOutcome for main.
 #pragma once
 
 #include <string>
@@ -9,9 +10,8 @@
 namespace intro {
 
 struct IntroOutcome {
-  int exitCode = 0;            // 1 after an error report
-  std::string modulePath;      // the program to execute in the intro's place; empty after an error
-  bool displayTooSmall = false;  // the error report came from a position off a too-small display
+  int exitCode = 0;         // 1 after an error report; 0 only when a test's starter ends the run
+  std::string explanation;  // after an error report: what went wrong, one plain Dutch line
 };
 
 // Thrown only to end the program; never caught below IntroMain.

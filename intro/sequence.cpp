@@ -42,9 +42,10 @@ namespace {
 }
 }  // namespace
 
-IntroOutcome IntroMain(platform::Console& console, RandomSource& random, const std::string& directory) {
+IntroOutcome IntroMain(platform::Console& console, RandomSource& random, ModuleStarter& starter,
+                       const std::string& directory) {
   TextScreen screen(console);
-  IntroState state{screen, random, directory};
+  IntroState state{screen, random, starter, directory};
   try {
     try {
       RunSequence(state, console);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "intro/module_starter.hpp"
 #include "intro/program_end.hpp"
 #include "intro/random_source.hpp"
 #include "platform/console.hpp"
@@ -12,9 +13,11 @@ namespace intro {
 
 // Runs the sequence: R.ASC and the colour tables, the opening screens, the
 // seed, the hidden logo, the title panel, the waiting title screen and the
-// closing. Returns how it ended: the module to execute (with the screen left
-// as it stands), or exit code 1 after an error report. directory is where the
-// disk's files are looked up.
-IntroOutcome IntroMain(platform::Console& console, RandomSource& random, const std::string& directory = ".");
+// closing, which hands over to MAIN.TBC through starter. Returns only after
+// an error report, with exit code 1 and the explanation (or when a test's
+// starter ends the run at the hand-over). directory is where the disk's files
+// are looked up.
+IntroOutcome IntroMain(platform::Console& console, RandomSource& random, ModuleStarter& starter,
+                       const std::string& directory = ".");
 
 }  // namespace intro

@@ -2,7 +2,9 @@
 #include "intro/text_screen.hpp"
 
 #include <algorithm>
+#include <utility>
 
+#include "intro/error_explanation.hpp"
 #include "intro/error_report.hpp"
 #include "intro/program_end.hpp"
 
@@ -31,8 +33,9 @@ bool TextScreen::OnDisplay(int row, int column) const {
 
 void TextScreen::CheckPosition(int row, int column) {
   if (OnDisplay(row, column)) return;
-  offDisplay_ = row >= 1 && row <= kRows && column >= 1 && column <= kColumns;
-  StopWithError(ErrorNumber::IllegalCall);
+  const bool onScreen = row >= 1 && row <= kRows && column >= 1 && column <= kColumns;
+  StopWithError(ErrorNumber::IllegalCall,
+                onScreen ? DisplaySizeExplanation(console_.DisplayColumns(), console_.DisplayRows()) : "");
 }
 
 void TextScreen::MoveCursor(int row, int column) {
@@ -112,6 +115,8 @@ std::string TextScreen::PollKey() {
   return std::string{'\0', static_cast<char>(platform::KeyScan(*key))};
 }
 
+void TextScreen::FlushKeys() { console_.DiscardKeys(); }
+
 void TextScreen::WaitForKey() { console_.WaitKey(); }
 
 std::uint64_t TextScreen::PauseTicks(int seconds) {
@@ -131,19 +136,19 @@ void TextScreen::Pause(int seconds) {
   for (std::uint64_t i = 0; i < ticks; ++i) console_.Time().WaitForTickChange();
 }
 
-void TextScreen::StopWithError(ErrorNumber number) {
+void TextScreen::StopWithError(ErrorNumber number, std::string explanation) {
   attr_ = 0x07;
   EndLine();
   WriteText(ErrorReport(number, place_));
   video_.SetCursorVisible(true);
   Present();
-  throw ProgramEnd{IntroOutcome{1, {}, offDisplay_}};
+  if (explanation.empty()) explanation = GenericExplanation(number);
+  throw ProgramEnd{IntroOutcome{1, std::move(explanation)}};
 }
 
-void TextScreen::HandOver(const std::string& path) {
+void TextScreen::ReadyForHandOver() {
   video_.SetCursorVisible(true);
   Present();
-  throw ProgramEnd{IntroOutcome{0, path, false}};
 }
 
 void TextScreen::Present() { console_.Present(); }

@@ -68,6 +68,9 @@ class TextScreen {
   // Takes one queued key without waiting: "" when none, 1 character, or
   // 0 and the scan code for a key without a character.
   std::string PollKey();
+  // Empties the key queue: every key typed so far is thrown away, a lone Esc
+  // still waiting to be told from an escape sequence included.
+  void FlushKeys();
   // Presents, then waits for one key and takes it (its value is not used).
   void WaitForKey();
   // Presents, then waits PauseTicks(seconds) tick changes; seconds 0-86400, else error 5.
@@ -79,10 +82,12 @@ class TextScreen {
   void MarkPlace(int place) { place_ = place; }
   int Place() const { return place_; }
   // Writes the report "Error n at pgm-ctr: place" (n >= 256: "Error n") on
-  // the next row in light grey on black, presents, and ends the program.
-  [[noreturn]] void StopWithError(ErrorNumber number);
-  // Shows the cursor, presents, and ends the program by handing over to path.
-  [[noreturn]] void HandOver(const std::string& path);
+  // the next row in light grey on black, presents, and ends the program with
+  // exit code 1 and explanation (empty: the number's general one) as the
+  // line main writes on standard error.
+  [[noreturn]] void StopWithError(ErrorNumber number, std::string explanation = {});
+  // Shows the cursor and presents: the screen as the module gets it.
+  void ReadyForHandOver();
 
   void Present();
   platform::Console& Console() { return console_; }
@@ -104,7 +109,6 @@ class TextScreen {
   int column_ = 1;
   bool endOfRow_ = false;
   int place_ = 0;
-  bool offDisplay_ = false;
 };
 
 }  // namespace intro

@@ -30,11 +30,13 @@ void TwinkleStep(IntroState& state) {
 void WaitOnTitleScreen(IntroState& state) {
   TextScreen& screen = state.screen;
   screen.MarkPlace(kPlaceTitleWait);
-  while (!screen.PollKey().empty()) {
-  }
   screen.MoveCursor(25, 63);
   screen.SetColors(31, 0);
   screen.WriteText("Toets <Enter --->");
+  // The flush comes once the prompt is on the terminal, so that every key
+  // typed before the user could see it is gone.
+  screen.Present();
+  screen.FlushKeys();
   platform::Clock& clock = screen.Console().Time();
   for (;;) {
     const std::uint64_t frameStart = clock.Milliseconds();
@@ -57,7 +59,7 @@ void CloseAndHandOver(IntroState& state) {
   state.SetPair(1, 0);
   WipeColumns(state, 57);
   state.screen.MarkPlace(kPlaceStartModule);
-  StartModule(state.screen, state.directory, "MAIN.TBC");
+  StartModule(state.screen, state.directory, "MAIN.TBC", state.starter);
 }
 
 }  // namespace intro

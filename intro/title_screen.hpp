@@ -22,8 +22,8 @@ int RandomLogoColor(RandomSource& random);
 // first, then row); a cell holding 219 is repainted in RandomLogoColor on 0.
 void TwinkleStep(IntroState& state);
 
-// Empties the key queue, shows the blinking prompt "Toets <Enter --->" at
-// (25, 63), and twinkles until a key is taken.
+// Shows the blinking prompt "Toets <Enter --->" at (25, 63), empties the key
+// queue, and twinkles until a key is taken.
 void WaitOnTitleScreen(IntroState& state);
 
 // Coloured logo, wipe in black on blue, remarks page, wipe in blue on black,

@@ -26,6 +26,13 @@ class Console {
   virtual std::optional<KeyCode> TakeKey() = 0;
   // Presents, then waits for a key and takes it.
   virtual KeyCode WaitKey() = 0;
+  // Presents, then waits until a key is queued, otherFd (-1: none) is
+  // readable or hung up, or timeoutMs passed (-1: no limit). True when a key
+  // is queued (it stays queued), so a long read can listen to the keyboard.
+  virtual bool WaitInput(int otherFd, int timeoutMs) = 0;
+  // Throws away every key typed so far, a lone Esc or a cut-off sequence
+  // still waiting for its delay included.
+  virtual void DiscardKeys() = 0;
 
   // Sounds the bell.
   virtual void Bell() = 0;

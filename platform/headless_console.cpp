@@ -42,6 +42,23 @@ KeyCode HeadlessConsole::WaitKey() {
   return key;
 }
 
+bool HeadlessConsole::WaitInput(int, int timeoutMs) {
+  Present();
+  if (!KeyDue() && !keys_.empty() && timeoutMs != 0) {
+    // Virtual time runs to the next scripted key, or by the timeout.
+    const std::uint64_t due = keys_.front().dueMs;
+    const std::uint64_t limit = timeoutMs < 0 ? due : clock_.Now() + static_cast<std::uint64_t>(timeoutMs);
+    clock_.Set(std::min(due, limit));
+  } else if (!KeyDue()) {
+    clock_.Advance(timeoutMs > 0 ? static_cast<std::uint64_t>(timeoutMs) : 1);
+  }
+  return KeyDue();
+}
+
+void HeadlessConsole::DiscardKeys() {
+  while (KeyDue()) keys_.pop_front();
+}
+
 bool HeadlessConsole::RequestSize(int rows, int columns) {
   if (resizable_) {
     displayRows_ = std::max(displayRows_, rows);

@@ -25,6 +25,8 @@ class HeadlessConsole final : public Console {
   bool KeyWaiting() override;
   std::optional<KeyCode> TakeKey() override;
   KeyCode WaitKey() override;
+  bool WaitInput(int otherFd, int timeoutMs) override;
+  void DiscardKeys() override;
   void Bell() override { ++bells_; }
   bool Monochrome() const override { return monochrome_; }
   Clock& Time() override { return clock_; }

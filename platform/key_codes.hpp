@@ -16,6 +16,10 @@ constexpr std::uint8_t KeyScan(KeyCode code) { return static_cast<std::uint8_t>(
 // Ctrl-C (Ctrl-Break with break checking off): the whole code is 0.
 constexpr KeyCode kKeyBreak = 0;
 
+// Not a key of the PC: the display changed size. Only a console opened to
+// follow the display's size delivers it (see TerminalOptions).
+constexpr KeyCode kKeyResize = 0xFF00;
+
 constexpr KeyCode kKeyEnter = 13;
 constexpr KeyCode kKeyBackspace = 8;
 constexpr KeyCode kKeyTab = 9;

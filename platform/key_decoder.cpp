@@ -120,6 +120,12 @@ void KeyDecoder::Tick(std::uint64_t nowMs) {
   buffer_.clear();  // a cut-off sequence or character is dropped
 }
 
+void KeyDecoder::Clear() {
+  keys_.clear();
+  buffer_.clear();
+  skipping_ = false;
+}
+
 std::optional<KeyCode> KeyDecoder::Take() {
   if (keys_.empty()) return std::nullopt;
   KeyCode key = keys_.front();

@@ -54,6 +54,8 @@ class KeyDecoder {
   std::optional<KeyCode> Take();
   // True while bytes of an incomplete sequence wait.
   bool Pending() const { return !buffer_.empty(); }
+  // Forgets every decoded key and every waiting byte.
+  void Clear();
   // When Tick settles the pending bytes (valid while Pending()).
   std::uint64_t DeadlineMs() const { return lastByteMs_ + kEscapeDelayMs; }
   // Forgets every decoded key and every pending byte.

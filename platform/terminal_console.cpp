@@ -1,8 +1,9 @@
-// The terminal console: raw modes on standard input, the presenter's frames
-// written to standard output in one write each, keys read through a poll on
-// standard input and a self-pipe that the signal handlers (resize, stop and
-// continue) write to. The terminal guard gives the terminal back on exit and
-// on terminating signals; Release does it on the normal way out.
+// The terminal console: raw modes on the input terminal, the presenter's
+// frames written to the output in one write each, keys read through a poll
+// on the input and the signal module's wake-up pipe (resize, continue). The
+// terminal guard gives the terminal back on exit and on terminating signals;
+// Release does it on the normal way out. The descriptors are passed in, so
+// the console's own logic runs in a test on a pseudo-terminal.
 #include "platform/terminal_console.hpp"
 
 #include <fcntl.h>
@@ -27,32 +28,64 @@ namespace {
 
 bool consoleOpen = false;
 
-bool TerminalSize(int& rows, int& columns) {
+bool TerminalSize(int fd, int& rows, int& columns) {
   winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
+  if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
   rows = size.ws_row;
   columns = size.ws_col;
   return true;
 }
 
-termios RawModes(termios modes, bool keysRaiseSignals) {
+termios RawModes(termios modes, const TerminalOptions& options) {
+  // Input left for the next program keeps the Enter it will read lines by:
+  // the terminal turns CR into LF as it receives, not as it is read.
+  const tcflag_t keptCr = options.leaveUnreadInput ? (modes.c_iflag & ICRNL) : 0;
   modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  modes.c_iflag |= keptCr;
   modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
-  if (!keysRaiseSignals) modes.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+  if (options.keysRaiseSignals) {
+    // Only the interrupt key stops the program; quit and suspend are keys.
+    modes.c_cc[VQUIT] = _POSIX_VDISABLE;
+    modes.c_cc[VSUSP] = _POSIX_VDISABLE;
+  } else {
+    modes.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+  }
   modes.c_cflag = (modes.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;
   return modes;
 }
 
-// A terminal that is gone takes nothing more; that is no error here.
-void WriteOut(const std::string& bytes) { (void)WriteFully(STDOUT_FILENO, bytes.data(), bytes.size()); }
+// The first row below every row of video that shows something on a display
+// of the given size (a character, or a background colour); 1 when none does.
+int RowBelowContent(const VideoMemory& video, int displayRows, int displayColumns) {
+  const int columns = std::min(video.Columns(), displayColumns);
+  for (int row = std::min(video.Rows(), displayRows); row >= 1; --row) {
+    for (int column = 1; column <= columns; ++column) {
+      const Cell cell = video.At(row, column);
+      const bool blank = cell.ch == ' ' || cell.ch == 0 || cell.ch == 255;
+      if (!blank || (cell.attr & 0x70) != 0) return row + 1;
+    }
+  }
+  return 1;
+}
+
+// Moves the cursor to column 1 of the row below the content; when that row
+// lies past the display, to its last row and one line further, which scrolls.
+std::string BelowContentBytes(const TerminalCapabilities& caps, const VideoMemory& video, int displayRows,
+                              int displayColumns) {
+  const int row = RowBelowContent(video, displayRows, displayColumns);
+  if (row <= displayRows) return caps.MoveTo(row - 1, 0);
+  return caps.MoveTo(displayRows - 1, 0) + (caps.scrollForward.empty() ? std::string("\n") : caps.scrollForward);
+}
 
 class TerminalConsole final : public Console {
  public:
-  TerminalConsole(const TerminalOptions& options, TerminalCapabilities caps, bool monochrome, int rows, int columns,
-                  int videoRows, const termios& saved, const termios& raw)
-      : options_(options),
+  TerminalConsole(int inputFd, int outputFd, const TerminalOptions& options, TerminalCapabilities caps,
+                  bool monochrome, int rows, int columns, int videoRows, const termios& saved, const termios& raw)
+      : inputFd_(inputFd),
+        outputFd_(outputFd),
+        options_(options),
         video_(videoRows, options.columns),
         presenter_(caps, monochrome, rows, columns),
         decoder_(caps.keys),
@@ -65,6 +98,8 @@ class TerminalConsole final : public Console {
   bool KeyWaiting() override;
   std::optional<KeyCode> TakeKey() override;
   KeyCode WaitKey() override;
+  bool WaitInput(int otherFd, int timeoutMs) override;
+  void DiscardKeys() override;
   void Bell() override { WriteOut(presenter_.Capabilities().ringBell); }
   bool Monochrome() const override { return presenter_.Monochrome(); }
   Clock& Time() override { return clock_; }
@@ -75,14 +110,25 @@ class TerminalConsole final : public Console {
   void Suspend() override;
   void Resume() override;
 
-  // The bytes that give the screen back, for the cursor where it is now.
-  std::string LeaveBytes() const;
+  // The bytes that give the screen back at the end: for the cursor where it
+  // is now, or below the content (leaveBelowContent) unless keepCursor.
+  std::string LeaveBytes(bool keepCursor = false) const;
   std::string EnterBytes() const;
+  // A terminal that is gone takes nothing more; that is no error here.
+  void WriteOut(const std::string& bytes) const { (void)WriteFully(outputFd_, bytes.data(), bytes.size()); }
 
  private:
   void TakeSignals();
-  void ReadInput(int timeoutMs);
+  // Reads what input there is within timeoutMs (-1: no limit), or until
+  // otherFd is readable; false when otherFd became readable.
+  bool ReadInput(int timeoutMs, int otherFd = -1);
+  // The key to deliver now, if any: a resize, a decoded key, or Esc after a hang-up.
+  std::optional<KeyCode> NextKey();
+  // Milliseconds until a cut-off sequence is settled, capped by timeoutMs.
+  int PollTimeout(int timeoutMs);
 
+  int inputFd_;
+  int outputFd_;
   TerminalOptions options_;
   VideoMemory video_;
   TerminalPresenter presenter_;
@@ -93,18 +139,21 @@ class TerminalConsole final : public Console {
   bool released_ = false;
   bool suspended_ = false;
   bool hungUp_ = false;
+  bool resizePending_ = false;
 };
 
 std::string TerminalConsole::EnterBytes() const {
   return options_.mode == ScreenMode::Alternate ? presenter_.Capabilities().enterCaMode : std::string();
 }
 
-std::string TerminalConsole::LeaveBytes() const {
+std::string TerminalConsole::LeaveBytes(bool keepCursor) const {
   const TerminalCapabilities& caps = presenter_.Capabilities();
   std::string out = caps.exitAttributeMode;
   out += caps.ScrollRegion(0, presenter_.DisplayRows() - 1);
   if (options_.mode == ScreenMode::Alternate) {
     out += caps.exitCaMode;
+  } else if (options_.leaveBelowContent && !keepCursor) {
+    out += BelowContentBytes(caps, video_, presenter_.DisplayRows(), presenter_.DisplayColumns());
   } else {
     const int row = std::clamp(video_.CursorRow(), 1, std::min(video_.Rows(), presenter_.DisplayRows()));
     const int column = std::clamp(video_.CursorColumn(), 1, std::min(video_.Columns(), presenter_.DisplayColumns()));
@@ -118,7 +167,11 @@ void TerminalConsole::TakeSignals() {
   if (TakeResized()) {
     int rows = 0;
     int columns = 0;
-    if (TerminalSize(rows, columns)) presenter_.SetDisplaySize(rows, columns);
+    if (TerminalSize(outputFd_, rows, columns) &&
+        (rows != presenter_.DisplayRows() || columns != presenter_.DisplayColumns())) {
+      presenter_.SetDisplaySize(rows, columns);
+      if (options_.followResize) resizePending_ = true;
+    }
     presenter_.Invalidate();
   }
   if (TakeContinued()) presenter_.Invalidate();
@@ -131,14 +184,16 @@ void TerminalConsole::Present() {
   if (options_.mode == ScreenMode::Normal) UpdateLeaveBytes(LeaveBytes());
 }
 
-void TerminalConsole::ReadInput(int timeoutMs) {
-  if (released_ || suspended_ || hungUp_) return;
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {WakeUpDescriptor(), POLLIN, 0}};
-  if (poll(fds, 2, timeoutMs) <= 0) return;
+bool TerminalConsole::ReadInput(int timeoutMs, int otherFd) {
+  if (released_ || suspended_ || hungUp_) return true;
+  const bool readMore = !options_.leaveUnreadInput || !decoder_.HasKey();
+  pollfd fds[3] = {{readMore ? inputFd_ : -1, POLLIN, 0}, {WakeUpDescriptor(), POLLIN, 0}, {otherFd, POLLIN, 0}};
+  if (poll(fds, 3, timeoutMs) <= 0) return true;
   if (fds[1].revents & POLLIN) DrainWakeUps();
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
     char buffer[4096];
-    const ssize_t n = ReadSome(STDIN_FILENO, buffer, sizeof buffer);
+    const std::size_t want = options_.leaveUnreadInput ? 1 : sizeof buffer;
+    const ssize_t n = ReadSome(inputFd_, buffer, want);
     if (n > 0) {
       decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)), clock_.Milliseconds());
     } else if (n == 0 || errno != EAGAIN) {
@@ -147,36 +202,72 @@ void TerminalConsole::ReadInput(int timeoutMs) {
       raise(SIGHUP);
     }
   }
+  return (fds[2].revents & (POLLIN | POLLHUP | POLLERR)) == 0;
+}
+
+std::optional<KeyCode> TerminalConsole::NextKey() {
+  TakeSignals();
+  if (resizePending_) return kKeyResize;
+  decoder_.Tick(clock_.Milliseconds());
+  if (decoder_.HasKey()) return decoder_.Take();
+  if (hungUp_ || released_) return kKeyEsc;
+  return std::nullopt;
+}
+
+int TerminalConsole::PollTimeout(int timeoutMs) {
+  if (!decoder_.Pending()) return timeoutMs;
+  const std::uint64_t now = clock_.Milliseconds();
+  const int untilDeadline = static_cast<int>(decoder_.DeadlineMs() > now ? decoder_.DeadlineMs() - now : 0);
+  return timeoutMs < 0 ? untilDeadline : std::min(timeoutMs, untilDeadline);
 }
 
 bool TerminalConsole::KeyWaiting() {
   Present();
   ReadInput(0);
+  TakeSignals();
   decoder_.Tick(clock_.Milliseconds());
-  return decoder_.HasKey() || hungUp_;
+  return resizePending_ || decoder_.HasKey() || hungUp_;
 }
 
 std::optional<KeyCode> TerminalConsole::TakeKey() {
   ReadInput(0);
-  decoder_.Tick(clock_.Milliseconds());
-  if (!decoder_.HasKey() && hungUp_) return kKeyEsc;
-  return decoder_.Take();
+  std::optional<KeyCode> key = NextKey();
+  if (key == kKeyResize) resizePending_ = false;
+  return key;
 }
 
 KeyCode TerminalConsole::WaitKey() {
   Present();
   for (;;) {
-    decoder_.Tick(clock_.Milliseconds());
-    if (std::optional<KeyCode> key = decoder_.Take()) return *key;
-    if (hungUp_ || released_) return kKeyEsc;
-    int timeout = -1;
-    if (decoder_.Pending()) {
-      const std::uint64_t now = clock_.Milliseconds();
-      timeout = static_cast<int>(decoder_.DeadlineMs() > now ? decoder_.DeadlineMs() - now : 0);
+    if (std::optional<KeyCode> key = NextKey()) {
+      if (*key == kKeyResize) resizePending_ = false;
+      return *key;
     }
-    ReadInput(timeout);
+    ReadInput(PollTimeout(-1));
     if (SignalPending()) Present();
   }
+}
+
+bool TerminalConsole::WaitInput(int otherFd, int timeoutMs) {
+  Present();
+  const std::uint64_t end = clock_.Milliseconds() + static_cast<std::uint64_t>(std::max(timeoutMs, 0));
+  for (;;) {
+    TakeSignals();
+    decoder_.Tick(clock_.Milliseconds());
+    if (resizePending_ || decoder_.HasKey() || hungUp_) return true;
+    const std::uint64_t now = clock_.Milliseconds();
+    if (timeoutMs >= 0 && now >= end) return false;
+    const int left = timeoutMs < 0 ? -1 : static_cast<int>(end - now);
+    if (!ReadInput(PollTimeout(left), otherFd)) return decoder_.HasKey();
+    if (SignalPending()) Present();
+  }
+}
+
+void TerminalConsole::DiscardKeys() {
+  if (released_ || suspended_ || hungUp_) return;
+  // Everything typed so far is in the terminal's input queue or the decoder.
+  tcflush(inputFd_, TCIFLUSH);
+  decoder_.Clear();
 }
 
 bool TerminalConsole::RequestSize(int rows, int columns) {
@@ -188,7 +279,7 @@ bool TerminalConsole::RequestSize(int rows, int columns) {
   WriteOut("\x1b[8;" + std::to_string(std::max(rows, haveRows)) + ";" + std::to_string(std::max(columns, haveColumns)) +
            "t");
   clock_.SleepMilliseconds(100);
-  if (TerminalSize(haveRows, haveColumns) &&
+  if (TerminalSize(outputFd_, haveRows, haveColumns) &&
       (haveRows != presenter_.DisplayRows() || haveColumns != presenter_.DisplayColumns())) {
     presenter_.SetDisplaySize(haveRows, haveColumns);
   }
@@ -198,11 +289,13 @@ bool TerminalConsole::RequestSize(int rows, int columns) {
 void TerminalConsole::Release() {
   if (released_) return;
   // On the normal screen what the program leaves is meant to stay: show it.
-  if (options_.mode == ScreenMode::Normal) Present();
+  if (options_.mode == ScreenMode::Normal && !suspended_) Present();
   released_ = true;
-  DisarmTerminalGuard();
-  WriteOut(LeaveBytes());
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+  if (!suspended_) {
+    DisarmTerminalGuard();
+    WriteOut(LeaveBytes());
+    tcsetattr(inputFd_, TCSADRAIN, &saved_);
+  }
   if (options_.keysRaiseSignals) RestoreStopDefault();
   consoleOpen = false;
 }
@@ -212,27 +305,32 @@ void TerminalConsole::Suspend() {
   if (options_.mode == ScreenMode::Normal) Present();
   suspended_ = true;
   DisarmTerminalGuard();
-  WriteOut(LeaveBytes());
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+  WriteOut(LeaveBytes(true));
+  tcsetattr(inputFd_, TCSADRAIN, &saved_);
 }
 
 void TerminalConsole::Resume() {
   if (released_ || !suspended_) return;
   suspended_ = false;
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
-  ArmTerminalGuard(STDIN_FILENO, saved_, raw_, LeaveBytes(), EnterBytes());
+  tcsetattr(inputFd_, TCSADRAIN, &raw_);
+  ArmTerminalGuard(inputFd_, saved_, raw_, LeaveBytes(), EnterBytes());
   WriteOut(EnterBytes());
   // What the other program left on the terminal is unknown: repaint it all.
   int rows = 0;
   int columns = 0;
-  if (TerminalSize(rows, columns)) presenter_.SetDisplaySize(rows, columns);
+  if (TerminalSize(outputFd_, rows, columns)) {
+    if (options_.followResize && (rows != presenter_.DisplayRows() || columns != presenter_.DisplayColumns())) {
+      resizePending_ = true;
+    }
+    presenter_.SetDisplaySize(rows, columns);
+  }
   presenter_.Invalidate();
 }
 
 }  // namespace
 
-std::unique_ptr<Console> OpenTerminal(const TerminalOptions& options, std::string& error) {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+std::unique_ptr<Console> OpenTerminalOn(int inputFd, int outputFd, const TerminalOptions& options, std::string& error) {
+  if (!isatty(inputFd) || !isatty(outputFd)) {
     error = "standard input and output must be a terminal";
     return nullptr;
   }
@@ -244,7 +342,7 @@ std::unique_ptr<Console> OpenTerminal(const TerminalOptions& options, std::strin
   if (!LoadTerminalCapabilities(nullptr, caps, error)) return nullptr;
   int rows = 24;
   int columns = 80;
-  TerminalSize(rows, columns);
+  TerminalSize(outputFd, rows, columns);
   if (rows < options.minRows || columns < options.minColumns) {
     error = "the terminal has " + std::to_string(rows) + " rows and " + std::to_string(columns) +
             " columns; at least " + std::to_string(options.minRows) + " rows and " +
@@ -252,21 +350,33 @@ std::unique_ptr<Console> OpenTerminal(const TerminalOptions& options, std::strin
     return nullptr;
   }
   termios saved{};
-  if (tcgetattr(STDIN_FILENO, &saved) != 0 || !InstallConsoleSignals(options.keysRaiseSignals)) {
+  if (tcgetattr(inputFd, &saved) != 0 || !InstallConsoleSignals(options.keysRaiseSignals)) {
     error = "the terminal's modes cannot be read";
     return nullptr;
   }
   const char* noColor = std::getenv("NO_COLOR");
   const bool monochrome = (noColor != nullptr && *noColor != '\0') || caps.colors < 8;
   const int videoRows = options.rows > 0 ? options.rows : rows;
-  const termios raw = RawModes(saved, options.keysRaiseSignals);
-  auto console = std::make_unique<TerminalConsole>(options, caps, monochrome, rows, columns, videoRows, saved, raw);
-
-  ArmTerminalGuard(STDIN_FILENO, saved, raw, console->LeaveBytes(), console->EnterBytes());
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
-  WriteOut(console->EnterBytes());
+  const termios raw = RawModes(saved, options);
+  auto console = std::make_unique<TerminalConsole>(inputFd, outputFd, options, caps, monochrome, rows, columns,
+                                                   videoRows, saved, raw);
+  ArmTerminalGuard(inputFd, saved, raw, console->LeaveBytes(), console->EnterBytes());
+  tcsetattr(inputFd, TCSADRAIN, &raw);
+  console->WriteOut(console->EnterBytes());
   consoleOpen = true;
   return console;
+}
+
+std::unique_ptr<Console> OpenTerminal(const TerminalOptions& options, std::string& error) {
+  if (isatty(STDIN_FILENO)) return OpenTerminalOn(STDIN_FILENO, STDOUT_FILENO, options, error);
+  // Standard input carries data (a file piped in): the keys come from the
+  // controlling terminal. The descriptor lives as long as the process.
+  static const int tty = open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
+  if (tty < 0) {
+    error = "standard input and output must be a terminal";
+    return nullptr;
+  }
+  return OpenTerminalOn(tty, STDOUT_FILENO, options, error);
 }
 
 }  // namespace platform

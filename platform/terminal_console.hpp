@@ -29,12 +29,30 @@ struct TerminalOptions {
   int minColumns = 0;  // or narrower than this
   // false: raw mode, Ctrl-C arrives as key code 0 (the viewer);
   // true: Ctrl-C raises SIGINT, which ends the program at once (the intro).
+  // No other key raises a signal: Ctrl-\ and Ctrl-Z are keys like any other.
   bool keysRaiseSignals = false;
+  // true: when the display changes size, the key kKeyResize is delivered
+  // once, and the program fits its video memory to DisplayRows/DisplayColumns.
+  bool followResize = false;
+  // true: input is read a byte at a time and only while no decoded key
+  // waits, so what the program does not take stays for the next program.
+  bool leaveUnreadInput = false;
+  // true (the normal screen only): Release and a terminating signal leave the
+  // cursor at column 1 of the first row below everything the screen shows,
+  // scrolling when that row lies past the display, so what follows (a line
+  // on standard error, the shell's prompt) does not land inside the picture.
+  // Suspend still leaves the cursor where the program put it.
+  bool leaveBelowContent = false;
 };
 
-// Opens the console on the controlling terminal (standard input and output).
-// Returns null with a reason in error when standard input or output is not a
-// terminal, the terminal is unknown, or it is smaller than asked.
+// Opens the console on the controlling terminal: keys from standard input,
+// or from /dev/tty when standard input is not a terminal (a file piped in),
+// and the screen on standard output. Returns null with a reason in error
+// when there is no terminal to use, the terminal is unknown, or it is
+// smaller than asked.
 std::unique_ptr<Console> OpenTerminal(const TerminalOptions& options, std::string& error);
+// The same on given descriptors: keys from inputFd (a terminal: its modes
+// are set and restored), the screen to outputFd. The descriptors stay the caller's.
+std::unique_ptr<Console> OpenTerminalOn(int inputFd, int outputFd, const TerminalOptions& options, std::string& error);
 
 }  // namespace platform

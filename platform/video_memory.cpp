@@ -85,6 +85,20 @@ void VideoMemory::Scroll(int top, int left, int bottom, int right, int count, Ce
   scrolls_.push_back({top, left, bottom, right, count, fill});
 }
 
+void VideoMemory::Resize(int rows, int columns) {
+  assert(rows > 0 && columns > 0);
+  std::vector<Cell> cells(static_cast<size_t>(rows * columns));
+  for (int r = 1; r <= std::min(rows, rows_); ++r) {
+    std::copy_n(cells_.begin() + Index(r, 1), std::min(columns, columns_), cells.begin() + (r - 1) * columns);
+  }
+  rows_ = rows;
+  columns_ = columns;
+  cells_ = std::move(cells);
+  scrolls_.clear();
+  cursorRow_ = std::min(cursorRow_, rows_);
+  cursorColumn_ = std::min(cursorColumn_, columns_);
+}
+
 void VideoMemory::SetCursor(int row, int column) {
   cursorRow_ = row;
   cursorColumn_ = column;

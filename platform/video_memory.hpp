@@ -39,6 +39,9 @@ class VideoMemory {
   void CopyIn(int top, int left, int bottom, int right, std::span<const Cell> cells);
   // Moves the rectangle's rows by count (> 0 up, < 0 down); freed rows get fill.
   void Scroll(int top, int left, int bottom, int right, int count, Cell fill);
+  // A grid of another size; the cells that stay on it keep their content, new
+  // ones are blank, recorded scrolls are dropped and the cursor is kept on it.
+  void Resize(int rows, int columns);
 
   int CursorRow() const { return cursorRow_; }
   int CursorColumn() const { return cursorColumn_; }

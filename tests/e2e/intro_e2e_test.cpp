@@ -1,38 +1,17 @@
 // The intro end to end: the real executable in a pseudo-terminal behind a
 // terminal emulator, in real time, on a copy of the sample magazine disk.
-// One full run from the picture to the menu module, and the short ways out
-// (a missing picture file, Ctrl-C).
-#include <gtest/gtest.h>
-
+// One full run from the picture to the menu module, the error reports with
+// their explanation on standard error below the picture (a missing file, a
+// module that cannot be started), and Ctrl-C.
 #include <csignal>
 #include <filesystem>
 
-#include "rig/pty_terminal.hpp"
-#include "tests/intro/intro_test_support.hpp"
+#include "tests/e2e/intro_e2e_support.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class IntroE2e : public ::testing::Test {
- protected:
-  IntroE2e() {
-    fs::copy(SAMPLE_DISK, disk.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  }
-  void Start() {
-    e2e::RunOptions options;
-    options.cwd = disk.Path();
-    options.unset = {"NO_COLOR"};
-    ASSERT_TRUE(term.Start(INTRO_EXE, options));
-  }
-  void ExpectModesGivenBack() {
-    EXPECT_EQ(term.Modes().c_lflag, term.ModesBefore().c_lflag);
-    EXPECT_EQ(term.Modes().c_iflag, term.ModesBefore().c_iflag);
-    EXPECT_FALSE(term.AltScreen());
-  }
-  test_support::ScratchDir disk;
-  e2e::PtyTerminal term{25, 80};
-};
+using IntroE2e = intro_e2e::IntroDisk;
 
 TEST_F(IntroE2e, FromThePictureToTheMenuModule) {
   Start();
@@ -62,24 +41,75 @@ TEST_F(IntroE2e, FromThePictureToTheMenuModule) {
   EXPECT_EQ(term.ExitCode(), 0);
 }
 
-TEST_F(IntroE2e, MissingPictureReportsOnRow2) {
+TEST_F(IntroE2e, MissingPictureReportsOnRow2AndSaysWhichFile) {
   fs::remove(disk.File("R.ASC"));
   Start();
   ASSERT_TRUE(term.WaitForExit(3000)) << term.ScreenText();
   EXPECT_EQ(term.ExitCode(), 1);
-  EXPECT_EQ(term.RowText(2).substr(0, 24), "Error 53 at pgm-ctr: 200");
   EXPECT_EQ(term.RowText(1), std::string(80, ' '));
-  ExpectModesGivenBack();
+  EXPECT_EQ(term.RowText(2).substr(0, 24), "Error 53 at pgm-ctr: 200");
+  const std::string explanation = "intro: het bestand R.ASC ontbreekt in de map " + disk.Path();
+  EXPECT_EQ(term.RowText(3).substr(0, explanation.size()), explanation);
+  EXPECT_EQ(term.CursorRow(), 4);
+  EXPECT_EQ(term.CursorColumn(), 1);
+  ExpectModesGivenBack(term);
 }
 
-TEST_F(IntroE2e, CtrlCStopsAtOnceWithTheScreenLeftStanding) {
-  Start();
-  ASSERT_TRUE(term.WaitForText("Een uitgave van Hemvar Delta", 3000)) << term.ScreenText();
-  term.Press("C-c");
-  ASSERT_TRUE(term.WaitForExit(1000));
-  EXPECT_EQ(term.TermSignal(), SIGINT);
-  EXPECT_EQ(term.Cell(1, 1).glyph, "╔");
-  ExpectModesGivenBack();
+TEST_F(IntroE2e, MissingRemarksReportBelowTheNoticeAndExplainBelowThePicture) {
+  fs::remove(disk.File("REMS.ASC"));
+  e2e::PtyTerminal tall(30, 80);
+  Start(tall);
+  ASSERT_TRUE(tall.WaitForExit(9000)) << tall.ScreenText();
+  EXPECT_EQ(tall.ExitCode(), 1);
+  EXPECT_NE(tall.RowText(16).find("verboden!"), std::string::npos);
+  EXPECT_EQ(tall.RowText(18).substr(0, 24), "Error 53 at pgm-ctr: 409");
+  EXPECT_EQ(tall.Cell(25, 1).bg, 4);  // the picture's blue last row stands
+  const std::string explanation = "intro: het bestand REMS.ASC ontbreekt in de map " + disk.Path();
+  EXPECT_EQ(tall.RowText(26).substr(0, explanation.size()), explanation);
+  EXPECT_EQ(tall.CursorRow(), 27);
+  ExpectModesGivenBack(tall);
+}
+
+TEST_F(IntroE2e, ModuleWithAMissingInterpreterIsReportedOnTheIntrosScreen) {
+  disk.Write("MAIN.TBC", "#!/geen/tolk\necho gestart\n", 0755);
+  e2e::PtyTerminal tall(30, 80);
+  Start(tall);
+  PassTitleAndRemarks(tall);
+  ASSERT_TRUE(tall.WaitForExit(5000)) << tall.ScreenText();
+  EXPECT_EQ(tall.ExitCode(), 1);
+  // The line end from row 25 scrolled rows 1-24 once: the Q's full bar of row 2 is on row 1.
+  EXPECT_EQ(tall.RowText(24).substr(0, 26), "Error 206 at pgm-ctr: 907 ");
+  for (int column : {60, 64, 79}) EXPECT_EQ(tall.Cell(1, column).glyph, "█") << column;
+  EXPECT_EQ(tall.Cell(1, 1).glyph, " ");
+  const std::string explanation =
+      "intro: MAIN.TBC kan niet gestart worden: de interpreter /geen/tolk bestaat niet";
+  EXPECT_EQ(tall.RowText(25).substr(0, explanation.size()), explanation);
+  EXPECT_EQ(tall.CursorRow(), 26);
+  ExpectModesGivenBack(tall);
+}
+
+TEST_F(IntroE2e, CtrlCStopsAtOnceAndTheCursorGoesBelowThePicture) {
+  struct Case {
+    int rows;
+    int scrolled;  // rows the picture moved up
+    int cursorRow;
+  };
+  // A display as high as the screen scrolls once to give the prompt a row of its own.
+  for (const Case c : {Case{25, 1, 25}, Case{30, 0, 26}}) {
+    SCOPED_TRACE(c.rows);
+    e2e::PtyTerminal on(c.rows, 80);
+    Start(on);
+    ASSERT_TRUE(on.WaitForText("Een uitgave van Hemvar Delta", 3000)) << on.ScreenText();
+    on.Press("C-c");
+    ASSERT_TRUE(on.WaitForExit(1000));
+    EXPECT_EQ(on.TermSignal(), SIGINT);
+    EXPECT_EQ(on.Cell(1, 1).glyph, c.scrolled ? "║" : "╔");  // the picture's second or first row
+    EXPECT_EQ(on.Cell(25 - c.scrolled, 1).bg, 4);           // the picture's blue last row
+    EXPECT_EQ(on.CursorRow(), c.cursorRow);
+    EXPECT_EQ(on.CursorColumn(), 1);
+    EXPECT_EQ(on.RowText(c.cursorRow), std::string(80, ' '));
+    ExpectModesGivenBack(on);
+  }
 }
 
 }  // namespace

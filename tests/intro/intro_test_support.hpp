@@ -1,6 +1,6 @@
 // Helpers for the intro's tests: a random source that plays back given
-// numbers, and a runner that catches the program's end. Disks are scratch
-// directories (tests/support).
+// numbers, a module starter that records the hand-over, and a runner that
+// catches the program's end. Disks are scratch directories (tests/support).
 #pragma once
 
 #include <deque>
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "intro/module_starter.hpp"
 #include "intro/program_end.hpp"
 #include "intro/random_source.hpp"
 #include "tests/support/scratch_dir.hpp"
@@ -33,6 +34,23 @@ class ScriptedRandom final : public intro::RandomSource {
 
  private:
   std::deque<double> values_;
+};
+
+// Records the paths it is asked to start. With failWith 0 the start
+// succeeds: the run ends there with exit code 0, as the program ends by
+// being replaced; else Start returns failWith as an execv would.
+class RecordingStarter final : public intro::ModuleStarter {
+ public:
+  explicit RecordingStarter(int failWith = 0) : failWith_(failWith) {}
+  int Start(const std::string& path) override {
+    started.push_back(path);
+    if (failWith_ != 0) return failWith_;
+    throw intro::ProgramEnd{intro::IntroOutcome{0, {}}};
+  }
+  std::vector<std::string> started;
+
+ private:
+  int failWith_;
 };
 
 // Runs body and returns the outcome it ended with; fails the test if it returned.

@@ -51,9 +51,6 @@ TEST(ReadLines, ByteLevelLineRules) {
 
 class LoadLineTableTest : public testing::Test {
  protected:
-  intro::IntroOutcome LoadFails(const std::string& name, int count) {
-    return intro_test::RunToEnd([&] { (void)intro::LoadLineTable(screen, disk.Path(), name, count); });
-  }
   test_support::ScratchDir disk;
   platform::HeadlessConsole console;
   intro::TextScreen screen{console};
@@ -73,29 +70,37 @@ TEST_F(LoadLineTableTest, TwentyFourLinesLastWithoutLineEnd) {
   EXPECT_EQ(intro::LoadLineTable(screen, disk.Path(), "R.ASC", 24).back(), "regel 24");
 }
 
-TEST_F(LoadLineTableTest, ErrorNumbers) {
+TEST_F(LoadLineTableTest, ErrorNumbersAndExplanations) {
   disk.Write("R.ASC", test_support::NumberedLines(23, "regel"));
-  screen.MarkPlace(200);
-  EXPECT_EQ(LoadFails("R.ASC", 24).exitCode, 1);
-  EXPECT_EQ(console.RowText(2, 1, 25), "Error 62 at pgm-ctr: 200 ");
-
-  platform::HeadlessConsole missingConsole;
-  intro::TextScreen missingScreen(missingConsole);
-  intro_test::RunToEnd([&] { (void)intro::LoadLineTable(missingScreen, disk.Path(), "REMS.ASC", 25); });
-  EXPECT_EQ(missingConsole.RowText(2, 1, 9), "Error 53 ");
-}
-
-TEST_F(LoadLineTableTest, DirectoryOrPathRefused) {
-  std::filesystem::create_directory(disk.File("REMS.ASC"));
-  EXPECT_EQ(LoadFails("REMS.ASC", 25).exitCode, 1);
-  EXPECT_EQ(console.RowText(2, 1, 9), "Error 75 ");
-
-  platform::HeadlessConsole second;
-  intro::TextScreen other(second);
+  disk.Write("one", "regel\r\n");
   disk.Write("plain", "x");
-  intro_test::RunToEnd([&] { (void)intro::LoadLineTable(other, disk.File("plain"), "R.ASC", 1); });
-  EXPECT_EQ(second.RowText(2, 1, 9), "Error 76 ");
+  std::filesystem::create_directory(disk.File("REMS.ASC"));
+  struct Case {
+    std::string directory;
+    const char* name;
+    int count;
+    std::string report;
+    std::string explanation;
+  };
+  const Case cases[] = {
+      {disk.Path(), "R.ASC", 24, "Error 62 ", "R.ASC bevat 23 regels; er zijn er 24 nodig"},
+      {disk.Path(), "one", 2, "Error 62 ", "one bevat 1 regel; er zijn er 2 nodig"},
+      {disk.Path(), "MISSING.ASC", 25, "Error 53 ", "het bestand MISSING.ASC ontbreekt in de map " + disk.Path()},
+      {disk.Path(), "rems.asc", 25, "Error 75 ", "REMS.ASC kan niet gelezen worden: het is een map, geen bestand"},
+      {disk.File("plain"), "R.ASC", 1, "Error 76 ",
+       "R.ASC in de map " + disk.File("plain") + " kan niet geopend worden: een deel van het pad is geen map"},
+      // Reading this file at its start fails as a broken disk does.
+      {"/proc/self", "mem", 1, "Error 57 ", "mem kan niet gelezen worden: een fout van het apparaat bij het lezen"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::HeadlessConsole con;
+    intro::TextScreen scr(con);
+    const auto outcome = intro_test::RunToEnd([&] { (void)intro::LoadLineTable(scr, c.directory, c.name, c.count); });
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(con.RowText(2, 1, static_cast<int>(c.report.size())), c.report);
+    EXPECT_EQ(outcome.explanation, c.explanation);
+  }
 }
-
 
 }  // namespace

@@ -16,7 +16,8 @@ constexpr platform::Cell kMarker{'#', 0x5A};
 
 // The logo drawn with visible over a marked screen (or over what is there).
 struct LogoRun {
-  explicit LogoRun(bool monochrome = false) : console(25, 80, monochrome), screen(console), state{screen, random} {
+  explicit LogoRun(bool monochrome = false)
+      : console(25, 80, monochrome), screen(console), state{screen, random, starter} {
     console.Video().Fill(1, 1, 25, 80, kMarker);
     state.colors = intro::BuildColorTables(monochrome ? intro::kDisplayMonochrome : intro::kDisplayColor);
   }
@@ -24,6 +25,7 @@ struct LogoRun {
   platform::HeadlessConsole console;
   intro::TextScreen screen;
   intro_test::ScriptedRandom random;
+  intro_test::RecordingStarter starter;
   intro::IntroState state;
 };
 

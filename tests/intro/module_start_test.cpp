@@ -1,5 +1,6 @@
-// Testing the menu module before the hand-over: which files are modules,
-// and the error numbers of those that are not.
+// Testing the menu module before the hand-over, and the start itself: which
+// files are modules, the error numbers and explanations of those that are
+// not, and failures that show only when the module is started.
 #include "intro/module_start.hpp"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 namespace {
 
+using intro_test::RecordingStarter;
 using intro_test::RunToEnd;
 using test_support::ScratchDir;
 
@@ -53,63 +55,112 @@ TEST(ModuleKind, ScriptsAndProgramsOfThisMachine) {
       {"MZ program", "MZ\x90\x00", true, 206},
   };
   for (const Case& c : cases) {
-    const auto error = intro::ModuleKindError(c.header, c.executable, own);
-    EXPECT_EQ(error ? static_cast<int>(*error) : 0, c.error) << c.name;
+    const auto problem = intro::FindModuleProblem(c.header, c.executable, own);
+    EXPECT_EQ(problem ? static_cast<int>(intro::ProblemNumber(*problem)) : 0, c.error) << c.name;
   }
 }
 
-
 class StartModuleTest : public testing::Test {
  protected:
-  intro::IntroOutcome Start() {
-    return RunToEnd([&] { intro::StartModule(screen, disk.Path(), "MAIN.TBC"); });
+  intro::IntroOutcome Start(intro::ModuleStarter& starter) {
+    screen.MarkPlace(907);
+    return RunToEnd([&] { intro::StartModule(screen, disk.Path(), "MAIN.TBC", starter); });
   }
   test_support::ScratchDir disk;
   platform::HeadlessConsole console;
   intro::TextScreen screen{console};
 };
 
-TEST_F(StartModuleTest, HandsOverToTheModuleFoundWithoutRegardToCase) {
+TEST_F(StartModuleTest, StartsTheModuleFoundWithoutRegardToCase) {
   disk.Write("Main.tbc", "#!/bin/sh\nexit 0\n", 0755);
-  const auto outcome = Start();
+  RecordingStarter starter;
+  const auto outcome = Start(starter);
   EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.modulePath, disk.File("Main.tbc"));
+  EXPECT_EQ(starter.started, std::vector<std::string>{disk.File("Main.tbc")});
   EXPECT_TRUE(console.Video().CursorVisible());
-}
-
-TEST_F(StartModuleTest, ErrorReports) {
-  struct Case {
-    const char* name;
-    std::function<void(const test_support::ScratchDir&)> prepare;
-    std::string report;
-  };
-  const Case cases[] = {
-      {"missing", [](const test_support::ScratchDir&) {}, "Error 53 at pgm-ctr: 907"},
-      {"not executable", [](const test_support::ScratchDir& d) { d.Write("MAIN.TBC", "#!/bin/sh\n", 0644); },
-       "Error 206 at pgm-ctr: 907"},
-      {"not a program", [](const test_support::ScratchDir& d) { d.Write("MAIN.TBC", "MZ\x90", 0755); }, "Error 206 at pgm-ctr: 907"},
-      {"a directory", [](const test_support::ScratchDir& d) { std::filesystem::create_directory(d.File("MAIN.TBC")); },
-       "Error 75 at pgm-ctr: 907"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    test_support::ScratchDir d;
-    c.prepare(d);
-    platform::HeadlessConsole con;
-    intro::TextScreen scr(con);
-    scr.MarkPlace(907);
-    const auto outcome = RunToEnd([&] { intro::StartModule(scr, d.Path(), "MAIN.TBC"); });
-    EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_TRUE(outcome.modulePath.empty());
-    EXPECT_EQ(con.RowText(2, 1, static_cast<int>(c.report.size())), c.report);
-  }
 }
 
 TEST_F(StartModuleTest, AProgramOfThisMachineIsAModule) {
   std::filesystem::copy_file("/proc/self/exe", disk.File("MAIN.TBC"));
-  const auto outcome = Start();
-  EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.modulePath, disk.File("MAIN.TBC"));
+  RecordingStarter starter;
+  EXPECT_EQ(Start(starter).exitCode, 0);
+  EXPECT_EQ(starter.started.size(), 1u);
+}
+
+TEST(StartModule, FailuresFoundBeforeTheStart) {
+  struct Case {
+    const char* name;
+    std::function<void(const test_support::ScratchDir&)> prepare;
+    std::string report;
+    std::string explanation;  // the start of it; the directory follows for the missing file
+  };
+  const Case cases[] = {
+      {"missing", [](const ScratchDir&) {}, "Error 53 at pgm-ctr: 907", "het bestand MAIN.TBC ontbreekt in de map "},
+      {"not executable", [](const ScratchDir& d) { d.Write("MAIN.TBC", "#!/bin/sh\n", 0644); },
+       "Error 206 at pgm-ctr: 907", "MAIN.TBC mag niet gestart worden: het uitvoerrecht ontbreekt"},
+      {"not a program", [](const ScratchDir& d) { d.Write("main.tbc", "MZ\x90", 0755); }, "Error 206 at pgm-ctr: 907",
+       "main.tbc is geen programma (geen ELF-programma en geen script met #!)"},
+      {"a directory", [](const ScratchDir& d) { std::filesystem::create_directory(d.File("MAIN.TBC")); },
+       "Error 75 at pgm-ctr: 907", "MAIN.TBC kan niet gelezen worden: het is een map, geen bestand"},
+      {"a loop of links", [](const ScratchDir& d) { std::filesystem::create_symlink("MAIN.TBC", d.File("MAIN.TBC")); },
+       "Error 76 at pgm-ctr: 907", "MAIN.TBC in de map "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir d;
+    c.prepare(d);
+    platform::HeadlessConsole con;
+    intro::TextScreen scr(con);
+    scr.MarkPlace(907);
+    RecordingStarter starter;
+    const auto outcome = RunToEnd([&] { intro::StartModule(scr, d.Path(), "MAIN.TBC", starter); });
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(starter.started.empty());
+    EXPECT_EQ(con.RowText(2, 1, static_cast<int>(c.report.size())), c.report);
+    EXPECT_EQ(outcome.explanation.substr(0, c.explanation.size()), c.explanation) << outcome.explanation;
+  }
+}
+
+TEST_F(StartModuleTest, FailuresOfTheStartAreReportedOnTheScreenLikeTheOthers) {
+  struct Case {
+    int error;
+    std::string report;
+    std::string explanation;
+  };
+  const Case cases[] = {
+      {ENOENT, "Error 206 at pgm-ctr: 907",
+       "MAIN.TBC kan niet gestart worden: de interpreter /geen/tolk bestaat niet"},
+      {ENOEXEC, "Error 206 at pgm-ctr: 907",
+       "MAIN.TBC kan niet gestart worden: het is geen programma dat dit systeem kan starten"},
+      {ENOMEM, "Error 258", "MAIN.TBC kan niet gestart worden: te weinig geheugen"},
+      {ETXTBSY, "Error 75 at pgm-ctr: 907",
+       "MAIN.TBC kan niet gestart worden: het bestand wordt op dit moment beschreven"},
+  };
+  disk.Write("MAIN.TBC", "#!/geen/tolk -x\nexit 0\n", 0755);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.report);
+    platform::HeadlessConsole con;
+    intro::TextScreen scr(con);
+    scr.MarkPlace(907);
+    scr.MoveCursor(25, 3);
+    RecordingStarter starter(c.error);
+    const auto outcome = RunToEnd([&] { intro::StartModule(scr, disk.Path(), "MAIN.TBC", starter); });
+    EXPECT_EQ(starter.started.size(), 1u);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(con.RowText(24, 1, static_cast<int>(c.report.size()) + 1), c.report + " ");
+    EXPECT_EQ(outcome.explanation, c.explanation);
+  }
+}
+
+TEST_F(StartModuleTest, TheRealStarterTakesTheTerminalBackWhenTheExecutionFails) {
+  // The interpreter does not exist, so the execution fails and this test goes on.
+  disk.Write("MAIN.TBC", "#!/geen/tolk\n", 0755);
+  intro::ExecModuleStarter starter(console);
+  const auto outcome = Start(starter);
+  EXPECT_FALSE(console.Suspended());
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(console.RowText(2, 1, 25), "Error 206 at pgm-ctr: 907");
+  EXPECT_EQ(outcome.explanation, "MAIN.TBC kan niet gestart worden: de interpreter /geen/tolk bestaat niet");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace {
 
 struct OpeningRun {
-  explicit OpeningRun(int columns = 80) : screen(console), state{screen, random, disk.Path()} {
+  explicit OpeningRun(int columns = 80) : screen(console), state{screen, random, starter, disk.Path()} {
     if (columns != 80) console.SetDisplaySize(25, columns);
     state.colors = intro::BuildColorTables(intro::kDisplayColor);
     for (int i = 1; i <= 24; ++i) state.OpeningLines.push_back("Plaatje " + std::to_string(i));
@@ -25,6 +25,7 @@ struct OpeningRun {
   platform::HeadlessConsole console;
   intro::TextScreen screen;
   intro_test::ScriptedRandom random;
+  intro_test::RecordingStarter starter;
   intro::IntroState state;
 };
 
@@ -85,6 +86,8 @@ TEST(OpeningScreens, RemarksMissingOrShortReportBelowTheNotice) {
     EXPECT_EQ(outcome.exitCode, 1);
     const std::string report = remarks.empty() ? "Error 53 at pgm-ctr: 409" : "Error 62 at pgm-ctr: 409";
     EXPECT_EQ(run.console.RowText(18, 1, 24), report);
+    EXPECT_EQ(outcome.explanation, remarks.empty() ? "het bestand REMS.ASC ontbreekt in de map " + run.disk.Path()
+                                                   : "REMS.ASC bevat 24 regels; er zijn er 25 nodig");
     EXPECT_EQ(run.console.AttrAt(18, 1), 0x07);
     EXPECT_EQ(run.console.RowText(16, 28, 52), std::string(intro::kCopyNotice[6]));
   }
@@ -94,7 +97,7 @@ TEST(OpeningScreens, FortyColumnDisplayFailsAtTheSweep) {
   OpeningRun run(40);
   const auto outcome = intro_test::RunToEnd([&] { intro::ShowOpeningScreens(run.state); });
   EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_TRUE(outcome.displayTooSmall);
+  EXPECT_EQ(outcome.explanation, "een scherm van 80 kolommen en 25 regels is nodig (nu 40 x 25)");
   EXPECT_EQ(run.console.RowText(18, 1, 24), "Error 5 at pgm-ctr: 411 ");
   EXPECT_EQ(run.state.RemarkLines.size(), 25u);
 }

@@ -19,14 +19,15 @@ class SequenceTest : public testing::Test {
     disk.Write("REMS.ASC", remarks);
     disk.Write("MAIN.TBC", "#!/bin/sh\nexit 0\n", 0755);
   }
-  intro::IntroOutcome Run() { return intro::IntroMain(console, random, disk.Path()); }
+  intro::IntroOutcome Run() { return intro::IntroMain(console, random, starter, disk.Path()); }
 
   // The coloured logo's cells, drawn on a screen of their own.
   std::vector<platform::Cell> ColouredLogo() {
     platform::HeadlessConsole own;
     intro::TextScreen screen(own);
     intro_test::ScriptedRandom unused;
-    intro::IntroState state{screen, unused};
+    intro_test::RecordingStarter unusedStarter;
+    intro::IntroState state{screen, unused, unusedStarter};
     state.colors = intro::BuildColorTables(intro::kDisplayColor);
     own.Video().Fill(1, 1, 25, 80, platform::Cell{' ', 0x07});
     intro::DrawLogo(state, 1);
@@ -36,6 +37,7 @@ class SequenceTest : public testing::Test {
   test_support::ScratchDir disk;
   platform::HeadlessConsole console;
   intro::SeededRandom random;
+  intro_test::RecordingStarter starter;
 };
 
 TEST_F(SequenceTest, KeyDuringOpeningIsFlushedAndTheScreenAtHandOverIsLeftAsItStands) {
@@ -45,7 +47,7 @@ TEST_F(SequenceTest, KeyDuringOpeningIsFlushedAndTheScreenAtHandOverIsLeftAsItSt
   const auto outcome = Run();
 
   EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.modulePath, disk.File("MAIN.TBC"));
+  EXPECT_EQ(starter.started, std::vector<std::string>{disk.File("MAIN.TBC")});
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_GE(console.VirtualTime().Now(), 15000u);
 
@@ -70,7 +72,7 @@ TEST_F(SequenceTest, SeededOnceFromTheTimeOfDayAfterTheOpeningScreens) {
   intro_test::ScriptedRandom scripted({0.3});
   console.PushKeyAt(12000, 'b');
   console.PushKeyAt(12000, 'c');
-  intro::IntroMain(console, scripted, disk.Path());
+  intro::IntroMain(console, scripted, starter, disk.Path());
   ASSERT_EQ(scripted.seeds.size(), 1u);
   EXPECT_NEAR(scripted.seeds[0], 12 * 3600.0 + 10.5, 0.2);
 }
@@ -79,7 +81,7 @@ TEST_F(SequenceTest, MissingPictureReportsOnRow2OfTheClearedScreen) {
   std::filesystem::remove(disk.File("R.ASC"));
   const auto outcome = Run();
   EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_TRUE(outcome.modulePath.empty());
+  EXPECT_EQ(outcome.explanation, "het bestand R.ASC ontbreekt in de map " + disk.Path());
   const std::string report = "Error 53 at pgm-ctr: 200";
   for (int row = 1; row <= 25; ++row) {
     const std::string want = row == 2 ? report + std::string(80 - report.size(), ' ') : std::string(80, ' ');
@@ -88,28 +90,46 @@ TEST_F(SequenceTest, MissingPictureReportsOnRow2OfTheClearedScreen) {
   EXPECT_EQ(console.VirtualTime().Now(), 0u);  // nothing waited
 }
 
-TEST_F(SequenceTest, MissingModuleReportsOnRow24AfterTheScroll) {
-  std::filesystem::remove(disk.File("MAIN.TBC"));
-  console.PushKeyAt(12000, 'b');
-  console.PushKeyAt(13000, 'c');
-  const auto outcome = Run();
-  EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_EQ(console.RowText(24, 1, 25), "Error 53 at pgm-ctr: 907 ");
-  EXPECT_EQ(console.AttrAt(24, 1), 0x07);
-  // The coloured logo moved up one row: Q's bar of row 2 now stands on row 1.
-  const auto logo = ColouredLogo();
-  for (int column = 60; column <= 79; ++column) {
-    EXPECT_EQ(console.Video().At(1, column), logo[static_cast<size_t>(80 + column - 1)]);
-    EXPECT_EQ(console.Video().At(23, column), logo[static_cast<size_t>(23 * 80 + column - 1)]);
+TEST_F(SequenceTest, ModuleFailuresBeforeAndAtTheStartReportOnRow24AfterTheScroll) {
+  struct Case {
+    const char* name;
+    const char* module;  // the contents of MAIN.TBC; null: no such file
+    std::string report;
+  };
+  const Case cases[] = {
+      {"missing", nullptr, "Error 53 at pgm-ctr: 907"},
+      {"missing interpreter", "#!/geen/tolk\n", "Error 206 at pgm-ctr: 907"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::ScratchDir d;
+    d.Write("R.ASC", disk.Read("R.ASC"));
+    d.Write("REMS.ASC", disk.Read("REMS.ASC"));
+    if (c.module != nullptr) d.Write("MAIN.TBC", c.module, 0755);
+    platform::HeadlessConsole con;
+    con.PushKeyAt(12000, 'b');
+    con.PushKeyAt(13000, 'c');
+    // The real starter: the execution fails, and the intro goes on to report it.
+    intro::ExecModuleStarter exec(con);
+    const auto outcome = intro::IntroMain(con, random, exec, d.Path());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(con.RowText(24, 1, static_cast<int>(c.report.size()) + 1), c.report + " ");
+    EXPECT_EQ(con.AttrAt(24, 1), 0x07);
+    // The coloured logo moved up one row: Q's bar of row 2 now stands on row 1.
+    const auto logo = ColouredLogo();
+    for (int column = 60; column <= 79; ++column) {
+      EXPECT_EQ(con.Video().At(1, column), logo[static_cast<size_t>(80 + column - 1)]);
+      EXPECT_EQ(con.Video().At(23, column), logo[static_cast<size_t>(23 * 80 + column - 1)]);
+    }
+    EXPECT_EQ(con.RowText(25, 1, 58), std::string(58, ' '));  // row 25 never scrolls
   }
-  EXPECT_EQ(console.RowText(25, 1, 58), std::string(58, ' '));  // row 25 never scrolls
 }
 
 TEST_F(SequenceTest, MonochromeRunsToTheHandOver) {
   platform::HeadlessConsole mono(25, 80, true);
   mono.PushKeyAt(12000, 'b');
   mono.PushKeyAt(12000, 'c');
-  const auto outcome = intro::IntroMain(mono, random, disk.Path());
+  const auto outcome = intro::IntroMain(mono, random, starter, disk.Path());
   EXPECT_EQ(outcome.exitCode, 0);
   for (int row = 1; row <= 24; ++row) {
     for (int column = 60; column <= 79; ++column) {

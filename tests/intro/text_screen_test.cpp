@@ -209,7 +209,7 @@ TEST(TextScreenErrors, OutOfRangeIsError5OnTheNextRow) {
     screen.SetColors(14, 1);
     const auto outcome = RunToEnd([&] { c.call(screen); });
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_FALSE(outcome.displayTooSmall);
+    EXPECT_EQ(outcome.explanation, "een positie buiten het scherm of een kleur buiten het bereik");
     EXPECT_EQ(console.RowText(2, 1, 24), "Error 5 at pgm-ctr: 123 ");
     EXPECT_EQ(console.AttrAt(2, 1), 0x07);
   }
@@ -224,7 +224,7 @@ TEST(TextScreenErrors, PositionOffASmallDisplayIsError5) {
   EXPECT_EQ(screen.ReadCellCharacter(1, 40), ' ');
   const auto outcome = RunToEnd([&] { screen.MoveCursor(1, 41); });
   EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_TRUE(outcome.displayTooSmall);
+  EXPECT_EQ(outcome.explanation, "een scherm van 80 kolommen en 25 regels is nodig (nu 40 x 25)");
 }
 
 TEST(TextScreenErrors, ReportForms) {

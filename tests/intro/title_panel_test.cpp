@@ -97,7 +97,8 @@ std::string RowGlyphs(platform::HeadlessConsole& console, int row) {
 void Paint(platform::HeadlessConsole& console, bool monochrome, intro::TextScreen& screen) {
   console.Video().Fill(1, 1, 25, 80, platform::Cell{'#', 0x5A});
   intro_test::ScriptedRandom random;
-  intro::IntroState state{screen, random};
+  intro_test::RecordingStarter starter;
+  intro::IntroState state{screen, random, starter};
   state.colors = intro::BuildColorTables(monochrome ? intro::kDisplayMonochrome : intro::kDisplayColor);
   intro::PaintTitlePanel(state);
 }

@@ -13,12 +13,13 @@ namespace {
 struct TitleRun {
   template <typename Random>
   TitleRun(Random& source, bool monochrome = false)
-      : console(25, 80, monochrome), screen(console), state{screen, source} {
+      : console(25, 80, monochrome), screen(console), state{screen, source, starter} {
     state.colors = intro::BuildColorTables(monochrome ? intro::kDisplayMonochrome : intro::kDisplayColor);
     intro::DrawLogo(state, 0);
   }
   platform::HeadlessConsole console;
   intro::TextScreen screen;
+  intro_test::RecordingStarter starter;
   intro::IntroState state;
 };
 

@@ -11,13 +11,14 @@ namespace {
 constexpr platform::Cell kMarker{'#', 0x5A};
 
 struct SweepRun {
-  SweepRun() : screen(console), state{screen, random} {
+  SweepRun() : screen(console), state{screen, random, starter} {
     console.Video().Fill(1, 1, 25, 80, kMarker);
     state.colors = intro::BuildColorTables(intro::kDisplayColor);
   }
   platform::HeadlessConsole console;
   intro::TextScreen screen;
   intro_test::ScriptedRandom random;
+  intro_test::RecordingStarter starter;
   intro::IntroState state;
 };
 

@@ -11,7 +11,8 @@ inline std::string NumberedLines(int count, std::string_view prefix = "Regel", s
   std::string text;
   for (int i = 1; i <= count; ++i) {
     text.append(prefix);
-    text += " " + std::to_string(i);
+    text.push_back(' ');
+    text.append(std::to_string(i));
     text.append(lineEnd);
   }
   return text;

@@ -121,7 +121,7 @@ TEST_F(ViewerTest, LongPathsAndNamesAreKeptWholeAndOnlyTheirShownPartIsFitted) {
 
 TEST(LoadingMessage, FitsTheStatusLine) {
   EXPECT_EQ(LoadingMessage("/d/LEESMIJ.TXT", 78), "Lezen /d/LEESMIJ.TXT...");
-  const std::string path = "/" + std::string(100, 'p') + "/naam.txt";
+  const std::string path = std::string(1, '/').append(100, 'p').append("/naam.txt");
   const std::string shown = LoadingMessage(path, 78);
   EXPECT_EQ(shown.size(), 78u);
   EXPECT_EQ(shown.substr(0, 9), "Lezen ...");

@@ -1,0 +1,106 @@
+// The explanation lines: the reasons of failed system calls in Dutch, and
+// one sentence form per kind of failure.
+#include "intro/error_explanation.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "intro/text_screen.hpp"
+#include "platform/dos_files.hpp"
+#include "platform/utf8.hpp"
+
+namespace intro {
+
+namespace {
+constexpr char kStandIn = '?';
+
+bool IsControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F); }
+
+std::string Quoted(const std::string& path) { return Printable(platform::NamePart(path)); }
+}  // namespace
+
+std::string Printable(std::string_view text) {
+  std::string out;
+  if (!platform::IsUtf8(text)) {
+    for (char c : text) out.push_back(IsControl(static_cast<unsigned char>(c)) ? kStandIn : c);
+    return out;
+  }
+  while (!text.empty()) {
+    const platform::Utf8Char decoded = platform::DecodeUtf8(text);
+    if (IsControl(decoded.ch)) {
+      out.push_back(kStandIn);
+    } else {
+      out.append(text.substr(0, decoded.length));
+    }
+    text.remove_prefix(decoded.length);
+  }
+  return out;
+}
+
+std::string ReasonText(int error) {
+  switch (error) {
+    case ENOENT: return "het bestand bestaat niet";
+    case EACCES:
+    case EPERM: return "geen toegang, de rechten staan het niet toe";
+    case EISDIR: return "het is een map, geen bestand";
+    case ENOTDIR: return "een deel van het pad is geen map";
+    case ENAMETOOLONG: return "de naam is te lang";
+    case ELOOP: return "te veel symbolische koppelingen achter elkaar";
+    case EMFILE:
+    case ENFILE: return "te veel bestanden tegelijk open";
+    case ENOMEM: return "te weinig geheugen";
+    case E2BIG: return "de omgeving is te groot";
+    case EIO: return "een fout van het apparaat bij het lezen";
+    case ENOEXEC: return "het is geen programma dat dit systeem kan starten";
+    case ETXTBSY: return "het bestand wordt op dit moment beschreven";
+    default: return Printable(std::strerror(error));
+  }
+}
+
+std::string DirectoryText(const std::string& directory) {
+  if (directory != ".") return Printable(directory);
+  char buffer[4096];
+  if (getcwd(buffer, sizeof buffer) == nullptr) return "de huidige map";
+  return Printable(buffer);
+}
+
+std::string OpenFailureExplanation(const std::string& path, const std::string& directory, int error) {
+  if (error == ENOENT) return "het bestand " + Quoted(path) + " ontbreekt in de map " + DirectoryText(directory);
+  return Quoted(path) + " in de map " + DirectoryText(directory) + " kan niet geopend worden: " + ReasonText(error);
+}
+
+std::string ReadFailureExplanation(const std::string& path, int error) {
+  return Quoted(path) + " kan niet gelezen worden: " + ReasonText(error);
+}
+
+std::string ShortFileExplanation(const std::string& path, int found, int needed) {
+  return Quoted(path) + " bevat " + std::to_string(found) + (found == 1 ? " regel" : " regels") + "; er zijn er " +
+         std::to_string(needed) + " nodig";
+}
+
+std::string DisplaySizeExplanation(int haveColumns, int haveRows) {
+  return "een scherm van " + std::to_string(TextScreen::kColumns) + " kolommen en " +
+         std::to_string(TextScreen::kRows) + " regels is nodig (nu " + std::to_string(haveColumns) + " x " +
+         std::to_string(haveRows) + ")";
+}
+
+std::string GenericExplanation(ErrorNumber number) {
+  switch (number) {
+    case ErrorNumber::IllegalCall: return "een positie buiten het scherm of een kleur buiten het bereik";
+    case ErrorNumber::OutOfMemory: return "te weinig geheugen";
+    case ErrorNumber::FileNotFound: return "een bestand ontbreekt";
+    case ErrorNumber::DeviceIo: return "een bestand kan niet gelezen worden";
+    case ErrorNumber::InputPastEnd: return "een bestand houdt op voordat al zijn regels gelezen zijn";
+    case ErrorNumber::TooManyFiles: return "te veel bestanden tegelijk open";
+    case ErrorNumber::AccessDenied: return "geen toegang tot een bestand";
+    case ErrorNumber::PathNotFound: return "het pad naar een bestand bestaat niet";
+    case ErrorNumber::OtherMachine: return "het menuprogramma is voor een ander soort computer";
+    case ErrorNumber::NotAModule: return "het menuprogramma is geen programma dat hier kan draaien";
+    case ErrorNumber::ModuleTooLarge: return "te weinig geheugen om het menuprogramma te starten";
+  }
+  return "onbekende fout";
+}
+
+}  // namespace intro

@@ -1,0 +1,45 @@
+// The intro's end-to-end fixture: a copy of the sample magazine disk in a
+// scratch directory, and the real executable started on it in a
+// pseudo-terminal of a chosen size. Runs go in real time.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "rig/pty_terminal.hpp"
+#include "tests/support/scratch_dir.hpp"
+
+namespace intro_e2e {
+
+class IntroDisk : public ::testing::Test {
+ protected:
+  IntroDisk() {
+    namespace fs = std::filesystem;
+    fs::copy(SAMPLE_DISK, disk.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+  void Start(e2e::PtyTerminal& on) {
+    e2e::RunOptions options;
+    options.cwd = disk.Path();
+    options.unset = {"NO_COLOR"};
+    ASSERT_TRUE(on.Start(INTRO_EXE, options));
+  }
+  void Start() { Start(term); }
+  // From the title screen's prompt through the remarks page to the hand-over.
+  void PassTitleAndRemarks(e2e::PtyTerminal& on) {
+    ASSERT_TRUE(on.WaitForText("Toets <Enter --->", 13000)) << on.ScreenText();
+    on.Press("Enter");
+    ASSERT_TRUE(on.WaitForText("OPMERKINGEN BIJ DEZE DISKETTE", 3000)) << on.ScreenText();
+    on.Press("x");
+  }
+  static void ExpectModesGivenBack(const e2e::PtyTerminal& on) {
+    EXPECT_EQ(on.Modes().c_lflag, on.ModesBefore().c_lflag);
+    EXPECT_EQ(on.Modes().c_iflag, on.ModesBefore().c_iflag);
+    EXPECT_FALSE(on.AltScreen());
+  }
+  test_support::ScratchDir disk;
+  e2e::PtyTerminal term{25, 80};
+};
+
+}  // namespace intro_e2e
