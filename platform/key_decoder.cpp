@@ -133,12 +133,6 @@ std::optional<KeyCode> KeyDecoder::Take() {
   return key;
 }
 
-void KeyDecoder::Clear() {
-  buffer_.clear();
-  keys_.clear();
-  skipping_ = false;
-}
-
 void KeyDecoder::Decode() {
   while (!buffer_.empty()) {
     const auto first = static_cast<unsigned char>(buffer_[0]);

@@ -58,8 +58,6 @@ class KeyDecoder {
   void Clear();
   // When Tick settles the pending bytes (valid while Pending()).
   std::uint64_t DeadlineMs() const { return lastByteMs_ + kEscapeDelayMs; }
-  // Forgets every decoded key and every pending byte.
-  void Clear();
 
  private:
   // The outcome of looking at the buffer from some position.
