@@ -5,7 +5,9 @@
 // 5 + 2 * (b % 16), in attribute 0x07. Foreground f on background g at row
 // 4 + f, columns 42 + 4 * g ("A", steady) and 43 + 4 * g ("B", blinking).
 // Row 21 shows the code of the last key in hex, row 22 the display kind and
-// size. Esc or q ends it.
+// size, row 23 the character set of the locale and how the bytes are shown
+// in it (as its own characters, from the terminal's line-drawing set, or as
+// ASCII stand-ins). Esc or q ends it.
 // Options: --normal (normal screen, left as it stands), --signals (keys raise
 // signals), --grow (ask the terminal to grow to 25 x 80), --min=ROWSxCOLUMNS
 // (refuse a smaller terminal).
@@ -13,7 +15,11 @@
 #include <cstring>
 #include <string>
 
+#include "platform/charset.hpp"
+#include "platform/glyph_table.hpp"
+#include "platform/terminal_capabilities.hpp"
 #include "platform/terminal_console.hpp"
+#include "platform/terminal_presenter.hpp"
 
 namespace {
 
@@ -48,6 +54,31 @@ void DrawColours(platform::VideoMemory& video) {
   for (int bg = 0; bg < 8; ++bg) video.At(3, 42 + 4 * bg).ch = static_cast<std::uint8_t>(kHex[bg]);
 }
 
+// The character set and how many cell bytes it shows which way.
+std::string CharsetLine() {
+  const platform::Charset charset = platform::Charset::OfLocale();
+  if (charset.IsUtf8()) return "tekenset UTF-8: alle tekens als Unicode";
+  platform::TerminalCapabilities caps;
+  std::string error;
+  if (!platform::LoadTerminalCapabilities(nullptr, caps, error)) return "tekenset " + charset.Name();
+  int own = 0;
+  int lines = 0;
+  int standIns = 0;
+  const platform::GlyphForms forms = platform::FormsOnTerminal(caps, charset);
+  for (int b = 0; b < 256; ++b) {
+    const platform::GlyphForm& form = forms[static_cast<size_t>(b)];
+    if (form.alternate) {
+      ++lines;
+    } else if (charset.Decode(form.bytes).ch == platform::GlyphOf(static_cast<unsigned char>(b))) {
+      ++own;
+    } else {
+      ++standIns;
+    }
+  }
+  return "tekenset " + charset.Name() + ": " + std::to_string(own) + " eigen, " + std::to_string(lines) +
+         " lijnenset, " + std::to_string(standIns) + " ASCII";
+}
+
 std::string Hex4(platform::KeyCode key) {
   std::string text;
   for (int shift = 12; shift >= 0; shift -= 4) text.push_back(kHex[(key >> shift) & 0xF]);
@@ -69,7 +100,7 @@ int main(int argc, char** argv) {
       grow = true;
     } else if (std::sscanf(argv[i], "--min=%dx%d", &options.minRows, &options.minColumns) == 2) {
     } else {
-      std::fprintf(stderr, "usage: cellcheck [--normal] [--signals] [--grow] [--min=ROWSxCOLUMNS]\n");
+      std::fprintf(stderr, "gebruik: cellcheck [--normal] [--signals] [--grow] [--min=REGELSxKOLOMMEN]\n");
       return 2;
     }
   }
@@ -88,6 +119,7 @@ int main(int argc, char** argv) {
         std::string(console->Monochrome() ? "monochroom" : "kleur") + ", scherm " +
             std::to_string(console->DisplayRows()) + " x " + std::to_string(console->DisplayColumns()),
         0x07);
+  Write(video, 23, 2, CharsetLine(), 0x07);
   DrawBytes(video);
   DrawColours(video);
   for (;;) {

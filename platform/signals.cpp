@@ -1,7 +1,8 @@
 // The signal handlers. The files to remove are a small fixed array: a
 // slot's path is written before the slot is marked used, so a handler only
 // ever sees whole paths. The console's marks are sig_atomic_t flags and one
-// byte written to a non-blocking self-pipe.
+// byte written to a non-blocking self-pipe; only the terminating handler
+// writes to the terminal (through the terminal guard).
 #include "platform/signals.hpp"
 
 #include <fcntl.h>
@@ -28,8 +29,8 @@ volatile sig_atomic_t pathUsed[kMaxPaths];
 constexpr int kTerminatingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT};
 
 volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t stopRequested = 0;
 volatile sig_atomic_t continued = 0;
-volatile sig_atomic_t stopping = 0;
 int selfPipe[2] = {-1, -1};
 
 void WakeUp() {
@@ -46,27 +47,14 @@ void OnResize(int) {
   WakeUp();
 }
 
-void OnContinue(int) {
-  if (!stopping) EnterTerminalNow();  // a stop from outside (SIGSTOP) may have changed the modes
-  continued = 1;
+void OnStop(int) {
+  stopRequested = 1;
   WakeUp();
 }
 
-void OnStop(int) {
-  LeaveTerminalNow();
-  // Stop for real with the default action. In an orphaned process group the
-  // system discards the stop and raise returns at once; either way the
-  // terminal is taken again here.
-  stopping = 1;
-  signal(SIGTSTP, SIG_DFL);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  raise(SIGTSTP);
-  signal(SIGTSTP, OnStop);
-  stopping = 0;
-  EnterTerminalNow();
+// Also after a SIGSTOP, which no handler sees: the terminal's modes and
+// screen may have been changed meanwhile.
+void OnContinue(int) {
   continued = 1;
   WakeUp();
 }
@@ -139,18 +127,28 @@ void ForgetOnTermination(const std::string& path) {
   }
 }
 
-bool InstallConsoleSignals(bool stopKeys) {
+bool InstallConsoleSignals() {
   InstallTerminationHandlers();
   if (!OpenSelfPipe()) return false;
   static bool atExitRegistered = false;
   if (!atExitRegistered) atExitRegistered = std::atexit(LeaveAtExit) == 0;
   Install(SIGWINCH, OnResize);
   Install(SIGCONT, OnContinue);
-  if (stopKeys) Install(SIGTSTP, OnStop);
+  Install(SIGTSTP, OnStop);
   return true;
 }
 
 void RestoreStopDefault() { signal(SIGTSTP, SIG_DFL); }
+
+void StopForJobControl() {
+  signal(SIGTSTP, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(SIGTSTP);  // stops here until SIGCONT
+  Install(SIGTSTP, OnStop);
+}
 
 int WakeUpDescriptor() { return selfPipe[0]; }
 
@@ -166,12 +164,18 @@ bool TakeResized() {
   return was;
 }
 
+bool TakeStopRequest() {
+  const bool was = stopRequested != 0;
+  stopRequested = 0;
+  return was;
+}
+
 bool TakeContinued() {
   const bool was = continued != 0;
   continued = 0;
   return was;
 }
 
-bool SignalPending() { return resized != 0 || continued != 0; }
+bool SignalPending() { return resized != 0 || stopRequested != 0 || continued != 0; }
 
 }  // namespace platform

@@ -2,8 +2,10 @@
 // (SIGTERM, SIGHUP, SIGINT, and SIGQUIT and SIGABRT, which must not leave a
 // raw terminal behind either) gives the terminal back, removes the files
 // registered here and ends the process by that signal. The console's signals
-// (a resize, a continue after a stop) only mark what happened and wake the
-// console's wait for input; the console acts on them in its own time.
+// (a resize, a stop asked for by job control, a continue after any stop)
+// only mark what happened and wake the console's wait for input; the console
+// acts on them in its own time, between frames, so no handler ever writes
+// into the middle of one.
 #pragma once
 
 #include <string>
@@ -18,18 +20,24 @@ void RemoveOnTermination(const std::string& path);
 // Takes path off the list again (the owner removes it itself).
 void ForgetOnTermination(const std::string& path);
 
-// Installs the console's handlers (once): SIGWINCH and SIGCONT, and SIGTSTP
-// when stopKeys (keys raise signals, so Ctrl-Z stops the program, which
-// first gives the terminal back). False when the wake-up pipe cannot be made.
-bool InstallConsoleSignals(bool stopKeys);
-// Ctrl-Z stops the program the plain way again (after the terminal is given back).
+// Installs the console's handlers (once): SIGWINCH, SIGCONT and SIGTSTP.
+// False when the wake-up pipe cannot be made.
+bool InstallConsoleSignals();
+// SIGTSTP stops the program the plain way again (the terminal is given back
+// and nobody is left to act on a mark).
 void RestoreStopDefault();
+// Stops the process now as SIGTSTP's default action does, and returns once
+// it is continued (at once in an orphaned process group, where the system
+// does not stop it). The caller gives the terminal back before and takes it
+// again after.
+void StopForJobControl();
 // Readable when a console signal arrived since the last DrainWakeUps.
 int WakeUpDescriptor();
 void DrainWakeUps();
-// Whether the terminal was resized, or the program continued after a stop,
-// since the last call; each call clears its mark.
+// Whether the terminal was resized, a stop was asked for, or the program
+// continued after a stop, since the last call; each call clears its mark.
 bool TakeResized();
+bool TakeStopRequest();
 bool TakeContinued();
 // True while a mark waits (without clearing it).
 bool SignalPending();

@@ -1,9 +1,15 @@
 // The terminal console: raw modes on the input terminal, the presenter's
 // frames written to the output in one write each, keys read through a poll
-// on the input and the signal module's wake-up pipe (resize, continue). The
-// terminal guard gives the terminal back on exit and on terminating signals;
-// Release does it on the normal way out. The descriptors are passed in, so
-// the console's own logic runs in a test on a pseudo-terminal.
+// on the input and the signal module's wake-up pipe (resize, stop, continue).
+// The terminal guard gives the terminal back on exit and on terminating
+// signals; Release does it on the normal way out. The descriptors are passed
+// in, so the console's own logic runs in a test on a pseudo-terminal.
+//
+// Signals only mark; the console acts on the marks between frames: a stop
+// asked for (SIGTSTP) gives the terminal back, stops, and takes it again when
+// continued; any continue (also after a SIGSTOP) sets the modes again and
+// repaints everything. Keys already typed are carried out before anything is
+// presented, so a burst of keys shows only the screen that stands after it.
 #include "platform/terminal_console.hpp"
 
 #include <fcntl.h>
@@ -16,6 +22,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/charset.hpp"
 #include "platform/fd_io.hpp"
 #include "platform/key_decoder.hpp"
 #include "platform/signals.hpp"
@@ -76,19 +83,21 @@ std::string BelowContentBytes(const TerminalCapabilities& caps, const VideoMemor
                               int displayColumns) {
   const int row = RowBelowContent(video, displayRows, displayColumns);
   if (row <= displayRows) return caps.MoveTo(row - 1, 0);
+  // Without ind, a line feed on the last row: the one way every terminal scrolls.
   return caps.MoveTo(displayRows - 1, 0) + (caps.scrollForward.empty() ? std::string("\n") : caps.scrollForward);
 }
 
 class TerminalConsole final : public Console {
  public:
   TerminalConsole(int inputFd, int outputFd, const TerminalOptions& options, TerminalCapabilities caps,
-                  bool monochrome, int rows, int columns, int videoRows, const termios& saved, const termios& raw)
+                  const Charset& charset, bool monochrome, int rows, int columns, int videoRows, const termios& saved,
+                  const termios& raw)
       : inputFd_(inputFd),
         outputFd_(outputFd),
         options_(options),
         video_(videoRows, options.columns),
-        presenter_(caps, monochrome, rows, columns),
-        decoder_(caps.keys),
+        presenter_(caps, monochrome, rows, columns, charset),
+        decoder_(caps.keys, charset),
         saved_(saved),
         raw_(raw) {}
   ~TerminalConsole() override { Release(); }
@@ -119,6 +128,14 @@ class TerminalConsole final : public Console {
 
  private:
   void TakeSignals();
+  // A stop asked for by job control: the terminal given back, stopped, taken again.
+  void StopAndContinue();
+  // After a continue: the program's modes and screen again, all repainted.
+  void TakeTerminalAgain();
+  // The display's size as the terminal has it now.
+  void RefreshSize();
+  // True when a key (or a resize, or the Esc of a hang-up) is ready to be taken.
+  bool KeyReady() const { return resizePending_ || decoder_.HasKey() || hungUp_; }
   // Reads what input there is within timeoutMs (-1: no limit), or until
   // otherFd is readable; false when otherFd became readable.
   bool ReadInput(int timeoutMs, int otherFd = -1);
@@ -140,6 +157,7 @@ class TerminalConsole final : public Console {
   bool suspended_ = false;
   bool hungUp_ = false;
   bool resizePending_ = false;
+  bool repaintDue_ = false;  // a signal made the screen unknown since the last present
 };
 
 std::string TerminalConsole::EnterBytes() const {
@@ -148,8 +166,7 @@ std::string TerminalConsole::EnterBytes() const {
 
 std::string TerminalConsole::LeaveBytes(bool keepCursor) const {
   const TerminalCapabilities& caps = presenter_.Capabilities();
-  std::string out = caps.exitAttributeMode;
-  out += caps.ScrollRegion(0, presenter_.DisplayRows() - 1);
+  std::string out = presenter_.ResetBytes();
   if (options_.mode == ScreenMode::Alternate) {
     out += caps.exitCaMode;
   } else if (options_.leaveBelowContent && !keepCursor) {
@@ -164,22 +181,49 @@ std::string TerminalConsole::LeaveBytes(bool keepCursor) const {
 }
 
 void TerminalConsole::TakeSignals() {
+  if (TakeStopRequest()) StopAndContinue();
+  if (TakeContinued()) TakeTerminalAgain();
   if (TakeResized()) {
-    int rows = 0;
-    int columns = 0;
-    if (TerminalSize(outputFd_, rows, columns) &&
-        (rows != presenter_.DisplayRows() || columns != presenter_.DisplayColumns())) {
-      presenter_.SetDisplaySize(rows, columns);
-      if (options_.followResize) resizePending_ = true;
-    }
+    RefreshSize();
     presenter_.Invalidate();
+    repaintDue_ = true;
   }
-  if (TakeContinued()) presenter_.Invalidate();
+}
+
+void TerminalConsole::RefreshSize() {
+  int rows = 0;
+  int columns = 0;
+  if (TerminalSize(outputFd_, rows, columns) &&
+      (rows != presenter_.DisplayRows() || columns != presenter_.DisplayColumns())) {
+    presenter_.SetDisplaySize(rows, columns);
+    if (options_.followResize) resizePending_ = true;
+  }
+}
+
+void TerminalConsole::StopAndContinue() {
+  if (released_) return;
+  const bool wasSuspended = suspended_;
+  if (!wasSuspended) Suspend();
+  StopForJobControl();
+  if (!wasSuspended) Resume();
+  (void)TakeContinued();  // the continue that ended this stop is dealt with
+  repaintDue_ = true;
+}
+
+void TerminalConsole::TakeTerminalAgain() {
+  if (released_ || suspended_) return;
+  // A stop from outside (SIGSTOP) gave the shell a terminal in the program's modes, which it may have changed.
+  tcsetattr(inputFd_, TCSADRAIN, &raw_);
+  WriteOut(EnterBytes());
+  RefreshSize();
+  presenter_.Invalidate();
+  repaintDue_ = true;
 }
 
 void TerminalConsole::Present() {
   if (released_ || suspended_) return;
   TakeSignals();
+  repaintDue_ = false;
   WriteOut(presenter_.Frame(video_));
   if (options_.mode == ScreenMode::Normal) UpdateLeaveBytes(LeaveBytes());
 }
@@ -222,11 +266,16 @@ int TerminalConsole::PollTimeout(int timeoutMs) {
 }
 
 bool TerminalConsole::KeyWaiting() {
+  // A key already typed is carried out before anything is shown.
+  ReadInput(0);
+  TakeSignals();
+  decoder_.Tick(clock_.Milliseconds());
+  if (KeyReady()) return true;
   Present();
   ReadInput(0);
   TakeSignals();
   decoder_.Tick(clock_.Milliseconds());
-  return resizePending_ || decoder_.HasKey() || hungUp_;
+  return KeyReady();
 }
 
 std::optional<KeyCode> TerminalConsole::TakeKey() {
@@ -237,14 +286,17 @@ std::optional<KeyCode> TerminalConsole::TakeKey() {
 }
 
 KeyCode TerminalConsole::WaitKey() {
-  Present();
+  // Keys already typed are carried out first; only the screen after them is shown.
+  ReadInput(0);
+  bool presented = false;
   for (;;) {
     if (std::optional<KeyCode> key = NextKey()) {
       if (*key == kKeyResize) resizePending_ = false;
       return *key;
     }
+    if (!presented || SignalPending() || repaintDue_) Present();
+    presented = true;
     ReadInput(PollTimeout(-1));
-    if (SignalPending()) Present();
   }
 }
 
@@ -270,12 +322,17 @@ void TerminalConsole::DiscardKeys() {
   decoder_.Clear();
 }
 
+// The window-size request is xterm's (CSI 8 ; rows ; columns t); terminfo
+// has no name for it. It is sent only to a terminal that addresses its
+// cursor with CSI, which by ECMA-48 skips a CSI sequence it does not know as
+// a whole, and with bounded numbers; a terminal that ignores it stays as it is.
 bool TerminalConsole::RequestSize(int rows, int columns) {
   TakeSignals();
   int haveRows = presenter_.DisplayRows();
   int haveColumns = presenter_.DisplayColumns();
   if (haveRows >= rows && haveColumns >= columns) return true;
-  // xterm's window-size request; terminals that do not know it ignore it.
+  const bool speaksCsi = presenter_.Capabilities().cursorAddress.starts_with("\x1b[");
+  if (!speaksCsi || rows > 999 || columns > 999) return false;
   WriteOut("\x1b[8;" + std::to_string(std::max(rows, haveRows)) + ";" + std::to_string(std::max(columns, haveColumns)) +
            "t");
   clock_.SleepMilliseconds(100);
@@ -296,7 +353,7 @@ void TerminalConsole::Release() {
     WriteOut(LeaveBytes());
     tcsetattr(inputFd_, TCSADRAIN, &saved_);
   }
-  if (options_.keysRaiseSignals) RestoreStopDefault();
+  RestoreStopDefault();
   consoleOpen = false;
 }
 
@@ -313,17 +370,10 @@ void TerminalConsole::Resume() {
   if (released_ || !suspended_) return;
   suspended_ = false;
   tcsetattr(inputFd_, TCSADRAIN, &raw_);
-  ArmTerminalGuard(inputFd_, saved_, raw_, LeaveBytes(), EnterBytes());
+  ArmTerminalGuard(inputFd_, saved_, LeaveBytes());
   WriteOut(EnterBytes());
   // What the other program left on the terminal is unknown: repaint it all.
-  int rows = 0;
-  int columns = 0;
-  if (TerminalSize(outputFd_, rows, columns)) {
-    if (options_.followResize && (rows != presenter_.DisplayRows() || columns != presenter_.DisplayColumns())) {
-      resizePending_ = true;
-    }
-    presenter_.SetDisplaySize(rows, columns);
-  }
+  RefreshSize();
   presenter_.Invalidate();
 }
 
@@ -331,11 +381,11 @@ void TerminalConsole::Resume() {
 
 std::unique_ptr<Console> OpenTerminalOn(int inputFd, int outputFd, const TerminalOptions& options, std::string& error) {
   if (!isatty(inputFd) || !isatty(outputFd)) {
-    error = "standard input and output must be a terminal";
+    error = "standaardinvoer en -uitvoer moeten een terminal zijn";
     return nullptr;
   }
   if (consoleOpen) {
-    error = "the terminal is already in use";
+    error = "de terminal is al in gebruik";
     return nullptr;
   }
   TerminalCapabilities caps;
@@ -344,23 +394,23 @@ std::unique_ptr<Console> OpenTerminalOn(int inputFd, int outputFd, const Termina
   int columns = 80;
   TerminalSize(outputFd, rows, columns);
   if (rows < options.minRows || columns < options.minColumns) {
-    error = "the terminal has " + std::to_string(rows) + " rows and " + std::to_string(columns) +
-            " columns; at least " + std::to_string(options.minRows) + " rows and " +
-            std::to_string(options.minColumns) + " columns are needed";
+    error = "de terminal heeft " + std::to_string(rows) + " regels en " + std::to_string(columns) +
+            " kolommen; er zijn er minstens " + std::to_string(options.minRows) + " en " +
+            std::to_string(options.minColumns) + " nodig";
     return nullptr;
   }
   termios saved{};
-  if (tcgetattr(inputFd, &saved) != 0 || !InstallConsoleSignals(options.keysRaiseSignals)) {
-    error = "the terminal's modes cannot be read";
+  if (tcgetattr(inputFd, &saved) != 0 || !InstallConsoleSignals()) {
+    error = "de instellingen van de terminal zijn niet te lezen";
     return nullptr;
   }
   const char* noColor = std::getenv("NO_COLOR");
   const bool monochrome = (noColor != nullptr && *noColor != '\0') || caps.colors < 8;
   const int videoRows = options.rows > 0 ? options.rows : rows;
   const termios raw = RawModes(saved, options);
-  auto console = std::make_unique<TerminalConsole>(inputFd, outputFd, options, caps, monochrome, rows, columns,
-                                                   videoRows, saved, raw);
-  ArmTerminalGuard(inputFd, saved, raw, console->LeaveBytes(), console->EnterBytes());
+  auto console = std::make_unique<TerminalConsole>(inputFd, outputFd, options, caps, Charset::OfLocale(), monochrome,
+                                                   rows, columns, videoRows, saved, raw);
+  ArmTerminalGuard(inputFd, saved, console->LeaveBytes());
   tcsetattr(inputFd, TCSADRAIN, &raw);
   console->WriteOut(console->EnterBytes());
   consoleOpen = true;
@@ -373,7 +423,7 @@ std::unique_ptr<Console> OpenTerminal(const TerminalOptions& options, std::strin
   // controlling terminal. The descriptor lives as long as the process.
   static const int tty = open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
   if (tty < 0) {
-    error = "standard input and output must be a terminal";
+    error = "standaardinvoer en -uitvoer moeten een terminal zijn";
     return nullptr;
   }
   return OpenTerminalOn(tty, STDOUT_FILENO, options, error);

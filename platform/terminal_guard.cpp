@@ -23,10 +23,8 @@ struct Bytes {
 volatile sig_atomic_t armed = 0;
 int guardFd = -1;
 termios savedModes{};
-termios rawModes{};
 Bytes leaveBytes[2];
 volatile sig_atomic_t leaveActive = 0;
-Bytes enterBytes;
 
 void Store(Bytes& to, std::string_view from) {
   to.size = std::min(from.size(), kMaxBytes);
@@ -45,14 +43,12 @@ void WriteAll(int fd, const char* data, size_t size) {
 
 }  // namespace
 
-void ArmTerminalGuard(int fd, const termios& saved, const termios& raw, std::string_view leave, std::string_view enter) {
+void ArmTerminalGuard(int fd, const termios& saved, std::string_view leave) {
   armed = 0;
   guardFd = fd;
   savedModes = saved;
-  rawModes = raw;
   Store(leaveBytes[0], leave);
   leaveActive = 0;
-  Store(enterBytes, enter);
   armed = 1;
 }
 
@@ -70,14 +66,6 @@ void LeaveTerminalNow() {
   const Bytes& bytes = leaveBytes[leaveActive];
   WriteAll(guardFd, bytes.data, bytes.size);
   tcsetattr(guardFd, TCSADRAIN, &savedModes);
-  errno = savedErrno;
-}
-
-void EnterTerminalNow() {
-  if (!armed) return;
-  const int savedErrno = errno;
-  tcsetattr(guardFd, TCSADRAIN, &rawModes);
-  WriteAll(guardFd, enterBytes.data, enterBytes.size);
   errno = savedErrno;
 }
 

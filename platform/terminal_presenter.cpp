@@ -21,12 +21,15 @@ constexpr int kFillWorth = 8;
 const GlyphForm kBlank{" ", false};
 }  // namespace
 
+GlyphForms FormsOnTerminal(const TerminalCapabilities& caps, const Charset& charset) {
+  const bool acsUsable = !caps.enterAcs.empty() && !caps.exitAcs.empty();
+  return TerminalGlyphForms(charset, acsUsable ? caps.acsChars : std::string());
+}
+
 TerminalPresenter::TerminalPresenter(TerminalCapabilities caps, bool monochrome, int displayRows,
                                      int displayColumns, const Charset& charset)
     : caps_(std::move(caps)), monochrome_(monochrome), displayRows_(displayRows), displayColumns_(displayColumns) {
-  // The alternate set is of use only where it can be switched on and off again.
-  const bool acsUsable = !caps_.enterAcs.empty() && !caps_.exitAcs.empty();
-  glyphs_ = TerminalGlyphForms(charset, acsUsable ? caps_.acsChars : std::string());
+  glyphs_ = FormsOnTerminal(caps_, charset);
   usesAcs_ = std::any_of(glyphs_.begin(), glyphs_.end(), [](const GlyphForm& form) { return form.alternate; });
   // With automatic margins and no xenl, the last column of a region's bottom
   // row wraps at once and would scroll the region: such terminals get the
@@ -193,12 +196,10 @@ std::string TerminalPresenter::Frame(VideoMemory& video) {
   return out;
 }
 
-std::string TerminalPresenter::Leave() {
-  // Whatever was sent before: this also serves as the bytes a signal handler writes.
+std::string TerminalPresenter::ResetBytes() const {
   std::string out = caps_.exitAttributeMode;
   if (usesAcs_) out += caps_.exitAcs;
   if (!caps_.changeScrollRegion.empty()) out += caps_.ScrollRegion(0, displayRows_ - 1);
-  Invalidate();
   return out;
 }
 

@@ -9,7 +9,7 @@
 // (charset.hpp), never raw. It keeps what it knows of the terminal between
 // frames, so nothing is sent twice: the pen (one SGR sequence per change),
 // the alternate character set, the cursor, and the scrolling region, which
-// stays set between scrolls; Leave gives the whole screen back.
+// stays set between scrolls; ResetBytes gives the whole screen back.
 #pragma once
 
 #include <optional>
@@ -25,6 +25,10 @@ namespace platform {
 // PC colour 0-7 to ANSI colour: black, blue, green, cyan, red, magenta, brown, grey.
 inline constexpr int kAnsiOfPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// The forms of the cell bytes on that terminal in that set; the alternate
+// set counts only where the terminal can switch it on and off again.
+GlyphForms FormsOnTerminal(const TerminalCapabilities& caps, const Charset& charset);
+
 class TerminalPresenter {
  public:
   TerminalPresenter(TerminalCapabilities caps, bool monochrome, int displayRows, int displayColumns,
@@ -39,9 +43,10 @@ class TerminalPresenter {
   // The bytes that bring the terminal from what it shows to video; takes the
   // video memory's pending scrolls.
   std::string Frame(VideoMemory& video);
-  // The bytes that give the terminal its plain state back (pen, character
-  // set, the whole screen as scrolling region); afterwards all is unknown.
-  std::string Leave();
+  // The bytes that give the terminal its plain state back whatever was sent
+  // before (pen, character set, the whole screen as scrolling region): the
+  // start of every way out, a terminating signal's included.
+  std::string ResetBytes() const;
 
   // The attribute sequence for a cell attribute from an unknown pen (always explicit colours).
   std::string AttributeBytes(std::uint8_t attr) const;

@@ -12,13 +12,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
+#include <iconv.h>
 #include <vterm.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <optional>
 
 extern char** environ;
 
@@ -66,7 +70,9 @@ const std::map<std::string_view, std::string_view>& KeyBytes() {
       {"F7", "\x1b[18~"},      {"F8", "\x1b[19~"},      {"F9", "\x1b[20~"},       {"F10", "\x1b[21~"},
       {"Enter", "\r"},         {"Esc", "\x1b"},         {"Tab", "\t"},            {"Backspace", "\x7f"},
       {"C-Left", "\x1b[1;5D"}, {"C-Right", "\x1b[1;5C"}, {"C-Home", "\x1b[1;5H"}, {"C-End", "\x1b[1;5F"},
-      {"C-PgUp", "\x1b[5;5~"}, {"C-PgDn", "\x1b[6;5~"},
+      {"C-PgUp", "\x1b[5;5~"}, {"C-PgDn", "\x1b[6;5~"}, {"C-Up", "\x1b[1;5A"},   {"C-Down", "\x1b[1;5B"},
+      {"A-Up", "\x1b[1;3A"},   {"A-Left", "\x1b[1;3D"},   {"S-F1", "\x1b[1;2P"},    {"C-F1", "\x1b[1;5P"},
+      {"A-F1", "\x1b[1;3P"},   {"S-F3", "\x1b[1;2R"},     {"C-F3", "\x1b[1;5R"},
   };
   return keys;
 }
@@ -79,15 +85,21 @@ std::vector<std::string> ChildEnvironment(const RunOptions& options) {
   dropped.push_back("TERM");
   dropped.push_back("LINES");
   dropped.push_back("COLUMNS");
+  dropped.push_back("LANG");
+  dropped.push_back("LANGUAGE");
   for (const std::string& added : options.env) dropped.push_back(nameOf(added));
   for (char** p = environ; *p != nullptr; ++p) {
     std::string entry = *p;
     bool keep = true;
     for (const std::string& name : dropped) keep = keep && nameOf(entry) != name;
+    keep = keep && !entry.starts_with("LC_");
     if (keep) env.push_back(entry);
   }
   for (const std::string& added : options.env) env.push_back(added);
   env.push_back("TERM=" + options.term);
+  const bool localeGiven = std::any_of(options.env.begin(), options.env.end(),
+                                       [](const std::string& added) { return added.starts_with("LC_ALL="); });
+  if (!localeGiven) env.push_back("LC_ALL=" + options.locale);
   return env;
 }
 
@@ -102,6 +114,27 @@ struct PtyTerminal::Emulator {
   int master = -1;
   int requestedRows = 0;  // a window-size request seen in the output, not yet carried out
   int requestedColumns = 0;
+  // The characters of bytes 128-255 in a terminal of single bytes; none in UTF-8.
+  std::optional<std::array<std::uint32_t, 128>> highBytes;
+
+  // Output as the terminal reads it: libvterm reads UTF-8 (its 8-bit mode
+  // drops the high bit), so another set's bytes are turned into UTF-8 first.
+  void Feed(const char* bytes, size_t length) {
+    if (!highBytes) {
+      vterm_input_write(vt, bytes, length);
+      return;
+    }
+    std::string utf8;
+    for (size_t i = 0; i < length; ++i) {
+      const auto byte = static_cast<unsigned char>(bytes[i]);
+      if (byte < 0x80) {
+        utf8.push_back(bytes[i]);
+      } else {
+        AppendUtf8(utf8, (*highBytes)[byte - 0x80]);
+      }
+    }
+    vterm_input_write(vt, utf8.data(), utf8.size());
+  }
 
   static int SetTermProp(VTermProp prop, VTermValue* value, void* user) {
     auto* self = static_cast<Emulator*>(user);
@@ -170,7 +203,7 @@ void PtyTerminal::Preload(std::string_view bytes) {
     if (c == '\n') translated.push_back('\r');
     translated.push_back(c);
   }
-  vterm_input_write(vt_->vt, translated.data(), translated.size());
+  vt_->Feed(translated.data(), translated.size());
 }
 
 bool PtyTerminal::Start(const std::string& executable, const RunOptions& options) {
@@ -238,6 +271,7 @@ std::string PtyTerminal::BytesOf(std::string_view key) {
   const auto& keys = KeyBytes();
   if (auto it = keys.find(key); it != keys.end()) return std::string(it->second);
   if (key.size() == 3 && key.starts_with("C-")) return std::string(1, static_cast<char>(key[2] & 0x1F));
+  if (key.size() > 2 && key.starts_with("A-")) return "\x1b" + std::string(key.substr(2));
   return std::string(key);
 }
 
@@ -255,7 +289,7 @@ void PtyTerminal::Pump(int timeoutMs) {
       const ssize_t n = read(master_, buffer, sizeof buffer);
       if (n <= 0) break;
       output_.append(buffer, static_cast<size_t>(n));
-      vterm_input_write(vt_->vt, buffer, static_cast<size_t>(n));
+      vt_->Feed(buffer, static_cast<size_t>(n));
       if (vt_->requestedRows > 0) {
         if (allowResize_ && vt_->requestedRows < 1000 && vt_->requestedColumns > 0 && vt_->requestedColumns < 1000) {
           Resize(vt_->requestedRows, vt_->requestedColumns);
@@ -319,6 +353,30 @@ void PtyTerminal::Resize(int rows, int columns) {
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(columns);
   ioctl(master_, TIOCSWINSZ, &size);  // the kernel tells the program by SIGWINCH
+}
+
+void PtyTerminal::SetCharacterSet(const std::string& codeset) {
+  vt_->highBytes.reset();
+  if (codeset == "UTF-8") return;
+  std::array<std::uint32_t, 128> table;
+  table.fill(0xFFFD);
+  const iconv_t cd = iconv_open("UTF-32LE", codeset.c_str());
+  if (cd != reinterpret_cast<iconv_t>(-1)) {
+    for (int b = 0x80; b < 0x100; ++b) {
+      char in = static_cast<char>(b);
+      unsigned char out[4];
+      char* inPtr = &in;
+      char* outPtr = reinterpret_cast<char*>(out);
+      size_t inLeft = 1;
+      size_t outLeft = sizeof out;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) && outLeft == 0) {
+        table[static_cast<size_t>(b - 0x80)] = out[0] | out[1] << 8 | out[2] << 16 | static_cast<std::uint32_t>(out[3]) << 24;
+      }
+    }
+    iconv_close(cd);
+  }
+  vt_->highBytes = table;
 }
 
 CellView PtyTerminal::Cell(int row, int column) const {

@@ -32,6 +32,8 @@ struct RunOptions {
   std::vector<std::string> unset; // names removed from the environment
   std::string cwd;                // working directory; empty: the current one
   std::string term = "xterm-256color";
+  // The program's LC_ALL; LANG and every LC_ variable of ours are left out.
+  std::string locale = "C.UTF-8";
 };
 
 class PtyTerminal {
@@ -52,7 +54,9 @@ class PtyTerminal {
   // Sends one key by name, as an xterm sends it: "Up", "Down", "Left", "Right",
   // "Home", "End", "PgUp", "PgDn", "Ins", "Del", "F1".."F10", "Enter", "Esc",
   // "Tab", "Backspace", "C-c" (any C-letter), "C-Left", "C-Right", "C-Home",
-  // "C-End", "C-PgUp", "C-PgDn"; anything else is typed as its UTF-8 text.
+  // "C-End", "C-PgUp", "C-PgDn", "C-Up", "C-Down", "A-Up", "A-Left",
+  // "S-F1", "C-F1", "A-F1", "S-F3", "C-F3", "A-x" (Alt and any character:
+  // Esc and it); anything else is typed as its UTF-8 text.
   void Press(std::string_view key);
   // The bytes Press sends for a key name.
   static std::string BytesOf(std::string_view key);
@@ -70,6 +74,12 @@ class PtyTerminal {
   pid_t Pid() const { return pid_; }
   void Signal(int sig);
   void Resize(int rows, int columns);
+  // The set the emulated terminal shows bytes in: "UTF-8" (the default), or
+  // a set of single bytes ("ANSI_X3.4-1968", "ISO-8859-1", "CP437" for a PC
+  // console), whose bytes above 127 are shown as that set has them (U+FFFD
+  // where it has none). Escape sequences and the alternate character sets
+  // work in every set.
+  void SetCharacterSet(const std::string& codeset);
   // Lets the program resize the terminal with xterm's window-size request
   // (CSI 8 ; rows ; columns t), as an xterm that allows it does; off by default.
   void AllowResizeRequests(bool allow) { allowResize_ = allow; }

@@ -266,7 +266,7 @@ TEST(CellcheckSize, TooSmallATerminalIsRefusedUntouched) {
   ASSERT_TRUE(term.Start(CELLCHECK_PATH, options));
   ASSERT_TRUE(term.WaitForExit());
   EXPECT_EQ(term.ExitCode(), 1);
-  EXPECT_NE(term.ScreenText().find("24 rows and 80 columns"), std::string::npos) << term.ScreenText();
+  EXPECT_NE(term.ScreenText().find("24 regels en 80 kolommen"), std::string::npos) << term.ScreenText();
   EXPECT_FALSE(term.AltScreen());
   ExpectModesBack(term);
 }

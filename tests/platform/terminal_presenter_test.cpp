@@ -283,7 +283,7 @@ TEST(Presenter, OneLineScrollCostsAFractionOfARepaint) {
   EXPECT_EQ(presenter.Frame(video), "") << "nothing changed, nothing sent";
 }
 
-TEST(Presenter, LeaveGivesTheWholeScreenBackAndTheNextFrameRepaints) {
+TEST(Presenter, ResetBytesGiveTheWholeScreenBackAndAfterInvalidateAllIsRepainted) {
   const TerminalCapabilities caps = Load("xterm-256color");
   VideoMemory video(25, 80);
   TerminalPresenter presenter(caps, false, 25, 80);
@@ -291,7 +291,8 @@ TEST(Presenter, LeaveGivesTheWholeScreenBackAndTheNextFrameRepaints) {
   (void)presenter.Frame(video);
   LineDown(video, 2);
   (void)presenter.Frame(video);
-  const std::string leave = presenter.Leave();
+  const std::string leave = presenter.ResetBytes();
+  presenter.Invalidate();
   EXPECT_NE(leave.find(caps.ScrollRegion(0, 24)), std::string::npos);
   EXPECT_NE(leave.find(caps.exitAttributeMode), std::string::npos);
   Emulator emulator(25, 80);
