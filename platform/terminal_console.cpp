@@ -395,8 +395,8 @@ std::unique_ptr<Console> OpenTerminalOn(int inputFd, int outputFd, const Termina
   TerminalSize(outputFd, rows, columns);
   if (rows < options.minRows || columns < options.minColumns) {
     error = "de terminal heeft " + std::to_string(rows) + " regels en " + std::to_string(columns) +
-            " kolommen; er zijn er minstens " + std::to_string(options.minRows) + " en " +
-            std::to_string(options.minColumns) + " nodig";
+            " kolommen; minstens " + std::to_string(options.minRows) + " regels en " +
+            std::to_string(options.minColumns) + " kolommen zijn nodig";
     return nullptr;
   }
   termios saved{};
