@@ -5,6 +5,9 @@
 // output is lost when it ends.
 #include "rig/pty_terminal.hpp"
 
+#include "rig/key_names.hpp"
+#include "rig/rig_text.hpp"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -12,7 +15,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
-#include <iconv.h>
 #include <vterm.h>
 
 #include <algorithm>
@@ -35,46 +37,10 @@ std::int64_t NowMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// The rig encodes on its own rather than with the platform's encoder, so a
-// fault there cannot hide in what the tests compare.
-void AppendUtf8(std::string& out, std::uint32_t ch) {
-  if (ch < 0x80) {
-    out.push_back(static_cast<char>(ch));
-  } else if (ch < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  } else if (ch < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  }
-}
-
 int ColourIndex(const VTermColor& colour, bool foreground) {
   if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&colour) : VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
   if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
   return -1;
-}
-
-const std::map<std::string_view, std::string_view>& KeyBytes() {
-  static const std::map<std::string_view, std::string_view> keys = {
-      {"Up", "\x1b[A"},        {"Down", "\x1b[B"},      {"Right", "\x1b[C"},      {"Left", "\x1b[D"},
-      {"Home", "\x1b[H"},      {"End", "\x1b[F"},       {"PgUp", "\x1b[5~"},      {"PgDn", "\x1b[6~"},
-      {"Ins", "\x1b[2~"},      {"Del", "\x1b[3~"},      {"F1", "\x1bOP"},         {"F2", "\x1bOQ"},
-      {"F3", "\x1bOR"},        {"F4", "\x1bOS"},        {"F5", "\x1b[15~"},       {"F6", "\x1b[17~"},
-      {"F7", "\x1b[18~"},      {"F8", "\x1b[19~"},      {"F9", "\x1b[20~"},       {"F10", "\x1b[21~"},
-      {"Enter", "\r"},         {"Esc", "\x1b"},         {"Tab", "\t"},            {"Backspace", "\x7f"},
-      {"C-Left", "\x1b[1;5D"}, {"C-Right", "\x1b[1;5C"}, {"C-Home", "\x1b[1;5H"}, {"C-End", "\x1b[1;5F"},
-      {"C-PgUp", "\x1b[5;5~"}, {"C-PgDn", "\x1b[6;5~"}, {"C-Up", "\x1b[1;5A"},   {"C-Down", "\x1b[1;5B"},
-      {"A-Up", "\x1b[1;3A"},   {"A-Left", "\x1b[1;3D"},   {"S-F1", "\x1b[1;2P"},    {"C-F1", "\x1b[1;5P"},
-      {"A-F1", "\x1b[1;3P"},   {"S-F3", "\x1b[1;2R"},     {"C-F3", "\x1b[1;5R"},
-  };
-  return keys;
 }
 
 // The environment for the child: ours, less the names unset, plus the additions.
@@ -267,13 +233,7 @@ void PtyTerminal::Type(std::string_view bytes) {
   }
 }
 
-std::string PtyTerminal::BytesOf(std::string_view key) {
-  const auto& keys = KeyBytes();
-  if (auto it = keys.find(key); it != keys.end()) return std::string(it->second);
-  if (key.size() == 3 && key.starts_with("C-")) return std::string(1, static_cast<char>(key[2] & 0x1F));
-  if (key.size() > 2 && key.starts_with("A-")) return "\x1b" + std::string(key.substr(2));
-  return std::string(key);
-}
+std::string PtyTerminal::BytesOf(std::string_view key) { return KeyNameBytes(key); }
 
 void PtyTerminal::Press(std::string_view key) {
   Type(BytesOf(key));
@@ -357,26 +317,7 @@ void PtyTerminal::Resize(int rows, int columns) {
 
 void PtyTerminal::SetCharacterSet(const std::string& codeset) {
   vt_->highBytes.reset();
-  if (codeset == "UTF-8") return;
-  std::array<std::uint32_t, 128> table;
-  table.fill(0xFFFD);
-  const iconv_t cd = iconv_open("UTF-32LE", codeset.c_str());
-  if (cd != reinterpret_cast<iconv_t>(-1)) {
-    for (int b = 0x80; b < 0x100; ++b) {
-      char in = static_cast<char>(b);
-      unsigned char out[4];
-      char* inPtr = &in;
-      char* outPtr = reinterpret_cast<char*>(out);
-      size_t inLeft = 1;
-      size_t outLeft = sizeof out;
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
-      if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) && outLeft == 0) {
-        table[static_cast<size_t>(b - 0x80)] = out[0] | out[1] << 8 | out[2] << 16 | static_cast<std::uint32_t>(out[3]) << 24;
-      }
-    }
-    iconv_close(cd);
-  }
-  vt_->highBytes = table;
+  if (codeset != "UTF-8") vt_->highBytes = HighByteCharacters(codeset);
 }
 
 CellView PtyTerminal::Cell(int row, int column) const {
