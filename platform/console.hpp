@@ -20,11 +20,14 @@ class Console {
   // Copies what changed in video memory to the display (a present point).
   virtual void Present() = 0;
 
-  // Presents, then tells whether a key is queued; the key stays queued.
+  // Tells whether a key is queued (the key stays queued); presents first
+  // unless one already is (see WaitKey).
   virtual bool KeyWaiting() = 0;
   // Takes a queued key without waiting; nothing when the queue is empty.
   virtual std::optional<KeyCode> TakeKey() = 0;
-  // Presents, then waits for a key and takes it.
+  // Waits for a key and takes it. Presents first unless a key is already
+  // queued: a burst of keys is carried out and only the screen that stands
+  // after it is shown (a console may present anyway, as the headless one does).
   virtual KeyCode WaitKey() = 0;
   // Presents, then waits until a key is queued, otherFd (-1: none) is
   // readable or hung up, or timeoutMs passed (-1: no limit). True when a key

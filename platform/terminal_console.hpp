@@ -1,12 +1,14 @@
 // The console on a real terminal: video memory presented through terminfo
-// (ncurses' lower layer) with the code-page-437 glyph table and the PC colour
-// mapping, keys decoded from terminal input, and the real clock.
+// (ncurses' lower layer) in the locale's character set with the PC colour
+// mapping, keys decoded from terminal input in the same set, and the real clock.
 //
 // Two screen modes: on the alternate screen, given back as it was at the end
 // (the viewer), or on the normal screen, left as it stands (the intro). The
 // terminal's modes are restored whatever ends the program: Release, a normal
 // exit, SIGTERM, SIGHUP or SIGINT (the last re-raised after the restore, so
-// the process still ends by that signal).
+// the process still ends by that signal). A stop by job control (SIGTSTP)
+// gives the terminal back first and takes it again when the program is
+// continued; after any continue the screen is repainted.
 #pragma once
 
 #include <memory>

@@ -5,9 +5,6 @@
 // output is lost when it ends.
 #include "rig/pty_terminal.hpp"
 
-#include "rig/key_names.hpp"
-#include "rig/rig_text.hpp"
-
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -25,6 +22,9 @@
 #include <cstring>
 #include <map>
 #include <optional>
+
+#include "rig/key_names.hpp"
+#include "rig/rig_text.hpp"
 
 extern char** environ;
 
