@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "launcher/process_spawn.hpp"
-#include "launcher/signal_relay.hpp"
+#include "platform/signal_relay.hpp"
 
 namespace launcher {
 
@@ -46,7 +46,7 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 
 CopyResult ToolFailure(const ToolResult& result, std::string_view tool) {
   if (!result.found) return {CopyProblem::ToolMissing, std::string(tool)};
-  if (ReceivedSignal() != 0) return {CopyProblem::Interrupted, {}};
+  if (platform::ReceivedSignal() != 0) return {CopyProblem::Interrupted, {}};
   if (result.started && WIFSIGNALED(result.waitStatus) && WTERMSIG(result.waitStatus) == SIGXFSZ) {
     return {CopyProblem::TooLarge, {}};
   }

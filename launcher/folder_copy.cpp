@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "launcher/signal_relay.hpp"
+#include "platform/signal_relay.hpp"
 #include "platform/fd_io.hpp"
 
 namespace launcher {
@@ -105,7 +105,7 @@ CopyResult CopyFolderAt(int fromFd, int toFd, const std::string& shownPath, int 
   }
   closedir(dir);
   for (const std::string& name : names) {
-    if (ReceivedSignal() != 0) return {CopyProblem::Interrupted, {}};
+    if (platform::ReceivedSignal() != 0) return {CopyProblem::Interrupted, {}};
     const CopyResult result = CopyEntryAt(fromFd, toFd, name.c_str(), shownPath + name, depth, walk);
     if (!result.Ok()) return result;
   }

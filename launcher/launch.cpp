@@ -19,7 +19,7 @@
 #include "launcher/module_choice.hpp"
 #include "launcher/private_folder.hpp"
 #include "launcher/process_spawn.hpp"
-#include "launcher/signal_relay.hpp"
+#include "platform/signal_relay.hpp"
 #include "launcher/texts.hpp"
 #include "launcher/zip_archive.hpp"
 #include "platform/dos_files.hpp"
@@ -108,7 +108,7 @@ std::string SearchPath(const ProgramPlaces& places) {
 
 [[noreturn]] void EndAfterSignal(PrivateFolder& folder) {
   folder.Remove();
-  EndBySignal(ReceivedSignal());
+  platform::EndBySignal(platform::ReceivedSignal());
 }
 
 // Runs the intro (or the menu) in the filled disk folder and returns its exit code.
@@ -125,12 +125,12 @@ int RunDisk(PrivateFolder& folder, bool fromFolder, const ProgramPlaces& places)
   }
   const std::string program = HasIntroFiles(disk) ? places.intro : places.menu;
   const int status = RunProgramInFolder(program, disk, SearchPath(places));
-  if (ReceivedSignal() != 0) EndAfterSignal(folder);
+  if (platform::ReceivedSignal() != 0) EndAfterSignal(folder);
   if (status < 0) {
     Report(kCannotStart, program, std::strerror(errno));
     return 1;
   }
-  return ExitCodeOf(status);
+  return platform::ExitCodeOf(status);
 }
 
 }  // namespace
@@ -154,7 +154,7 @@ void Report(std::string_view text, std::string_view first, std::string_view seco
 }
 
 int Launch(const std::string& path, const ProgramPlaces& places, const DiskLimits& limits) {
-  InstallSignalRelay();
+  platform::InstallSignalRelay();
   const DiskSource source = OpenDiskSource(path);
   if (source.source == SourceKind::Missing) return Refuse(kMissing, path);
   if (source.source == SourceKind::Unreadable) return Refuse(kUnreadable, path, source.reason);
@@ -165,7 +165,7 @@ int Launch(const std::string& path, const ProgramPlaces& places, const DiskLimit
   std::optional<PrivateFolder> folder = PrivateFolder::Create(error);
   if (!folder) return Refuse(kNoPrivateFolder, error);
   const CopyResult copied = FillDiskFolder(path, source, *folder, limits);
-  if (ReceivedSignal() != 0) EndAfterSignal(*folder);
+  if (platform::ReceivedSignal() != 0) EndAfterSignal(*folder);
   if (!copied.Ok()) return ReportCopyProblem(copied, path);
   return RunDisk(*folder, source.source == SourceKind::Folder, places);
 }

@@ -14,7 +14,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "launcher/signal_relay.hpp"
+#include "platform/signal_relay.hpp"
 #include "platform/fd_io.hpp"
 
 extern char** environ;
@@ -129,10 +129,10 @@ ToolResult RunTool(const ToolRun& run) {
   close(out[1]);
   close(err[1]);
   if (pid > 0) {
-    RelayTo(pid);
+    platform::RelayTo(pid);
     result.started = true;
     DrainPipes(out[0], err[0], result);
-    result.waitStatus = WaitForChild(pid);
+    result.waitStatus = platform::WaitForChild(pid);
   }
   close(out[0]);
   close(err[0]);
@@ -165,8 +165,8 @@ int RunProgramInFolder(const std::string& program, const std::string& folder, co
     errno = error;
     return -1;
   }
-  RelayTo(pid);
-  return WaitForChild(pid);
+  platform::RelayTo(pid);
+  return platform::WaitForChild(pid);
 }
 
 }  // namespace launcher

@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "launcher/process_spawn.hpp"
-#include "launcher/signal_relay.hpp"
+#include "platform/signal_relay.hpp"
 
 namespace launcher {
 
@@ -75,7 +75,7 @@ std::string FirstReason(std::string_view words) {
 
 CopyResult ToolFailure(const ToolResult& result) {
   if (!result.found) return {CopyProblem::ToolMissing, "unzip"};
-  if (ReceivedSignal() != 0) return {CopyProblem::Interrupted, {}};
+  if (platform::ReceivedSignal() != 0) return {CopyProblem::Interrupted, {}};
   if (result.started && WIFSIGNALED(result.waitStatus) && WTERMSIG(result.waitStatus) == SIGXFSZ) {
     return {CopyProblem::TooLarge, {}};
   }
@@ -142,7 +142,7 @@ CopyResult ReadZipArchive(int zipFd, const std::string& to, const DiskLimits& li
   const ToolResult unpacked = RunTool(unpack);
   // Exit code 1 is a warning only (a name that came twice, kept once).
   const bool ran = unpacked.started && WIFEXITED(unpacked.waitStatus) && WEXITSTATUS(unpacked.waitStatus) <= 1;
-  if (!ran || ReceivedSignal() != 0) return ToolFailure(unpacked);
+  if (!ran || platform::ReceivedSignal() != 0) return ToolFailure(unpacked);
   return CheckCopiedTree(to, limits);
 }
 

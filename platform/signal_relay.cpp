@@ -1,6 +1,6 @@
 // The relay's state is two sig_atomic_t values, read and written by the
 // handler with async-signal-safe calls only (kill).
-#include "launcher/signal_relay.hpp"
+#include "platform/signal_relay.hpp"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,14 +8,17 @@
 #include <cerrno>
 #include <csignal>
 
-namespace launcher {
+namespace platform {
 
 namespace {
 
 constexpr int kRelayedSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int kSignalCount = sizeof kRelayedSignals / sizeof kRelayedSignals[0];
 
 volatile sig_atomic_t received = 0;
 volatile sig_atomic_t currentChild = 0;
+bool installed = false;
+struct sigaction replaced[kSignalCount];
 
 void OnTerminatingSignal(int sig) {
   if (received == 0) received = sig;
@@ -26,19 +29,23 @@ void OnTerminatingSignal(int sig) {
 }  // namespace
 
 void InstallSignalRelay() {
-  static bool installed = false;
   if (installed) return;
   installed = true;
   struct sigaction action {};
   action.sa_handler = OnTerminatingSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a wait is interrupted and looks again
-  for (int sig : kRelayedSignals) {
-    struct sigaction previous {};
-    sigaction(sig, nullptr, &previous);
-    if (previous.sa_handler == SIG_IGN) continue;
-    sigaction(sig, &action, nullptr);
+  for (int i = 0; i < kSignalCount; ++i) {
+    sigaction(kRelayedSignals[i], nullptr, &replaced[i]);
+    if (replaced[i].sa_handler == SIG_IGN) continue;
+    sigaction(kRelayedSignals[i], &action, nullptr);
   }
+}
+
+void RemoveSignalRelay() {
+  if (!installed) return;
+  installed = false;
+  for (int i = 0; i < kSignalCount; ++i) sigaction(kRelayedSignals[i], &replaced[i], nullptr);
 }
 
 void RelayTo(pid_t child) {
@@ -77,4 +84,4 @@ int ExitCodeOf(int waitStatus) {
   return 1;
 }
 
-}  // namespace launcher
+}  // namespace platform
