@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "tests/e2e/pty_terminal.hpp"
@@ -23,6 +24,9 @@ class IntroE2e : public ::testing::Test {
     e2e::RunOptions options;
     options.cwd = disk.Path();
     options.unset = {"NO_COLOR"};
+    // The sample disk's MAIN.TBC starts the disk menu from PATH.
+    const char* path = std::getenv("PATH");
+    options.env = {std::string("PATH=") + BUILD_DIR + ":" + (path != nullptr ? path : "/usr/bin:/bin")};
     ASSERT_TRUE(term.Start(INTRO_EXE, options));
   }
   void ExpectModesGivenBack() {
