@@ -22,6 +22,8 @@ constexpr int kMaxDepth = 32;
 
 struct CopyWalk {
   const DiskLimits& limits;
+  struct stat target {};  // the folder copied into and the one that holds it (the private
+  struct stat holder {};  // folder), never copied themselves
   std::uint64_t bytes = 0;
   std::uint64_t entries = 0;
 };
@@ -75,7 +77,9 @@ CopyResult CopyEntryAt(int fromFd, int toFd, const char* name, const std::string
   struct stat own {};
   if (fstatat(fromFd, name, &own, AT_SYMLINK_NOFOLLOW) != 0) return Unreadable(shownPath);
   if (S_ISDIR(own.st_mode)) {
-    return depth < kMaxDepth ? CopySubfolderAt(fromFd, toFd, name, shownPath, depth, walk) : CopyResult{};
+    const auto same = [&](const struct stat& other) { return own.st_dev == other.st_dev && own.st_ino == other.st_ino; };
+    if (depth >= kMaxDepth || same(walk.target) || same(walk.holder)) return {};
+    return CopySubfolderAt(fromFd, toFd, name, shownPath, depth, walk);
   }
   struct stat target = own;
   if (S_ISLNK(own.st_mode) && fstatat(fromFd, name, &target, 0) != 0) return {};  // a dangling link
@@ -123,6 +127,8 @@ CopyResult CopyFolder(const std::string& from, const std::string& to, const Disk
     return Unreadable(to);
   }
   CopyWalk walk{limits};
+  fstat(toFd, &walk.target);
+  fstatat(toFd, "..", &walk.holder, 0);
   const std::string shown = from.empty() || from.back() == '/' ? from : from + "/";
   const CopyResult result = CopyFolderAt(fromFd, toFd, shown, 0, walk);
   close(fromFd);

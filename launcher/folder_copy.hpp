@@ -1,7 +1,9 @@
 // Copying a disk that is a folder into the private folder. The user's folder
 // is only read. Regular files are copied (also through a link to one);
 // folders are copied with what they hold, links to folders and special files
-// (pipes, devices) are left out, so the copy can neither loop nor block.
+// (pipes, devices) are left out, so the copy can neither loop nor block;
+// nor does it copy the folder it copies into or the one that holds it (when
+// the disk folder holds $TMPDIR).
 #pragma once
 
 #include <string>

@@ -67,7 +67,8 @@ std::string OnlyFileIn(const std::string& folder) {
   std::filesystem::directory_iterator entries(folder, error);
   if (error || entries == std::filesystem::directory_iterator()) return {};
   const std::filesystem::directory_entry first = *entries;
-  if (++entries != std::filesystem::directory_iterator() || !first.is_regular_file(error)) return {};
+  entries.increment(error);
+  if (error || entries != std::filesystem::directory_iterator() || !first.is_regular_file(error)) return {};
   return first.path().filename().string();
 }
 

@@ -54,6 +54,16 @@ TEST_F(FolderCopy, FollowsLinksToFilesOnlyAndLeavesOutPipesAndLoops) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(scratch.File("copy/PIPE"))));
 }
 
+TEST_F(FolderCopy, NeverCopiesTheFolderItCopiesInto) {
+  // As when the disk folder holds $TMPDIR and so qel's private folder.
+  scratch.Write("disk/A.TXT", "a");
+  const std::string privateFolder = scratch.MakeDir("disk/tmp");
+  const std::string into = scratch.MakeDir("disk/tmp/disk");
+  ASSERT_TRUE(launcher::CopyFolder(from, into, {}).Ok());
+  EXPECT_EQ(scratch.Read("disk/tmp/disk/A.TXT"), "a");
+  EXPECT_FALSE(fs::exists(into + "/tmp"));
+}
+
 TEST_F(FolderCopy, StopsPastTheLimits) {
   scratch.Write("disk/A.TXT", std::string(600, 'a'));
   scratch.Write("disk/B.TXT", std::string(600, 'b'));
