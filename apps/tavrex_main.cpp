@@ -1,11 +1,11 @@
 // tavrex: the magazine's text viewer. tavrex [FILE [TEMP-PATH]]
 //
 // A "?" anywhere in the first argument (also -h or --help) prints the usage
-// text on standard output, before any terminal handling; --version prints
-// the version. Otherwise the viewer
-// takes the terminal's alternate screen (80 columns, all rows; at least 80 x
-// 24), shows FILE and gives the terminal back at the end. Exit code 0 after a
-// normal end, 1 after a fatal error (whose text also goes to standard error).
+// text on standard output, before any terminal handling; --version alone
+// prints the version. Otherwise the viewer takes the terminal's alternate
+// screen (80 columns, all rows; at least 80 x 24), shows FILE and gives the
+// terminal back at the end. Exit code 0 after a normal end, 1 after a fatal
+// error (whose text also goes to standard error).
 //
 // Environment:
 //   TAVREX_RAM_BYTES  bytes of memory for the line store's pages (default: half

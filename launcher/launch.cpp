@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <vector>
 
 #include "launcher/disk_source.hpp"
 #include "launcher/floppy_image.hpp"
@@ -99,9 +98,10 @@ CopyResult FillDiskFolder(const std::string& path, const DiskSource& source, con
   return ReadImageInside(folder, limits);
 }
 
+// PATH for the programs qel starts: the menu's and tavrex's folders first.
 std::string SearchPath(const ProgramPlaces& places) {
-  std::vector<std::string> folders = {platform::DirectoryPart(places.menu), places.tavrexDir};
-  std::string path = folders[0] == folders[1] ? folders[0] : folders[0] + ":" + folders[1];
+  const std::string menuFolder = platform::DirectoryPart(places.menu);
+  std::string path = menuFolder == places.tavrexDir ? menuFolder : menuFolder + ":" + places.tavrexDir;
   const char* user = std::getenv("PATH");
   if (user != nullptr && *user != '\0') path += std::string(":") + user;
   return path;
