@@ -1,10 +1,11 @@
 // tavrex: the magazine's text viewer. tavrex [FILE [TEMP-PATH]]
 //
 // A "?" anywhere in the first argument (also -h or --help) prints the usage
-// text on standard output, before any terminal handling. Otherwise the viewer
-// takes the terminal's alternate screen (80 columns, all rows; at least 80 x
-// 24), shows FILE and gives the terminal back at the end. Exit code 0 after a
-// normal end, 1 after a fatal error (whose text also goes to standard error).
+// text on standard output, before any terminal handling; --version alone
+// prints the version. Otherwise the viewer takes the terminal's alternate
+// screen (80 columns, all rows; at least 80 x 24), shows FILE and gives the
+// terminal back at the end. Exit code 0 after a normal end, 1 after a fatal
+// error (whose text also goes to standard error).
 //
 // Environment:
 //   TAVREX_RAM_BYTES  bytes of memory for the line store's pages (default: half
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/version.hpp"
 #include "platform/terminal_console.hpp"
 #include "viewer/startup.hpp"
 #include "viewer/texts.hpp"
@@ -36,6 +38,10 @@ std::size_t RamBudgetFromEnvironment() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && args[0] == "--version") {
+    std::fputs(apps::VersionLine("tavrex").c_str(), stdout);
+    return 0;
+  }
   if (viewer::UsageRequested(args)) {
     std::fputs(viewer::kUsageText.data(), stdout);
     return 0;

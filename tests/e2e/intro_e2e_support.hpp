@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -23,6 +24,9 @@ class IntroDisk : public ::testing::Test {
     e2e::RunOptions options;
     options.cwd = disk.Path();
     options.unset = {"NO_COLOR"};
+    // The sample disk's MAIN.TBC starts the disk menu from PATH.
+    const char* path = std::getenv("PATH");
+    options.env = {std::string("PATH=") + BUILD_DIR + ":" + (path != nullptr ? path : "/usr/bin:/bin")};
     ASSERT_TRUE(on.Start(INTRO_EXE, options));
   }
   void Start() { Start(term); }

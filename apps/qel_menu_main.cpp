@@ -1,0 +1,66 @@
+// qel-menu: the disk's menu. qel-menu [FOLDER]
+//
+// Lists the articles of the disk in FOLDER (the current folder without it),
+// from its MENU.IDX or else its text files, and shows the chosen one with
+// tavrex (found along PATH); the menu comes back when tavrex ends. It runs
+// on the terminal's normal screen, over what the intro left there (80
+// columns, every row; at least 80 x 24), and leaves it blank at the end, the
+// cursor at the top. Started by the intro in MAIN.TBC's place.
+// --help and --version print their text. Exit code 0, or 1 when the
+// terminal cannot be used (or FOLDER cannot be entered).
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "apps/version.hpp"
+#include "menu/article_list.hpp"
+#include "menu/menu_loop.hpp"
+#include "menu/tavrex_reader.hpp"
+#include "menu/texts.hpp"
+#include "platform/terminal_console.hpp"
+#include "toolkit/toolkit.hpp"
+
+int main(int argc, char** argv) {
+  const std::string first = argc > 1 ? argv[1] : "";
+  if (first == "-h" || first == "--help") {
+    std::fputs(menu::kHelpText.data(), stdout);
+    return 0;
+  }
+  if (first == "--version") {
+    std::fputs(apps::VersionLine("qel-menu").c_str(), stdout);
+    return 0;
+  }
+  if (argc > 2 || (first.size() > 1 && first[0] == '-' && first != "--")) {
+    std::fputs(menu::kHelpText.data(), stderr);
+    return 1;
+  }
+  const std::string folder = argc > 1 && first != "--" ? first : ".";
+  if (chdir(folder.c_str()) != 0) {
+    std::perror(("qel-menu: " + folder).c_str());
+    return 1;
+  }
+  menu::MenuState state;
+  menu::DiskContents contents = menu::ReadDiskContents(".");
+  state.Heading = std::move(contents.Heading);
+  state.Articles = std::move(contents.Articles);
+
+  platform::TerminalOptions options;
+  options.mode = platform::ScreenMode::Normal;
+  options.rows = 0;
+  options.columns = 80;
+  options.minRows = 24;
+  options.minColumns = 80;
+  options.keysRaiseSignals = false;
+  std::string error;
+  auto console = platform::OpenTerminal(options, error);
+  if (!console) {
+    std::fprintf(stderr, "%s\n(%s)\n", menu::kScreenTooSmall.data(), error.c_str());
+    return 1;
+  }
+  toolkit::Toolkit tk(*console);
+  menu::TavrexReader reader;
+  menu::RunMenu(tk, state, reader);
+  tk.Release();
+  return 0;
+}

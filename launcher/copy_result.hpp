@@ -1,0 +1,33 @@
+// How taking a disk's files into the private folder went, with what is
+// needed to say why it failed.
+#pragma once
+
+#include <string>
+
+#include "launcher/disk_limits.hpp"
+
+namespace launcher {
+
+enum class CopyProblem {
+  None,
+  TooLarge,     // past the limits in bytes or entries
+  UnsafeName,   // a name that leads outside the folder (detail: the name)
+  Link,         // a link in an archive or image (detail: its name)
+  Encrypted,    // an archive entry behind a password (detail: its name)
+  Damaged,      // the tool could not read the archive or image (detail: its words)
+  ToolMissing,  // the tool is not installed (detail: its name)
+  Unreadable,   // a file or folder of the disk could not be read (detail: path and reason)
+  Truncated,    // an image (inside an archive) shorter than its boot sector says (detail: that size)
+  Interrupted,  // a terminating signal came
+};
+
+struct CopyResult {
+  CopyProblem problem = CopyProblem::None;
+  std::string detail;
+  bool Ok() const { return problem == CopyProblem::None; }
+};
+
+// Checks what lies in root after a tool wrote it: within limits, no links.
+CopyResult CheckCopiedTree(const std::string& root, const DiskLimits& limits);
+
+}  // namespace launcher

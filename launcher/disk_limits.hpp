@@ -1,0 +1,31 @@
+// What qel takes from a disk at most, and the rules every name taken from an
+// archive or an image must keep: a disk of that time holds a few hundred
+// kilobytes, so anything far beyond is refused rather than unpacked.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace launcher {
+
+struct DiskLimits {
+  std::uint64_t maxBytes = 64ull * 1024 * 1024;  // all files together
+  std::uint64_t maxEntries = 4096;               // files and folders together
+};
+
+// True when name (as an archive or an image lists it) stays inside the
+// folder it is unpacked in: relative, with no ".." component ("/" and "\"
+// both count as separators) and no control character.
+bool NameStaysInside(std::string_view name);
+
+// What a tree holds, counted without following links.
+struct TreeCount {
+  std::uint64_t bytes = 0;
+  std::uint64_t entries = 0;
+  std::string link;   // the first link or special file found (relative path), if any
+  bool complete = true;  // false when a folder could not be read
+};
+TreeCount CountTree(const std::string& root);
+
+}  // namespace launcher

@@ -1,0 +1,126 @@
+// mtools through posix_spawn: "-i /dev/fd/3" names the image, "::" its root.
+// An empty disk makes mdir and mcopy report that "::" is not found; that is
+// told apart from an unreadable image by the listing's own words.
+#include "launcher/floppy_image.hpp"
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <vector>
+
+#include "launcher/process_spawn.hpp"
+#include "platform/signal_relay.hpp"
+
+namespace launcher {
+
+namespace {
+
+constexpr std::string_view kRootPrefix = "::/";
+const std::string kImageArgument = "/dev/fd/3";
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+// The number made of the digits of text, blanks between them skipped.
+std::optional<std::uint64_t> GroupedNumber(std::string_view text) {
+  std::uint64_t value = 0;
+  bool any = false;
+  for (char c : text) {
+    if (c == ' ') continue;
+    if (c < '0' || c > '9' || value > (UINT64_MAX - 9) / 10) return std::nullopt;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+    any = true;
+  }
+  return any ? std::optional<std::uint64_t>(value) : std::nullopt;
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+CopyResult ToolFailure(const ToolResult& result, std::string_view tool) {
+  if (!result.found) return {CopyProblem::ToolMissing, std::string(tool)};
+  if (platform::ReceivedSignal() != 0) return {CopyProblem::Interrupted, {}};
+  if (result.started && WIFSIGNALED(result.waitStatus) && WTERMSIG(result.waitStatus) == SIGXFSZ) {
+    return {CopyProblem::TooLarge, {}};
+  }
+  return {CopyProblem::Damaged, std::string(tool) + ": " + FirstLine(result.errors)};
+}
+
+bool SaysEmpty(const ToolResult& result) {
+  return result.started && result.output.empty() && result.errors.find("not found") != std::string::npos;
+}
+
+ToolResult Mtools(std::string tool, std::vector<std::string> args, int imageFd) {
+  ToolRun run;
+  run.tool = std::move(tool);
+  run.args = {"-i", kImageArgument};
+  run.args.insert(run.args.end(), args.begin(), args.end());
+  run.diskFd = imageFd;
+  return RunTool(run);
+}
+
+}  // namespace
+
+std::optional<ImageNames> ParseBareListing(std::string_view listing) {
+  ImageNames names;
+  for (std::string_view line : Lines(listing)) {
+    if (line.empty()) continue;
+    if (line.substr(0, kRootPrefix.size()) != kRootPrefix) return std::nullopt;
+    std::string_view name = line.substr(kRootPrefix.size());
+    if (!name.empty() && name.back() == '/') name.remove_suffix(1);
+    ++names.entries;
+    if (!NameStaysInside(name) && names.unsafeName.empty()) names.unsafeName = std::string(name);
+  }
+  return names;
+}
+
+std::optional<std::uint64_t> ParseListedBytes(std::string_view listing) {
+  std::optional<std::uint64_t> total;
+  for (std::string_view line : Lines(listing)) {
+    const std::size_t bytes = line.rfind(" bytes");
+    if (bytes == std::string_view::npos || bytes + 6 != line.size()) continue;
+    std::size_t files = line.find(" files ");
+    std::size_t word = 7;
+    if (files == std::string_view::npos) {
+      files = line.find(" file ");
+      word = 6;
+    }
+    if (files == std::string_view::npos || files + word > bytes) continue;
+    if (const auto value = GroupedNumber(line.substr(files + word, bytes - files - word))) total = value;
+  }
+  return total;
+}
+
+CopyResult ReadFloppyImage(int imageFd, const std::string& to, const DiskLimits& limits) {
+  const ToolResult bare = Mtools("mdir", {"-/", "-b", "-a", "::"}, imageFd);
+  if (SaysEmpty(bare)) return {};
+  if (!bare.Succeeded() || bare.outputCut) return ToolFailure(bare, "mdir");
+  const auto names = ParseBareListing(bare.output);
+  if (!names) return {CopyProblem::Damaged, "mdir: " + FirstLine(bare.output)};
+  if (!names->unsafeName.empty()) return {CopyProblem::UnsafeName, names->unsafeName};
+  if (names->entries > limits.maxEntries) return {CopyProblem::TooLarge, {}};
+
+  const ToolResult full = Mtools("mdir", {"-/", "-a", "::"}, imageFd);
+  if (!full.Succeeded() || full.outputCut) return ToolFailure(full, "mdir");
+  const auto bytes = ParseListedBytes(full.output);
+  if (!bytes) return {CopyProblem::Damaged, "mdir: " + FirstLine(full.output)};
+  if (*bytes > limits.maxBytes) return {CopyProblem::TooLarge, {}};
+
+  ToolRun copy;
+  copy.tool = "mcopy";
+  copy.args = {"-i", kImageArgument, "-s", "-n", "-m", "::*", to};
+  copy.diskFd = imageFd;
+  copy.fileSizeLimit = limits.maxBytes + 1;
+  const ToolResult copied = RunTool(copy);
+  if (!copied.Succeeded()) return ToolFailure(copied, "mcopy");
+  return CheckCopiedTree(to, limits);
+}
+
+}  // namespace launcher

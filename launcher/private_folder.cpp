@@ -1,0 +1,100 @@
+// The removal walks the tree with openat/unlinkat on descriptors, so a link
+// or a renamed folder inside it can never lead the walk outside.
+#include "launcher/private_folder.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace launcher {
+
+namespace {
+
+constexpr int kMaxDepth = 64;
+
+bool RemoveEntriesAt(int dirFd, int depth);
+
+// Removes the entry name of the folder dirFd, a folder with all it holds.
+bool RemoveEntryAt(int dirFd, const char* name, int depth) {
+  struct stat info {};
+  if (fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+  if (!S_ISDIR(info.st_mode)) return unlinkat(dirFd, name, 0) == 0 || errno == ENOENT;
+  if (depth >= kMaxDepth) return false;
+  if ((info.st_mode & S_IRWXU) != S_IRWXU) fchmodat(dirFd, name, info.st_mode | S_IRWXU, 0);
+  const int fd = openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool emptied = RemoveEntriesAt(fd, depth + 1);
+  close(fd);
+  return emptied && (unlinkat(dirFd, name, AT_REMOVEDIR) == 0 || errno == ENOENT);
+}
+
+bool RemoveEntriesAt(int dirFd, int depth) {
+  const int listFd = dup(dirFd);
+  DIR* dir = listFd >= 0 ? fdopendir(listFd) : nullptr;
+  if (dir == nullptr) {
+    if (listFd >= 0) close(listFd);
+    return false;
+  }
+  std::vector<std::string> names;
+  while (const dirent* entry = readdir(dir)) {
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.emplace_back(entry->d_name);
+  }
+  closedir(dir);
+  bool all = true;
+  for (const std::string& name : names) all = RemoveEntryAt(dirFd, name.c_str(), depth) && all;
+  return all;
+}
+
+}  // namespace
+
+std::string TemporaryRoot() {
+  const char* tmpdir = std::getenv("TMPDIR");
+  struct stat info {};
+  if (tmpdir != nullptr && *tmpdir == '/' && stat(tmpdir, &info) == 0 && S_ISDIR(info.st_mode)) return tmpdir;
+  return "/tmp";
+}
+
+bool RemoveTree(const std::string& path) {
+  const std::string::size_type slash = path.rfind('/');
+  const std::string parent = slash == 0 ? "/" : slash == std::string::npos ? "." : path.substr(0, slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const int parentFd = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (parentFd < 0) return false;
+  const bool removed = RemoveEntryAt(parentFd, name.c_str(), 0);
+  close(parentFd);
+  return removed;
+}
+
+std::optional<PrivateFolder> PrivateFolder::Create(std::string& error) {
+  std::string root = TemporaryRoot();
+  while (root.size() > 1 && root.back() == '/') root.pop_back();
+  std::string pattern = (root == "/" ? "" : root) + "/qel-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) {
+    error = root + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  PrivateFolder folder(pattern);
+  if (mkdir(folder.DiskPath().c_str(), 0700) != 0) {
+    error = folder.DiskPath() + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  return folder;
+}
+
+PrivateFolder::PrivateFolder(PrivateFolder&& other) noexcept : path_(std::move(other.path_)) { other.path_.clear(); }
+
+PrivateFolder::~PrivateFolder() { Remove(); }
+
+void PrivateFolder::Remove() {
+  if (path_.empty()) return;
+  RemoveTree(path_);
+  path_.clear();
+}
+
+}  // namespace launcher

@@ -1,0 +1,172 @@
+// posix_spawn with file actions: the child's descriptors are set up by the
+// spawn itself, so nothing runs between fork and exec that qel wrote.
+#include "launcher/process_spawn.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/signal_relay.hpp"
+#include "platform/fd_io.hpp"
+
+extern char** environ;
+
+namespace launcher {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kToolFolders = {"/usr/local/bin", "/usr/bin", "/bin"};
+constexpr std::size_t kMaxToolErrors = 4096;
+constexpr int kToolDiskFd = 3;
+
+// The tools' environment: nothing of the user's (UNZIP and ZIPINFO options,
+// MTOOLSRC) may change what they do; names come out as UTF-8.
+const std::vector<std::string> kToolEnvironment = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8", "MTOOLS_SKIP_CHECK=1"};
+
+std::vector<char*> Pointers(const std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (const std::string& s : strings) pointers.push_back(const_cast<char*>(s.c_str()));
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Drains the tool's two pipes until both are closed.
+void DrainPipes(int outFd, int errFd, ToolResult& result) {
+  pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+  int open = 2;
+  char buffer[65536];
+  while (open > 0) {
+    if (poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      const ssize_t n = platform::ReadSome(fds[i].fd, buffer, sizeof buffer);
+      if (n <= 0) {
+        fds[i].fd = -1;
+        --open;
+        continue;
+      }
+      std::string& to = i == 0 ? result.output : result.errors;
+      const std::size_t cap = i == 0 ? kMaxToolOutput : kMaxToolErrors;
+      const std::size_t room = cap - std::min(to.size(), cap);
+      if (i == 0 && static_cast<std::size_t>(n) > room) result.outputCut = true;
+      to.append(buffer, std::min(static_cast<std::size_t>(n), room));
+    }
+  }
+}
+
+// The spawn itself, with the file-size limit in force for the child only
+// (limits are inherited; qel's own is put back at once).
+pid_t SpawnTool(const std::string& path, const ToolRun& run, int outFd, int errFd) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+  if (run.diskFd >= 0) posix_spawn_file_actions_adddup2(&actions, run.diskFd, kToolDiskFd);
+  if (!run.workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, run.workDir.c_str());
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
+
+  std::vector<std::string> argv = {run.tool};
+  argv.insert(argv.end(), run.args.begin(), run.args.end());
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  if (run.fileSizeLimit != 0) {
+    rlimit limited = saved;
+    if (saved.rlim_max == RLIM_INFINITY || run.fileSizeLimit < saved.rlim_max) limited.rlim_cur = run.fileSizeLimit;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  pid_t pid = -1;
+  const int error = posix_spawn(&pid, path.c_str(), &actions, &attributes, Pointers(argv).data(),
+                                Pointers(kToolEnvironment).data());
+  if (run.fileSizeLimit != 0) setrlimit(RLIMIT_FSIZE, &saved);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  return error == 0 ? pid : -1;
+}
+
+}  // namespace
+
+bool ToolResult::Succeeded() const { return started && WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0; }
+
+std::string FindTool(std::string_view tool) {
+  for (std::string_view folder : kToolFolders) {
+    const std::string path = std::string(folder) + "/" + std::string(tool);
+    if (access(path.c_str(), X_OK) == 0) return path;
+  }
+  return {};
+}
+
+ToolResult RunTool(const ToolRun& run) {
+  ToolResult result;
+  const std::string path = FindTool(run.tool);
+  result.found = !path.empty();
+  if (!result.found) return result;
+  int out[2];
+  int err[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return result;
+  if (pipe2(err, O_CLOEXEC) != 0) {
+    close(out[0]);
+    close(out[1]);
+    return result;
+  }
+  const pid_t pid = SpawnTool(path, run, out[1], err[1]);
+  close(out[1]);
+  close(err[1]);
+  if (pid > 0) {
+    platform::RelayTo(pid);
+    result.started = true;
+    DrainPipes(out[0], err[0], result);
+    result.waitStatus = platform::WaitForChild(pid);
+  }
+  close(out[0]);
+  close(err[0]);
+  return result;
+}
+
+int RunProgramInFolder(const std::string& program, const std::string& folder, const std::string& pathValue) {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (std::strncmp(*entry, "PATH=", 5) != 0) environment.emplace_back(*entry);
+  }
+  environment.push_back("PATH=" + pathValue);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+  const std::string name = program.substr(program.rfind('/') + 1);
+  const std::vector<std::string> argv = {name};
+  pid_t pid = -1;
+  const int error = posix_spawn(&pid, program.c_str(), &actions, &attributes, Pointers(argv).data(),
+                                Pointers(environment).data());
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) {
+    errno = error;
+    return -1;
+  }
+  platform::RelayTo(pid);
+  return platform::WaitForChild(pid);
+}
+
+}  // namespace launcher

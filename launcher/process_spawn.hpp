@@ -1,0 +1,49 @@
+// Starting other programs from qel, always with posix_spawn and an argument
+// vector (never through a shell): the tools that read a disk (mtools,
+// unzip), and the intro or the menu on the terminal.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace launcher {
+
+// A tool that reads a disk: found in a fixed list of system folders (never
+// along the user's PATH), run in a session of its own (no terminal to ask
+// questions on), with standard input from /dev/null, a small fixed
+// environment, and the disk as descriptor 3.
+struct ToolRun {
+  std::string tool;               // "mcopy", "unzip", ...
+  std::vector<std::string> args;  // after the tool's name
+  int diskFd = -1;                // given to the tool as descriptor 3 (/dev/fd/3); -1: none
+  std::string workDir;            // the tool's working directory; empty: qel's own
+  std::uint64_t fileSizeLimit = 0;  // the largest file the tool may write; 0: no limit
+};
+
+struct ToolResult {
+  bool found = false;      // false: the tool is not installed
+  bool started = false;    // false: it could not be started
+  int waitStatus = 0;
+  std::string output;      // its standard output (at most kMaxToolOutput bytes)
+  bool outputCut = false;  // true when it wrote more than that
+  std::string errors;      // the start of its standard error
+  bool Succeeded() const;  // ran and exited with 0
+};
+
+constexpr std::size_t kMaxToolOutput = 8 * 1024 * 1024;
+
+// The tool's path in the fixed tool folders, or empty.
+std::string FindTool(std::string_view tool);
+// Runs the tool to its end; terminating signals reach it through the relay.
+ToolResult RunTool(const ToolRun& run);
+
+// A program on the terminal: run in folder, with the environment of qel
+// except PATH, which is pathValue. Returns the wait status, or -1 when it
+// could not be started (errno set).
+int RunProgramInFolder(const std::string& program, const std::string& folder, const std::string& pathValue);
+
+}  // namespace launcher

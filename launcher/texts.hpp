@@ -1,0 +1,77 @@
+// qel's own texts: the help text and every message, in Dutch like the rest
+// of the disk, in plain ASCII so that any terminal shows them. A message is
+// written to standard error as "qel: " and the text; "%1" and "%2" stand for
+// the words filled in (the disk's name first).
+#pragma once
+
+#include <string_view>
+
+namespace launcher {
+
+constexpr std::string_view kHelpText =
+    "Gebruik: qel [DISKETTE]\n"
+    "\n"
+    "Start een diskette van het diskettemagazine QEL, zoals de PC het deed: eerst\n"
+    "de intro met het titelscherm, dan het menu van de diskette, waarin je de\n"
+    "artikelen met tavrex leest. DISKETTE is een map, een diskettebeeld (.IMG, .IMA,\n"
+    ".VFD, .DSK, .360, .720, .144 en dergelijke) of een ZIP-archief (ook een .IMZ met\n"
+    "een diskettebeeld erin). Zonder DISKETTE start de diskette die bij qel hoort.\n"
+    "\n"
+    "  -h, --help      deze tekst\n"
+    "      --version   de versie\n"
+    "      --kind      zegt wat voor diskette DISKETTE is, zonder iets te starten\n"
+    "\n"
+    "De diskette zelf blijft onaangeroerd: qel werkt op een kopie in een eigen\n"
+    "tijdelijke map, die aan het einde weer verdwijnt. Diskettebeelden leest qel\n"
+    "met mtools, ZIP-archieven met unzip.\n"
+    "\n"
+    "Afsluitcode: 0, die van de intro, of 2 als de diskette niet te lezen is.\n";
+
+constexpr std::string_view kTooManyArguments = "een diskette tegelijk, graag; qel --help zegt meer";
+constexpr std::string_view kUnknownOption = "onbekende optie %1; qel --help zegt meer";
+constexpr std::string_view kMissing = "%1: die map of dat bestand bestaat niet";
+constexpr std::string_view kUnreadable = "%1: niet te lezen (%2)";
+constexpr std::string_view kUnknownKind =
+    "%1: dat is geen diskette die qel kent (geen map, geen diskettebeeld van een PC en geen "
+    "ZIP-archief). Een tekstbestand lees je met tavrex";
+constexpr std::string_view kImageDisk =
+    "%1: dit is een ImageDisk-bestand (IMD), geen gewoon diskettebeeld. Zet het eerst om met "
+    "dsktrans uit het pakket libdsk-utils:\n  dsktrans -itype imd -otype raw %1 diskette.img";
+constexpr std::string_view kTeleDisk =
+    "%1: dit is een TeleDisk-bestand (TD0), geen gewoon diskettebeeld. Zet het eerst om met "
+    "dsktrans uit het pakket libdsk-utils:\n  dsktrans -itype tele -otype raw %1 diskette.img";
+constexpr std::string_view kCpcImage =
+    "%1: dit is een diskettebeeld van een Amstrad CPC, geen PC-diskette; qel leest alleen "
+    "diskettes van de PC (MS-DOS)";
+constexpr std::string_view kTruncated =
+    "%1: dit diskettebeeld is afgebroken: de diskette hoort %2 bytes te tellen, het bestand is "
+    "korter. Kopieer het opnieuw";
+constexpr std::string_view kTooLarge =
+    "%1: te groot voor een diskette; qel neemt er hoogstens 64 MB en 4096 bestanden van en "
+    "is gestopt";
+constexpr std::string_view kUnsafeName =
+    "%1: bevat een naam die buiten de diskette wijst (%2); qel pakt dit niet uit";
+constexpr std::string_view kLink = "%1: bevat een koppeling (%2); qel pakt dit niet uit";
+constexpr std::string_view kEncrypted =
+    "%1: %2 is met een wachtwoord beveiligd; qel pakt dit archief niet uit";
+constexpr std::string_view kDamaged = "%1: niet te lezen als diskette (%2)";
+constexpr std::string_view kToolMissing =
+    "%1: om dit te lezen is %2 nodig, maar dat ontbreekt; installeer het pakket "
+    "(scripts/setup doet het, of apt-get install %2)";
+constexpr std::string_view kNoPrivateFolder = "geen eigen tijdelijke map te maken (%1)";
+constexpr std::string_view kPartMissing = "een onderdeel van qel ontbreekt: %1";
+constexpr std::string_view kNoTerminal =
+    "de diskette wil een terminal: start qel in een terminalvenster";
+constexpr std::string_view kCannotStart = "%1 is niet te starten (%2)";
+
+// The words of --kind, one for each kind of disk.
+constexpr std::string_view kKindFolder = "map";
+constexpr std::string_view kKindImage = "diskettebeeld";
+constexpr std::string_view kKindZip = "zip";
+constexpr std::string_view kKindImageDisk = "imagedisk";
+constexpr std::string_view kKindTeleDisk = "teledisk";
+constexpr std::string_view kKindCpc = "cpc";
+constexpr std::string_view kKindTruncated = "afgebroken-diskettebeeld";
+constexpr std::string_view kKindNone = "geen-diskette";
+
+}  // namespace launcher

@@ -1,0 +1,145 @@
+// Finding a disk's articles. Only the first few kilobytes of each file are
+// read, for its title; a file with a NUL byte among them is a program or
+// data, not an article, and is left out of the listing.
+#include "menu/article_list.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+
+#include "menu/index_file.hpp"
+#include "menu/texts.hpp"
+#include "platform/code_page.hpp"
+#include "platform/dos_files.hpp"
+#include "platform/fd_io.hpp"
+#include "toolkit/text.hpp"
+
+namespace menu {
+
+namespace {
+
+constexpr std::size_t kHeadBytes = 8192;
+constexpr int kMaxDepth = 3;
+constexpr std::array<std::string_view, 8> kTextExtensions = {"TXT", "DOC", "ASC", "NFO", "DIZ", "ME", "1ST", "MIJ"};
+constexpr std::array<std::string_view, 3> kTextNames = {"README", "LEESMIJ", "LEESDIT"};
+constexpr std::array<std::string_view, 2> kIntroFiles = {"R.ASC", "REMS.ASC"};
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string ReadHead(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string head(kHeadBytes, '\0');
+  const ssize_t n = platform::ReadFully(fd, head.data(), head.size());
+  close(fd);
+  head.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  return head;
+}
+
+Article MakeArticle(const std::string& path, std::string title) {
+  Article article{path, std::move(title), AsCp437(platform::NamePart(path))};
+  if (article.Title.empty()) article.Title = FirstLineTitle(ReadHead(path));
+  if (article.Title.empty()) article.Title = article.ShownName;
+  return article;
+}
+
+// The index's articles that exist (a name in code page 437 is also tried as UTF-8).
+std::vector<Article> ArticlesOfIndex(const std::string& folder, const IndexFile& index) {
+  std::vector<Article> articles;
+  for (const IndexEntry& entry : index.Entries) {
+    std::string found = platform::MatchPath(platform::JoinPath(folder, entry.FileName));
+    if (found.empty()) found = platform::MatchPath(platform::JoinPath(folder, platform::Cp437ToUtf8(entry.FileName)));
+    if (!found.empty() && IsRegularFile(found)) articles.push_back(MakeArticle(found, entry.Title));
+  }
+  return articles;
+}
+
+bool IsIntroFile(std::string_view name) {
+  return std::any_of(kIntroFiles.begin(), kIntroFiles.end(),
+                     [&](std::string_view intro) { return platform::SameNameIgnoringCase(name, intro); });
+}
+
+std::vector<std::string> SortedNames(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (const dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
+    }
+    closedir(dir);
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return toolkit::UpperCase(a) < toolkit::UpperCase(b);
+  });
+  return names;
+}
+
+// The text-like files of folder, then those of its folders.
+void CollectTextFiles(const std::string& folder, int depth, std::vector<Article>& articles) {
+  std::vector<std::string> folders;
+  for (const std::string& name : SortedNames(folder)) {
+    const std::string path = platform::JoinPath(folder, name);
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) continue;
+    if (S_ISDIR(info.st_mode)) {
+      folders.push_back(path);
+    } else if (S_ISREG(info.st_mode) && IsTextLikeName(name) && !(depth == 0 && IsIntroFile(name))) {
+      const std::string head = ReadHead(path);
+      if (head.find('\0') == std::string::npos) articles.push_back(MakeArticle(path, FirstLineTitle(head)));
+    }
+  }
+  if (depth + 1 >= kMaxDepth) return;
+  for (const std::string& sub : folders) CollectTextFiles(sub, depth + 1, articles);
+}
+
+}  // namespace
+
+std::string FirstLineTitle(std::string_view bytes) {
+  const std::string text = AsCp437(bytes.substr(0, bytes.find('\x1A')));
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find_first_of("\r\n");
+    std::string line(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    std::replace(line.begin(), line.end(), '\t', ' ');
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    return line.substr(first, line.find_last_not_of(' ') - first + 1);
+  }
+  return {};
+}
+
+bool IsTextLikeName(std::string_view name) {
+  const std::string upper = toolkit::UpperCase(name);
+  const std::size_t dot = upper.rfind('.');
+  if (dot == std::string::npos) {
+    return std::find(kTextNames.begin(), kTextNames.end(), upper) != kTextNames.end();
+  }
+  const std::string_view extension = std::string_view(upper).substr(dot + 1);
+  return std::find(kTextExtensions.begin(), kTextExtensions.end(), extension) != kTextExtensions.end();
+}
+
+DiskContents ReadDiskContents(const std::string& folder) {
+  DiskContents contents;
+  const std::string indexPath = platform::MatchPath(platform::JoinPath(folder, kIndexFileName));
+  if (!indexPath.empty() && IsRegularFile(indexPath)) {
+    const int fd = open(indexPath.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string bytes(256 * 1024, '\0');
+    const ssize_t n = fd >= 0 ? platform::ReadFully(fd, bytes.data(), bytes.size()) : -1;
+    if (fd >= 0) close(fd);
+    bytes.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    const IndexFile index = ParseIndexFile(bytes);
+    contents.Heading = index.Heading;
+    contents.Articles = ArticlesOfIndex(folder, index);
+  }
+  if (contents.Articles.empty()) CollectTextFiles(folder, 0, contents.Articles);
+  return contents;
+}
+
+}  // namespace menu

@@ -1,0 +1,36 @@
+// The articles of a disk, as the menu lists them: from the disk's index file
+// when it has one with at least one article that exists, else every
+// text-like file (.TXT .DOC .ASC .NFO .DIZ .ME .1ST .MIJ, README, LEESMIJ,
+// LEESDIT; but not the intro's R.ASC and REMS.ASC), the disk's top folder
+// first and then its folders, each in name order, titled by its first
+// non-blank line.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace menu {
+
+struct Article {
+  std::string Path;       // the file to open, as found (the disk folder's path in front)
+  std::string Title;      // code page 437
+  std::string ShownName;  // code page 437: the file's name as the menu shows it
+};
+
+struct DiskContents {
+  std::string Heading;  // code page 437; empty when the disk gives none
+  std::vector<Article> Articles;
+};
+
+// The articles of the disk in folder.
+DiskContents ReadDiskContents(const std::string& folder);
+
+// The first non-blank line of a text file's bytes, as code page 437 (see
+// AsCp437), tabs as blanks, without blanks around it; empty when there is none.
+std::string FirstLineTitle(std::string_view bytes);
+
+// True for the names of text-like files (see above), without regard to case.
+bool IsTextLikeName(std::string_view name);
+
+}  // namespace menu

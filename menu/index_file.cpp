@@ -1,0 +1,97 @@
+// Reading MENU.IDX line by line; a line ends at CR, LF or both.
+#include "menu/index_file.hpp"
+
+#include "platform/code_page.hpp"
+#include "platform/utf8.hpp"
+
+namespace menu {
+
+namespace {
+
+constexpr char kCtrlZ = 0x1A;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// True when text is UTF-8 with a character beyond ASCII; a character cut
+// off at the very end does not count against it.
+bool IsUtf8Beyond7Bit(std::string_view text) {
+  bool beyond = false;
+  while (!text.empty()) {
+    const platform::Utf8Char c = platform::DecodeUtf8(text);
+    if (c.status == platform::Utf8Status::Incomplete) break;
+    if (c.status == platform::Utf8Status::Invalid) return false;
+    beyond = beyond || c.length > 1;
+    text.remove_prefix(c.length);
+  }
+  return beyond;
+}
+
+std::string Title(std::string_view raw, bool utf8) {
+  return utf8 ? platform::Utf8ToCp437(raw) : std::string(raw);
+}
+
+// One entry line: the name (quoted, or up to the first blank), then the title.
+IndexEntry ParseEntry(std::string_view line, bool utf8) {
+  IndexEntry entry;
+  std::string_view rest;
+  if (line.front() == '"') {
+    const std::size_t close = line.find('"', 1);
+    entry.FileName = std::string(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+    rest = close == std::string_view::npos ? std::string_view() : line.substr(close + 1);
+  } else {
+    std::size_t end = 0;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    entry.FileName = std::string(line.substr(0, end));
+    rest = line.substr(end);
+  }
+  for (char& c : entry.FileName) {
+    if (c == '\\') c = '/';
+  }
+  entry.Title = Title(Trim(rest), utf8);
+  return entry;
+}
+
+}  // namespace
+
+std::string AsCp437(std::string_view text) {
+  return IsUtf8Beyond7Bit(text) ? platform::Utf8ToCp437(text) : std::string(text);
+}
+
+bool NameStaysOnDisk(std::string_view name) {
+  if (name.empty() || name.front() == '/') return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    if (name.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+IndexFile ParseIndexFile(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find(kCtrlZ));
+  const bool utf8 = IsUtf8Beyond7Bit(bytes);
+  IndexFile index;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find_first_of("\r\n");
+    const std::string_view line = Trim(bytes.substr(0, end));
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    if (line.empty() || line.front() == ';') continue;
+    if (line.front() == '*') {
+      if (index.Heading.empty()) index.Heading = Title(Trim(line.substr(1)), utf8);
+      continue;
+    }
+    IndexEntry entry = ParseEntry(line, utf8);
+    if (NameStaysOnDisk(entry.FileName)) index.Entries.push_back(std::move(entry));
+  }
+  return index;
+}
+
+}  // namespace menu

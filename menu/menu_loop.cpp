@@ -1,0 +1,83 @@
+// The loop: draw, wait for a key, carry it out.
+#include "menu/menu_loop.hpp"
+
+#include "menu/colours.hpp"
+#include "menu/menu_screen.hpp"
+#include "menu/texts.hpp"
+#include "platform/code_page.hpp"
+#include "toolkit/text.hpp"
+
+namespace menu {
+
+namespace {
+
+constexpr int kGrowDelayMs = 3;
+constexpr std::uint8_t kBlankAttr = 0x07;
+
+void SetToolkitOptions(toolkit::Toolkit& tk) {
+  toolkit::Settings& s = tk.settings;
+  s.BreakCheck = false;
+  s.WindowShadows = true;
+  s.GrowWindows = true;
+  s.GrowDelay = kGrowDelayMs;
+  s.MapMonoColours = false;
+  tk.ReinitScreen();
+}
+
+std::string WindowTitle(const MenuState& state) {
+  return " " + (state.Heading.empty() ? std::string(kDefaultHeading) : state.Heading) + " ";
+}
+
+void ReadChosen(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
+  const std::string& path = state.Articles[static_cast<std::size_t>(state.Selected)].Path;
+  // tavrex takes a "?" in its first argument as a request for its usage text.
+  if (path.find('?') != std::string::npos) {
+    state.Notice = kQuestionMarkName;
+    return;
+  }
+  tk.Present();
+  tk.Suspend();
+  const ReadOutcome outcome = reader.Read(path);
+  tk.Resume();
+  state.Notice = NoticeFor(outcome);
+}
+
+}  // namespace
+
+std::string NoticeFor(const ReadOutcome& outcome) {
+  if (!outcome.found) return std::string(kViewerMissing);
+  if (!outcome.started) return std::string(kViewerNotStarted);
+  if (outcome.exitCode == 0) return {};
+  if (!outcome.errorLine.empty()) return "tavrex: " + platform::Utf8ToCp437(outcome.errorLine);
+  return std::string(kViewerFailedPrefix) + " (" + toolkit::LongToText(outcome.exitCode) + ")";
+}
+
+void RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
+  SetToolkitOptions(tk);
+  const MenuColours colours = ChooseMenuColours(tk);
+  tk.settings.ShadowColour = 0x07;
+  state.ListRows = ListRowsFor(tk.ScreenRows());
+  KeepSelectionInView(state);
+  // Beneath the menu a blank screen, which is what stays when it ends (the
+  // menu runs on the terminal's normal screen, over what the intro left).
+  tk.settings.GrowWindows = false;
+  const auto blank = tk.NewWindow(1, 1, tk.ScreenColumns(), tk.ScreenRows(), false, true, kBlankAttr, kBlankAttr,
+                                  kBlankAttr, "");
+  if (!blank || !tk.ShowWindow(*blank)) return;
+  tk.settings.GrowWindows = true;
+  const auto window = tk.NewWindow(1, 1, tk.ScreenColumns(), tk.ScreenRows(), true, true, colours.Text,
+                                   colours.Frame, colours.Status, WindowTitle(state));
+  if (!window || !tk.ShowWindow(*window)) return;
+  tk.HideCursor();
+  for (;;) {
+    DrawMenu(tk, state, colours);
+    const MenuAction action = HandleMenuKey(state, tk.WaitKey());
+    if (action == MenuAction::Quit) break;
+    if (action == MenuAction::Read) ReadChosen(tk, state, reader);
+  }
+  tk.CloseTopWindow();
+  tk.SetCursor(1, 1);
+  tk.ShowCursor();
+}
+
+}  // namespace menu

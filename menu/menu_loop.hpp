@@ -1,0 +1,38 @@
+// The menu from start to end: the window grows, the list waits for keys, an
+// article opens in the viewer with the display given to it meanwhile, and
+// the menu comes back as it was when the viewer ends.
+#pragma once
+
+#include <string>
+
+#include "menu/menu_state.hpp"
+#include "toolkit/toolkit.hpp"
+
+namespace menu {
+
+// How showing an article went.
+struct ReadOutcome {
+  bool found = true;      // false: no viewer to show it with
+  bool started = true;    // false: the viewer could not be started
+  int exitCode = 0;       // the viewer's exit code
+  std::string errorLine;  // the first line the viewer wrote on standard error
+};
+
+// What shows an article: the real one runs tavrex (tavrex_reader.hpp), a
+// test's own records the calls.
+class ArticleReader {
+ public:
+  virtual ~ArticleReader() = default;
+  // Shows the file at path; the display is the reader's meanwhile.
+  virtual ReadOutcome Read(const std::string& path) = 0;
+};
+
+// Runs the menu on tk (its settings and colours are set here) until Esc or
+// q; the window is closed at the end, leaving a blank screen with the cursor
+// at the top left. state.Articles and state.Heading are filled in by the caller.
+void RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader);
+
+// The notice (code page 437) for an outcome; empty when all went well.
+std::string NoticeFor(const ReadOutcome& outcome);
+
+}  // namespace menu

@@ -1,0 +1,98 @@
+// Columns of a list row (inside the frame, columns 3-78): the number right
+// aligned in 3 columns with a dot, the title in 52, the file name in 15.
+#include "menu/menu_screen.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "menu/texts.hpp"
+#include "toolkit/text.hpp"
+
+namespace menu {
+
+namespace {
+
+constexpr int kRowStart = 3;
+constexpr int kRowWidth = 76;
+constexpr int kTitleWidth = 52;
+constexpr int kNameWidth = 15;
+constexpr char kBand = static_cast<char>(205);       // ═
+constexpr char kBandLeft = static_cast<char>(198);   // ╞
+constexpr char kBandRight = static_cast<char>(181);  // ╡
+constexpr char kMoreAbove = static_cast<char>(24);   // ↑
+constexpr char kMoreBelow = static_cast<char>(25);   // ↓
+
+std::string Fitted(std::string_view text, std::size_t width) {
+  return toolkit::PadRight(text.substr(0, width), width);
+}
+
+void WriteCentred(toolkit::Toolkit& tk, std::string_view text, int row, std::uint8_t attr) {
+  const int width = tk.ScreenColumns() - 2;
+  const std::string_view shown = text.substr(0, static_cast<std::size_t>(width));
+  tk.WriteAt(shown, row, 2 + (width - static_cast<int>(shown.size())) / 2, attr);
+}
+
+void DrawBand(toolkit::Toolkit& tk, int row, std::uint8_t attr) {
+  const int columns = tk.ScreenColumns();
+  std::string band(static_cast<std::size_t>(columns), kBand);
+  band.front() = kBandLeft;
+  band.back() = kBandRight;
+  tk.WriteAt(band, row, 1, attr);
+}
+
+void DrawList(toolkit::Toolkit& tk, const MenuState& state, const MenuColours& colours) {
+  const std::string blank(kRowWidth, ' ');
+  const int count = static_cast<int>(state.Articles.size());
+  for (int r = 0; r < state.ListRows; ++r) {
+    const int index = state.TopIndex + r;
+    const int row = kFirstListRow + r;
+    if (index >= count) {
+      tk.WriteAt(blank, row, kRowStart, colours.Text);
+      continue;
+    }
+    const std::uint8_t attr = index == state.Selected ? colours.Found : colours.Text;
+    tk.WriteAt(ListRowText(state, index), row, kRowStart, attr);
+  }
+  if (count == 0) tk.WriteAt(kNoArticles, kFirstListRow, kRowStart + 3, colours.Text);
+  const int right = tk.ScreenColumns() - 1;
+  const int lastRow = kFirstListRow + state.ListRows - 1;
+  tk.WriteAt(state.TopIndex > 0 ? std::string(1, kMoreAbove) : " ", kFirstListRow, right, colours.Text);
+  tk.WriteAt(state.TopIndex + state.ListRows < count ? std::string(1, kMoreBelow) : " ", lastRow, right,
+             colours.Text);
+}
+
+}  // namespace
+
+MenuColours ChooseMenuColours(const toolkit::Toolkit& tk) {
+  return tk.VideoMode() == 7 ? kMonochromeSet : kColourSet;
+}
+
+int ListRowsFor(int screenRows) { return std::max(screenRows - 7, 1); }
+
+std::string ListRowText(const MenuState& state, int index) {
+  const Article& article = state.Articles[static_cast<std::size_t>(index)];
+  const std::string number = toolkit::LongToText(index + 1);
+  std::string text(number.size() < 3 ? 4 - number.size() : 1, ' ');
+  text.append(number).append(". ");
+  text.append(Fitted(article.Title, kTitleWidth)).append("  ").append(Fitted(article.ShownName, kNameWidth));
+  return Fitted(text, kRowWidth);
+}
+
+void DrawMenu(toolkit::Toolkit& tk, const MenuState& state, const MenuColours& colours) {
+  const int rows = tk.ScreenRows();
+  WriteCentred(tk, kContentsLine, 3, colours.Text);
+  DrawBand(tk, 4, colours.Frame);
+  DrawList(tk, state, colours);
+  DrawBand(tk, rows - 2, colours.Frame);
+  WriteCentred(tk, kKeysLine, rows - 1, colours.Text);
+  // The bottom frame, with the notice on it.
+  const int width = tk.ScreenColumns() - 2;
+  tk.WriteAt(std::string(static_cast<std::size_t>(width), kBand), rows, 2, colours.Frame);
+  if (!state.Notice.empty()) {
+    std::string notice = " ";
+    notice.append(state.Notice.substr(0, static_cast<std::size_t>(width - 4))).append(" ");
+    tk.WriteAt(notice, rows, 3, colours.Status);
+  }
+}
+
+}  // namespace menu

@@ -1,0 +1,27 @@
+// The menu's screen: one framed window over the whole screen (80 columns,
+// every row), its heading in the top frame, "Inhoud van deze diskette" on
+// row 3 between bands, the list of articles from row 5 (number, title and
+// file name; the chosen one in the marking colour; arrows in the right
+// margin when more lies above or below), the keys on the row above the
+// bottom frame, and a notice, if any, on the bottom frame.
+#pragma once
+
+#include "menu/colours.hpp"
+#include "menu/menu_state.hpp"
+#include "toolkit/toolkit.hpp"
+
+namespace menu {
+
+// The colour set for the toolkit's display (monochrome or colour).
+MenuColours ChooseMenuColours(const toolkit::Toolkit& tk);
+// The number of list rows on a screen of screenRows rows.
+int ListRowsFor(int screenRows);
+// The first screen row of the list.
+constexpr int kFirstListRow = 5;
+
+// Draws everything inside the menu's window (which must be shown) from state.
+void DrawMenu(toolkit::Toolkit& tk, const MenuState& state, const MenuColours& colours);
+// The text of the list row of article index (0-based), 76 columns wide.
+std::string ListRowText(const MenuState& state, int index);
+
+}  // namespace menu

@@ -1,0 +1,33 @@
+// The menu's one state record and what the keys do to it. Keys: a digit 1-9
+// opens that article at once; Up and Down move the choice by one, PgUp and
+// PgDn by a screenful, Home and End to the first and last; Enter opens the
+// chosen article; Esc, q and Ctrl-C end the menu. The list scrolls so the
+// chosen article is always in view.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "menu/article_list.hpp"
+#include "platform/key_codes.hpp"
+
+namespace menu {
+
+struct MenuState {
+  std::string Heading;            // code page 437; the window's title
+  std::vector<Article> Articles;  // in the order shown
+  int Selected = 0;               // index of the chosen article; 0 when there are none
+  int TopIndex = 0;               // index of the article on the first list row
+  int ListRows = 1;               // rows the list has on screen (at least 1)
+  std::string Notice;             // code page 437; shown on the bottom row until the next key
+};
+
+enum class MenuAction { None, Read, Quit };
+
+// Carries out one key; Read means: open Articles[Selected].
+MenuAction HandleMenuKey(MenuState& state, platform::KeyCode key);
+
+// Scrolls the list the least that brings Selected into view.
+void KeepSelectionInView(MenuState& state);
+
+}  // namespace menu

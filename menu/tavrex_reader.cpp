@@ -1,0 +1,99 @@
+// tavrex's standard error goes to an anonymous memory file (memfd), which
+// never fills up and is read once tavrex has ended.
+#include "menu/tavrex_reader.hpp"
+
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "platform/dos_files.hpp"
+#include "platform/fd_io.hpp"
+#include "platform/signal_relay.hpp"
+
+extern char** environ;
+
+namespace menu {
+
+namespace {
+
+constexpr std::size_t kErrorBytes = 512;
+
+std::string FirstLineOf(int fd) {
+  char buffer[kErrorBytes];
+  const ssize_t n = pread(fd, buffer, sizeof buffer, 0);
+  if (n <= 0) return {};
+  const std::string text(buffer, static_cast<std::size_t>(n));
+  return text.substr(0, text.find('\n'));
+}
+
+pid_t StartTavrex(const std::string& program, const std::string& path, int errorFd) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (errorFd >= 0) posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+  // A path that starts with "-" must not read as an option.
+  const std::string argument = path.front() == '-' ? "./" + path : path;
+  char* const argv[] = {const_cast<char*>("tavrex"), const_cast<char*>(argument.c_str()), nullptr};
+  pid_t pid = -1;
+  const int error = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  return error == 0 ? pid : -1;
+}
+
+}  // namespace
+
+std::string FindOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path != nullptr ? path : "";
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    const std::string_view folder = rest.substr(0, colon);
+    rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
+    if (folder.empty()) continue;
+    const std::string candidate = platform::JoinPath(folder, name);
+    struct stat info {};
+    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0) {
+      return candidate;
+    }
+  }
+  return {};
+}
+
+ReadOutcome TavrexReader::Read(const std::string& path) {
+  ReadOutcome outcome;
+  const std::string program = FindOnPath("tavrex");
+  if (program.empty()) {
+    outcome.found = false;
+    return outcome;
+  }
+  const int errorFd = memfd_create("tavrex-errors", MFD_CLOEXEC);
+  platform::InstallSignalRelay();
+  const pid_t pid = StartTavrex(program, path, errorFd);
+  if (pid < 0) {
+    outcome.started = false;
+  } else {
+    platform::RelayTo(pid);
+    outcome.exitCode = platform::ExitCodeOf(platform::WaitForChild(pid));
+  }
+  platform::RemoveSignalRelay();
+  if (errorFd >= 0) {
+    outcome.errorLine = FirstLineOf(errorFd);
+    close(errorFd);
+  }
+  // A terminating signal ends the menu now that tavrex is gone, through the
+  // handlers that were there before (the terminal's, which give it back).
+  if (const int sig = platform::ReceivedSignal(); sig != 0) raise(sig);
+  return outcome;
+}
+
+}  // namespace menu

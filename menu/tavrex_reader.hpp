@@ -1,0 +1,24 @@
+// Showing an article with tavrex: found along PATH, started with posix_spawn
+// and an argument vector (the article's path alone), on the terminal the
+// menu has given up meanwhile. Terminating signals that reach the menu while
+// tavrex runs are passed on to it; the menu ends by them once tavrex has.
+// What tavrex writes on standard error is kept (in memory, not on the
+// screen) and its first line becomes the menu's notice.
+#pragma once
+
+#include <string>
+
+#include "menu/menu_loop.hpp"
+
+namespace menu {
+
+class TavrexReader final : public ArticleReader {
+ public:
+  ReadOutcome Read(const std::string& path) override;
+};
+
+// The path of the program name along PATH (split at ":", empty pieces
+// skipped), or empty.
+std::string FindOnPath(const std::string& name);
+
+}  // namespace menu

@@ -1,0 +1,217 @@
+// qel end to end: the real launcher in a pseudo-terminal behind a terminal
+// emulator, in real time, on disks made at test time from the sample disk: a
+// folder, a floppy image, an .IMZ and a ZIP each go from the title screen to
+// the disk menu; a disk without the intro's files starts at the menu; an
+// article opens in tavrex and the menu comes back; the private folder is gone
+// after Esc and after SIGTERM, also while tavrex runs.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "rig/pty_terminal.hpp"
+#include "tests/support/disk_fixtures.hpp"
+#include "tests/support/scratch_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::ScratchDir;
+
+class QelE2e : public ::testing::Test {
+ protected:
+  QelE2e() {
+    tmp = scratch.MakeDir("tmp");
+    work = scratch.MakeDir("work");
+    marker = scratch.File("script-ran");
+  }
+
+  // A copy of the sample disk in a folder of its own, with main as its MAIN.TBC.
+  std::string MagazineFolder(const std::string& name, const std::string& main) {
+    const std::string folder = scratch.File(name);
+    fs::copy(SAMPLE_DISK, folder, fs::copy_options::recursive);
+    fs::remove(folder + "/MAIN.TBC");
+    scratch.Write(name + "/MAIN.TBC", main, 0755);
+    return folder;
+  }
+  std::string MarkerScript() const { return "#!/bin/sh\ntouch '" + marker + "'\nexec qel-menu\n"; }
+
+  void StartQel(const std::string& disk) {
+    e2e::RunOptions options;
+    options.args = {disk};
+    options.cwd = work;
+    options.env = {"TMPDIR=" + tmp};
+    options.unset = {"NO_COLOR"};
+    ASSERT_TRUE(term.Start(QEL_EXE, options));
+  }
+  void ThroughTheIntroToTheMenu() {
+    ASSERT_TRUE(term.WaitForText("Een uitgave van Hemvar Delta", 5000)) << term.ScreenText();
+    ASSERT_TRUE(term.WaitForText("Toets <Enter --->", 16000)) << term.ScreenText();
+    term.Press("Enter");
+    ASSERT_TRUE(term.WaitForText("OPMERKINGEN BIJ DEZE DISKETTE", 4000)) << term.ScreenText();
+    term.Press("x");
+    ExpectTheMenu();
+  }
+  void ExpectTheMenu(int timeoutMs = 5000) {
+    ASSERT_TRUE(term.WaitForText("Esc of q: stoppen", timeoutMs)) << term.ScreenText();
+    EXPECT_NE(term.ScreenText().find("Inhoud van deze diskette"), std::string::npos);
+  }
+  void EscAndAllIsGone() {
+    term.Press("Esc");
+    ASSERT_TRUE(term.WaitForExit(3000)) << term.ScreenText();
+    EXPECT_EQ(term.ExitCode(), 0);
+    EXPECT_TRUE(fs::is_empty(tmp));
+    EXPECT_TRUE(fs::is_empty(work));
+    EXPECT_EQ(term.Modes().c_lflag, term.ModesBefore().c_lflag);
+  }
+  std::string PrivateFolder() const {
+    for (const auto& entry : fs::directory_iterator(tmp)) return entry.path().string();
+    return {};
+  }
+  std::string DiskWithoutIntro(const std::string& name) {
+    scratch.MakeDir(name);
+    scratch.Write(name + "/KLOK.TXT", "EEN DIGITAAL/ANALOGE KLOK\r\n\r\nDe wijzers...\r\n");
+    scratch.Write(name + "/VOORWRD.TXT", "\r\nVOORWOORD\r\n");
+    scratch.Write(name + "/MAIN.TBC", "MZ\x90\x00", 0755);
+    return scratch.File(name);
+  }
+
+  ScratchDir scratch;
+  std::string tmp, work, marker;
+  e2e::PtyTerminal term{25, 80};
+};
+
+TEST_F(QelE2e, AFolderWithADosMainTbcReachesOurMenuThroughTheIntro) {
+  StartQel(MagazineFolder("disk", std::string("MZ\x90\x00\x03\x00\x00\x00", 8)));
+  ThroughTheIntroToTheMenu();
+  EXPECT_NE(term.ScreenText().find("GWBASIC voor beginners - Les 3"), std::string::npos);
+  EscAndAllIsGone();
+}
+
+TEST_F(QelE2e, AFolderRunsItsOwnMainTbcWhenItIsAProgramOfThisMachine) {
+  StartQel(MagazineFolder("disk", MarkerScript()));
+  ThroughTheIntroToTheMenu();
+  EXPECT_TRUE(fs::exists(marker));
+  EscAndAllIsGone();
+}
+
+TEST_F(QelE2e, AnImageReachesOurMenuAndItsScriptNeverRuns) {
+  const std::string image = scratch.File("QEL9109.IMA");
+  ASSERT_EQ(test_support::MakeFloppyImage(image, test_support::kFloppy1440, MagazineFolder("disk", MarkerScript())), "");
+  const std::string before = ScratchDir::ReadFile(image);
+  StartQel(image);
+  ThroughTheIntroToTheMenu();
+  EXPECT_NE(term.ScreenText().find("Fractale landschappen"), std::string::npos);
+  EXPECT_FALSE(fs::exists(marker));
+  EscAndAllIsGone();
+  EXPECT_EQ(ScratchDir::ReadFile(image), before);
+}
+
+TEST_F(QelE2e, AnImzReachesTheTitleScreenAndTheMenu) {
+  const std::string inside = scratch.MakeDir("imz");
+  ASSERT_EQ(test_support::MakeFloppyImage(inside + "/QEL9109.IMG", test_support::kFloppy720,
+                                          MagazineFolder("disk", MarkerScript())),
+            "");
+  ASSERT_EQ(test_support::MakeZip(scratch.File("QEL9109.IMZ"), inside), "");
+  StartQel(scratch.File("QEL9109.IMZ"));
+  ThroughTheIntroToTheMenu();
+  EXPECT_FALSE(fs::exists(marker));
+  EscAndAllIsGone();
+}
+
+TEST_F(QelE2e, AZipReachesTheTitleScreenAndTheMenu) {
+  ASSERT_EQ(test_support::MakeZip(scratch.File("qel9109.zip"), MagazineFolder("disk", MarkerScript())), "");
+  StartQel(scratch.File("qel9109.zip"));
+  ThroughTheIntroToTheMenu();
+  EXPECT_FALSE(fs::exists(marker));
+  EscAndAllIsGone();
+}
+
+TEST_F(QelE2e, ADiskWithoutTheIntrosFilesStartsAtTheMenu) {
+  const std::string image = scratch.File("ANDER.360");
+  ASSERT_EQ(test_support::MakeFloppyImage(image, test_support::kFloppy360, DiskWithoutIntro("other")), "");
+  StartQel(image);
+  ExpectTheMenu(3000);
+  EXPECT_NE(term.ScreenText().find("1. EEN DIGITAAL/ANALOGE KLOK"), std::string::npos) << term.ScreenText();
+  EXPECT_NE(term.ScreenText().find("2. VOORWOORD"), std::string::npos);
+  EXPECT_NE(term.ScreenText().find(" QEL-diskettemenu "), std::string::npos);
+  EscAndAllIsGone();
+}
+
+TEST_F(QelE2e, LongFileNamesOfAFat16ImageAreShown) {
+  const std::string files = DiskWithoutIntro("long");
+  scratch.Write("long/Lange naam.txt", "Een artikel met een lange naam\n");
+  const std::string image = scratch.File("groot.img");
+  ASSERT_EQ(test_support::MakeFloppyImage(image, test_support::kFat16, files), "");
+  StartQel(image);
+  ExpectTheMenu(3000);
+  EXPECT_NE(term.ScreenText().find("Een artikel met een lange naam"), std::string::npos) << term.ScreenText();
+  EXPECT_NE(term.ScreenText().find("Lange naam.txt"), std::string::npos);
+  EscAndAllIsGone();
+}
+
+TEST_F(QelE2e, AnArticleOpensInTavrexAndTheMenuComesBack) {
+  StartQel(DiskWithoutIntro("other"));
+  ExpectTheMenu(3000);
+  term.Press("Down");
+  term.Press("Enter");
+  ASSERT_TRUE(term.WaitForText("Totaal:", 3000)) << term.ScreenText();
+  EXPECT_NE(term.ScreenText().find("VOORWOORD"), std::string::npos);
+  EXPECT_NE(term.ScreenText().find("TAVREX voor QEL-Varnimode"), std::string::npos);
+  term.Press("Esc");
+  ExpectTheMenu(3000);
+  EXPECT_EQ(term.ScreenText().find("Totaal:"), std::string::npos);
+  EXPECT_EQ(term.Cell(6, 10).bg, 1);  // the choice, white on red, stays on article 2
+  EscAndAllIsGone();
+}
+
+TEST_F(QelE2e, SigtermAtTheMenuRemovesThePrivateFolder) {
+  StartQel(DiskWithoutIntro("other"));
+  ExpectTheMenu(3000);
+  const std::string folder = PrivateFolder();
+  ASSERT_TRUE(fs::exists(folder + "/disk/KLOK.TXT"));
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+  term.Signal(SIGTERM);
+  ASSERT_TRUE(term.WaitForExit(3000));
+  EXPECT_EQ(term.TermSignal(), SIGTERM);
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_EQ(term.Modes().c_lflag, term.ModesBefore().c_lflag);
+}
+
+// No process is left whose working folder lies in folder (it may be shown as deleted).
+bool NoProcessIn(const std::string& folder) {
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    std::error_code error;
+    const std::string cwd = fs::read_symlink(entry.path() / "cwd", error).string();
+    if (!error && cwd.rfind(folder, 0) == 0) return false;
+  }
+  return true;
+}
+
+TEST_F(QelE2e, SigtermWhileTavrexShowsAnArticleEndsEverythingAndRemovesTheFolder) {
+  StartQel(DiskWithoutIntro("other"));
+  ExpectTheMenu(3000);
+  const std::string folder = PrivateFolder();
+  term.Press("1");
+  ASSERT_TRUE(term.WaitForText("Totaal:", 3000)) << term.ScreenText();
+  term.Signal(SIGTERM);
+  ASSERT_TRUE(term.WaitForExit(3000));
+  EXPECT_EQ(term.TermSignal(), SIGTERM);
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_TRUE(NoProcessIn(folder));
+  EXPECT_FALSE(term.AltScreen());
+  EXPECT_EQ(term.Modes().c_lflag, term.ModesBefore().c_lflag);
+}
+
+TEST_F(QelE2e, SigtermDuringTheIntroRemovesThePrivateFolder) {
+  StartQel(MagazineFolder("disk", MarkerScript()));
+  ASSERT_TRUE(term.WaitForText("Een uitgave van Hemvar Delta", 5000)) << term.ScreenText();
+  term.Signal(SIGTERM);
+  ASSERT_TRUE(term.WaitForExit(3000));
+  EXPECT_EQ(term.TermSignal(), SIGTERM);
+  EXPECT_TRUE(fs::is_empty(tmp));
+  EXPECT_EQ(term.Modes().c_lflag, term.ModesBefore().c_lflag);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the programs afresh from a copy of the source, installs them into a
+# prefix, and moves the copy and its build folder away, so that what is
+# tried afterwards can only use what was installed:
+#   prepare_install.sh SOURCE WORK      (the prefix is WORK/prefix)
+# Checks the layout, the version lines and the manual pages, and that no
+# installed file names the source or the build folder.
+set -euo pipefail
+source="$1"
+work="$2"
+rm -rf "$work"
+mkdir -p "$work/src"
+tar -C "$source" --exclude='./build*' --exclude='./.git' -cf - . | tar -C "$work/src" -xf -
+cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQEL_BENCHMARKS=OFF >/dev/null
+cmake --build "$work/build" --target qel tavrex intro qel-menu -j6 >/dev/null
+cmake --install "$work/build" --prefix "$work/prefix" >/dev/null
+mv "$work/build" "$work/build-gone"
+mv "$work/src" "$work/src-gone"
+
+prefix="$work/prefix"
+fail() { echo "install check: $*" >&2; exit 1; }
+for f in bin/qel bin/tavrex libexec/qel/intro libexec/qel/qel-menu share/qel/disk/R.ASC \
+         share/qel/disk/REMS.ASC share/qel/disk/MENU.IDX share/man/man1/qel.1 share/man/man1/tavrex.1; do
+  [ -e "$prefix/$f" ] || fail "$f is not installed"
+done
+[ -x "$prefix/share/qel/disk/MAIN.TBC" ] || fail "the sample disk's MAIN.TBC is not executable"
+[ "$("$prefix/bin/qel" --version)" = "qel 1.0 (QEL, september 1991)" ] || fail "qel --version"
+[ "$("$prefix/bin/tavrex" --version)" = "tavrex 1.0 (QEL, september 1991)" ] || fail "tavrex --version"
+[ "$("$prefix/libexec/qel/qel-menu" --version)" = "qel-menu 1.0 (QEL, september 1991)" ] || fail "qel-menu --version"
+for page in qel tavrex; do
+  warnings="$(groff -man -Tutf8 -ww -z "$prefix/share/man/man1/$page.1" 2>&1)"
+  [ -z "$warnings" ] || fail "$page.1: $warnings"
+done
+if grep -rlF -e "$work/src" -e "$work/build" "$prefix" >/dev/null; then
+  fail "installed files name the source or the build folder: $(grep -rlF -e "$work/src" -e "$work/build" "$prefix")"
+fi
+echo "install check: $prefix ready"

@@ -1,0 +1,71 @@
+// Which program the intro hands over to in the private copy.
+#include "launcher/module_choice.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/scratch_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string OwnHeader() {
+  std::ifstream in("/proc/self/exe", std::ios::binary);
+  std::string header(64, '\0');
+  in.read(header.data(), 64);
+  return header;
+}
+
+TEST(IsProgramOfThisMachine, TakesScriptsAndOwnElfOnly) {
+  const std::string own = OwnHeader();
+  std::string otherMachine = own;
+  otherMachine[18] = static_cast<char>(otherMachine[18] + 1);
+  std::string relocatable = own;
+  relocatable[16] = 1;
+  EXPECT_TRUE(launcher::IsProgramOfThisMachine("#!/bin/sh\n", own));
+  EXPECT_TRUE(launcher::IsProgramOfThisMachine(own, own));
+  EXPECT_FALSE(launcher::IsProgramOfThisMachine(otherMachine, own));
+  EXPECT_FALSE(launcher::IsProgramOfThisMachine(relocatable, own));
+  EXPECT_FALSE(launcher::IsProgramOfThisMachine(std::string("MZ\x90\0\x03", 5), own));
+  EXPECT_FALSE(launcher::IsProgramOfThisMachine("REM een batchbestand\r\n", own));
+  EXPECT_FALSE(launcher::IsProgramOfThisMachine("", own));
+}
+
+TEST(RunsHere, NeedsPermissionToExecute) {
+  test_support::ScratchDir dir;
+  EXPECT_TRUE(launcher::RunsHere(dir.Write("MAIN.TBC", "#!/bin/sh\n", 0755)));
+  EXPECT_FALSE(launcher::RunsHere(dir.Write("NOEXEC.TBC", "#!/bin/sh\n", 0644)));
+  EXPECT_FALSE(launcher::RunsHere(dir.Write("DOS.TBC", "MZ\x90", 0755)));
+}
+
+TEST(PlaceMenuAsModule, PutsTheMenuInMainTbcsPlace) {
+  test_support::ScratchDir dir;
+  dir.Write("MAIN.TBC", "MZ\x90", 0755);
+  ASSERT_TRUE(launcher::PlaceMenuAsModule(dir.Path(), "/usr/lib/qel/qel-menu"));
+  EXPECT_EQ(fs::read_symlink(dir.File("MAIN.TBC")), "/usr/lib/qel/qel-menu");
+  EXPECT_EQ(launcher::FindModule(dir.Path()), dir.File("MAIN.TBC"));
+}
+
+TEST(FindModule, FindsMainTbcWithoutRegardToCaseExactNameFirst) {
+  test_support::ScratchDir dir;
+  EXPECT_EQ(launcher::FindModule(dir.Path()), "");
+  dir.Write("main.tbc", "MZ");
+  EXPECT_EQ(launcher::FindModule(dir.Path()), dir.File("main.tbc"));
+  ASSERT_TRUE(launcher::PlaceMenuAsModule(dir.Path(), "/x/qel-menu"));
+  EXPECT_EQ(launcher::FindModule(dir.Path()), dir.File("MAIN.TBC"));
+}
+
+TEST(HasIntroFiles, NeedsBothFilesInAnyCase) {
+  test_support::ScratchDir dir;
+  EXPECT_FALSE(launcher::HasIntroFiles(dir.Path()));
+  dir.Write("r.asc", "");
+  EXPECT_FALSE(launcher::HasIntroFiles(dir.Path()));
+  dir.Write("Rems.Asc", "");
+  EXPECT_TRUE(launcher::HasIntroFiles(dir.Path()));
+}
+
+}  // namespace

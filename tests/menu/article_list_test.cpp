@@ -1,0 +1,74 @@
+// Finding a disk's articles: from the index file, or from its text files.
+#include "menu/article_list.hpp"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/scratch_dir.hpp"
+
+namespace {
+
+std::vector<std::string> Titles(const menu::DiskContents& contents) {
+  std::vector<std::string> titles;
+  for (const auto& a : contents.Articles) titles.push_back(a.Title);
+  return titles;
+}
+
+std::vector<std::string> Names(const menu::DiskContents& contents) {
+  std::vector<std::string> names;
+  for (const auto& a : contents.Articles) names.push_back(a.ShownName);
+  return names;
+}
+
+TEST(ReadDiskContents, TakesTheIndexInItsOrderFindingNamesWithoutRegardToCase) {
+  test_support::ScratchDir disk;
+  disk.Write("menu.idx", "* Nummer 2\r\nles3.txt  De les\r\nVOORWRD.TXT\r\nWEG.TXT  bestaat niet\r\n");
+  disk.Write("LES3.TXT", "LES 3\r\n");
+  disk.Write("VOORWRD.TXT", "\r\n   \t\r\n  Voorwoord  \r\nBeste lezer,\r\n");
+  disk.Write("EXTRA.TXT", "niet in de index\r\n");
+  const auto contents = menu::ReadDiskContents(disk.Path());
+  EXPECT_EQ(contents.Heading, "Nummer 2");
+  EXPECT_EQ(Titles(contents), (std::vector<std::string>{"De les", "Voorwoord"}));
+  EXPECT_EQ(Names(contents), (std::vector<std::string>{"LES3.TXT", "VOORWRD.TXT"}));
+  EXPECT_EQ(contents.Articles[0].Path, disk.File("LES3.TXT"));
+}
+
+TEST(ReadDiskContents, WithoutAnIndexListsTheTextFilesTopFolderFirst) {
+  test_support::ScratchDir disk;
+  disk.Write("R.ASC", "plaatje\r\n");
+  disk.Write("rems.asc", "opmerkingen\r\n");
+  disk.Write("MAIN.TBC", "MZ\x90");
+  disk.Write("SPEL.EXE", "MZ\x90");
+  disk.Write("VERSLAG.DOC", std::string("Word\0\0binair", 12));
+  disk.Write("leesmij", "Lees mij eerst\n");
+  disk.Write("BBS.NFO", "\t\xC9\xCD\xCD BBS-lijst \xCD\xCD\xBB\r\n");
+  disk.Write("CAFE.TXT", "Caf\xC3\xA9 de Diskette\n");
+  disk.Write("LEEG.TXT", "\r\n\r\n");
+  disk.MakeDir("ARTIKEL");
+  disk.Write("ARTIKEL/A.TXT", "Een artikel in een map\r\n");
+  disk.Write("READ.ME", "Read me first\r\n");
+  const auto contents = menu::ReadDiskContents(disk.Path());
+  EXPECT_EQ(contents.Heading, "");
+  EXPECT_EQ(Names(contents), (std::vector<std::string>{"BBS.NFO", "CAFE.TXT", "LEEG.TXT", "leesmij", "READ.ME", "A.TXT"}));
+  EXPECT_EQ(Titles(contents), (std::vector<std::string>{"\xC9\xCD\xCD BBS-lijst \xCD\xCD\xBB", "Caf\x82 de Diskette",
+                                                        "LEEG.TXT", "Lees mij eerst", "Read me first",
+                                                        "Een artikel in een map"}));
+}
+
+TEST(ReadDiskContents, AnIndexWithoutExistingArticlesFallsBackToTheTextFiles) {
+  test_support::ScratchDir disk;
+  disk.Write("MENU.IDX", "WEG.TXT  bestaat niet\r\n");
+  disk.Write("KLOK.TXT", "EEN KLOK\r\n");
+  EXPECT_EQ(Titles(menu::ReadDiskContents(disk.Path())), (std::vector<std::string>{"EEN KLOK"}));
+}
+
+TEST(IsTextLikeName, KnowsTheTextsOfTheTime) {
+  for (const char* name : {"A.TXT", "a.txt", "B.DOC", "R2.ASC", "FILE_ID.DIZ", "X.NFO", "READ.ME", "README.1ST",
+                           "LEES.MIJ", "README", "LeesMij", "LEESDIT"}) {
+    EXPECT_TRUE(menu::IsTextLikeName(name)) << name;
+  }
+  for (const char* name : {"MAIN.TBC", "SPEL.EXE", "MENU.IDX", "TXT", "A.TXT.GZ", "README.BAK"}) {
+    EXPECT_FALSE(menu::IsTextLikeName(name)) << name;
+  }
+}
+
+}  // namespace

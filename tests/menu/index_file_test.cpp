@@ -1,0 +1,46 @@
+// The index file MENU.IDX.
+#include "menu/index_file.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ParseIndexFile, ReadsHeadingNamesAndTitles) {
+  const auto index = menu::ParseIndexFile(
+      "; het menu van deze diskette\r\n"
+      "\r\n"
+      "* QEL - Jaargang 2 Nr. 2\r\n"
+      "* een tweede kop telt niet\r\n"
+      "VOORWRD.TXT   Voorwoord van de redaktie  \r\n"
+      "\t\"LANGE NAAM.TXT\"\tMet blanks in de naam\n"
+      "LESSEN\\LES3.TXT\n"
+      "../GEHEIM.TXT  buiten de diskette\n"
+      "/etc/passwd  ook buiten\n"
+      "\x1A" "NA.TXT  na Ctrl-Z\n");
+  EXPECT_EQ(index.Heading, "QEL - Jaargang 2 Nr. 2");
+  ASSERT_EQ(index.Entries.size(), 3u);
+  EXPECT_EQ(index.Entries[0].FileName, "VOORWRD.TXT");
+  EXPECT_EQ(index.Entries[0].Title, "Voorwoord van de redaktie");
+  EXPECT_EQ(index.Entries[1].FileName, "LANGE NAAM.TXT");
+  EXPECT_EQ(index.Entries[1].Title, "Met blanks in de naam");
+  EXPECT_EQ(index.Entries[2].FileName, "LESSEN/LES3.TXT");
+  EXPECT_EQ(index.Entries[2].Title, "");
+}
+
+TEST(ParseIndexFile, TitlesInUtf8BecomeCodePage437AndNamesKeepTheirBytes) {
+  const auto utf8 = menu::ParseIndexFile("CAF\xC3\x89.TXT  Een \xC3\xA9\xC3\xA9n-twee\n");
+  ASSERT_EQ(utf8.Entries.size(), 1u);
+  EXPECT_EQ(utf8.Entries[0].FileName, "CAF\xC3\x89.TXT");
+  EXPECT_EQ(utf8.Entries[0].Title, "Een \x82\x82n-twee");
+  const auto cp437 = menu::ParseIndexFile("KLOK.TXT  Wijzers \x82n cijfers\n");
+  EXPECT_EQ(cp437.Entries[0].Title, "Wijzers \x82n cijfers");
+}
+
+TEST(AsCp437, ConvertsOnlyUtf8BeyondAscii) {
+  EXPECT_EQ(menu::AsCp437("gewoon ASCII"), "gewoon ASCII");
+  EXPECT_EQ(menu::AsCp437("\xC3\xA9\xC3\xA9n"), "\x82\x82n");
+  EXPECT_EQ(menu::AsCp437("\x82\x82n"), "\x82\x82n");       // not UTF-8: code page 437 as it is
+  EXPECT_EQ(menu::AsCp437("\xC3\xA9 en \xC3"), "\x82 en ?");  // a character cut off at the end
+}
+
+}  // namespace
