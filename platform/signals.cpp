@@ -134,20 +134,31 @@ bool InstallConsoleSignals() {
   if (!atExitRegistered) atExitRegistered = std::atexit(LeaveAtExit) == 0;
   Install(SIGWINCH, OnResize);
   Install(SIGCONT, OnContinue);
-  Install(SIGTSTP, OnStop);
+  MarkStops(true);
   return true;
 }
 
-void RestoreStopDefault() { signal(SIGTSTP, SIG_DFL); }
+void MarkStops(bool mark) {
+  if (mark) {
+    Install(SIGTSTP, OnStop);
+  } else {
+    signal(SIGTSTP, SIG_DFL);
+  }
+}
 
 void StopForJobControl() {
-  signal(SIGTSTP, SIG_DFL);
+  // Blocked while the default comes back, so a second SIGTSTP meanwhile
+  // makes one stop with this one, not a second after the continue.
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  raise(SIGTSTP);  // stops here until SIGCONT
-  Install(SIGTSTP, OnStop);
+  sigset_t previous;
+  sigprocmask(SIG_BLOCK, &set, &previous);
+  signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);  // stops here until SIGCONT
+  sigdelset(&previous, SIGTSTP);
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 int WakeUpDescriptor() { return selfPipe[0]; }

@@ -20,16 +20,18 @@ void RemoveOnTermination(const std::string& path);
 // Takes path off the list again (the owner removes it itself).
 void ForgetOnTermination(const std::string& path);
 
-// Installs the console's handlers (once): SIGWINCH, SIGCONT and SIGTSTP.
-// False when the wake-up pipe cannot be made.
+// Installs the console's handlers (once): SIGWINCH, SIGCONT, and SIGTSTP
+// marking. False when the wake-up pipe cannot be made.
 bool InstallConsoleSignals();
-// SIGTSTP stops the program the plain way again (the terminal is given back
-// and nobody is left to act on a mark).
-void RestoreStopDefault();
-// Stops the process now as SIGTSTP's default action does, and returns once
-// it is continued (at once in an orphaned process group, where the system
-// does not stop it). The caller gives the terminal back before and takes it
-// again after.
+// true: SIGTSTP only marks a stop request (while the console holds the
+// terminal and must give it back first); false: it stops the program at once
+// as it always would (the terminal is given back, to the end or to another
+// program, which then stops with it).
+void MarkStops(bool mark);
+// Stops the process now as SIGTSTP does, and returns once it is continued
+// (at once in an orphaned process group, where the system does not stop
+// it). SIGTSTP stops at once afterwards; the caller gives the terminal back
+// before and takes it again, and marks stops again, after.
 void StopForJobControl();
 // Readable when a console signal arrived since the last DrainWakeUps.
 int WakeUpDescriptor();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <unordered_map>
 
 #include <curses.h>
 #include <term.h>
@@ -16,6 +17,9 @@ namespace platform {
 
 struct TerminalEntry {
   TERMINAL* term = nullptr;
+  // Expansions made so far, by capability string and parameters: a frame
+  // asks for the same few addresses and colours again and again.
+  mutable std::unordered_map<std::string, std::string> expanded;
   ~TerminalEntry() {
     if (term == nullptr) return;
     TERMINAL* previous = set_curterm(term);
@@ -125,12 +129,22 @@ void CopyStrings(TerminalCapabilities& caps) {
   }
 }
 
-// A parameterised string of the entry, expanded and put through tputs.
+// A parameterised string of the entry, expanded and put through tputs once
+// for each set of parameters (padding becomes pad characters in the string;
+// an entry that wants a delay instead has it when the string is first made).
 std::string Expand(const TerminalCapabilities& caps, const std::string& cap, int a, int b = 0) {
   if (cap.empty() || caps.entry == nullptr) return {};
-  set_curterm(caps.entry->term);
-  const char* expanded = tiparm(cap.c_str(), a, b);
-  return Put(expanded);
+  std::string key = cap;
+  key += '\0';
+  key += std::to_string(a);
+  key += ',';
+  key += std::to_string(b);
+  auto [it, added] = caps.entry->expanded.try_emplace(std::move(key));
+  if (added) {
+    set_curterm(caps.entry->term);
+    it->second = Put(tiparm(cap.c_str(), a, b));
+  }
+  return it->second;
 }
 
 // The parameters of a plain SGR piece (ESC [ digits and semicolons m), or false.

@@ -201,11 +201,10 @@ void TerminalConsole::RefreshSize() {
 }
 
 void TerminalConsole::StopAndContinue() {
-  if (released_) return;
-  const bool wasSuspended = suspended_;
-  if (!wasSuspended) Suspend();
+  if (released_ || suspended_) return;
+  Suspend();
   StopForJobControl();
-  if (!wasSuspended) Resume();
+  Resume();
   (void)TakeContinued();  // the continue that ended this stop is dealt with
   repaintDue_ = true;
 }
@@ -353,7 +352,7 @@ void TerminalConsole::Release() {
     WriteOut(LeaveBytes());
     tcsetattr(inputFd_, TCSADRAIN, &saved_);
   }
-  RestoreStopDefault();
+  MarkStops(false);
   consoleOpen = false;
 }
 
@@ -364,11 +363,16 @@ void TerminalConsole::Suspend() {
   DisarmTerminalGuard();
   WriteOut(LeaveBytes(true));
   tcsetattr(inputFd_, TCSADRAIN, &saved_);
+  // The terminal is given back: a stop now stops this program at once, with
+  // whatever runs on it; one asked for just before is carried out here.
+  MarkStops(false);
+  if (TakeStopRequest()) StopForJobControl();
 }
 
 void TerminalConsole::Resume() {
   if (released_ || !suspended_) return;
   suspended_ = false;
+  MarkStops(true);
   tcsetattr(inputFd_, TCSADRAIN, &raw_);
   ArmTerminalGuard(inputFd_, saved_, LeaveBytes());
   WriteOut(EnterBytes());
