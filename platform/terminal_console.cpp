@@ -197,6 +197,8 @@ void TerminalConsole::RefreshSize() {
       (rows != presenter_.DisplayRows() || columns != presenter_.DisplayColumns())) {
     presenter_.SetDisplaySize(rows, columns);
     if (options_.followResize) resizePending_ = true;
+    // What a terminating signal writes resets the scrolling region of this size.
+    if (!released_ && !suspended_) UpdateLeaveBytes(LeaveBytes());
   }
 }
 

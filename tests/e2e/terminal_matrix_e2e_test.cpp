@@ -53,6 +53,22 @@ class OnTerminal : public ::testing::TestWithParam<Setup> {
     EXPECT_EQ(term.Modes().c_iflag, term.ModesBefore().c_iflag);
   }
 
+  // Outside UTF-8 every cell shows printable ASCII or what the terminal's
+  // line-drawing set draws: never a byte's raw glyph, never a broken one.
+  void ExpectOnlyDrawableGlyphs(const std::string& where) const {
+    if (Utf8()) return;
+    // ␤ is how the emulator draws "h", which screen and the linux console draw as their board.
+    const std::string drawable = Ansi() ? "┌┐└┘─│├┤┬┴┼░▒▓█▄▌▐▀°±≤≥π■" : "┌┐└┘─│├┤┬┴┼▒°±⩽⩾π£·␤";
+    for (int row = 1; row <= term.Rows(); ++row) {
+      for (int column = 1; column <= term.Columns(); ++column) {
+        const std::string glyph = term.Cell(row, column).glyph;
+        const bool ascii = glyph.size() == 1 && glyph[0] >= 0x20 && glyph[0] < 0x7F;
+        ASSERT_TRUE(ascii || drawable.find(glyph) != std::string::npos)
+            << where << ": " << glyph << " at " << row << "," << column << "\n" << term.ScreenText();
+      }
+    }
+  }
+
   // The viewer's frame: the four corners and the lines between them.
   void ExpectFrame(const std::string& where) const {
     EXPECT_EQ(term.Cell(1, 1).glyph, Shown("╒", "┌")) << where;
@@ -77,6 +93,7 @@ TEST_P(OnTerminal, TheViewerShowsItsFrameTextAndColoursAndScrolls) {
   ASSERT_TRUE(term.WaitForText("Totaal:300")) << term.ScreenText();
   term.Settle(50);
   ExpectFrame("first screen");
+  ExpectOnlyDrawableGlyphs("first screen");
   EXPECT_TRUE(term.RowText(2).starts_with("│" + Shown("Tekens: eé ←♫• ¢ ", "Tekens: ee <** c "))) << term.RowText(2);
   EXPECT_TRUE(term.RowText(3).starts_with("│Regel 2 ")) << term.ScreenText();
   if (Colours()) {
@@ -98,6 +115,14 @@ TEST_P(OnTerminal, TheViewerShowsItsFrameTextAndColoursAndScrolls) {
   ASSERT_TRUE(term.WaitForText("Regel: 24 - 46")) << term.ScreenText();
   term.Settle(50);
   ExpectFrame("after scrolling");
+  term.Press("F1");
+  ASSERT_TRUE(term.WaitFor([](const e2e::PtyTerminal& t) {
+    return t.ScreenText().find(" Stoppen                Esc") != std::string::npos;
+  })) << term.ScreenText();
+  ExpectOnlyDrawableGlyphs("the help window");
+  term.Press("x");
+  ASSERT_TRUE(term.WaitFor([](const e2e::PtyTerminal& t) { return t.ScreenText().find("Commando's") == std::string::npos; }));
+  term.Settle(50);
   EXPECT_TRUE(term.RowText(2).starts_with("│Regel 24 ")) << term.ScreenText();
   EXPECT_TRUE(term.RowText(24).starts_with("│Regel 46 ")) << term.ScreenText();
   ExpectCleanOutput();
@@ -116,6 +141,7 @@ TEST_P(OnTerminal, TheIntroShowsItsPicture) {
   EXPECT_EQ(term.Cell(1, 1).glyph, Shown("╔", "┌"));
   EXPECT_EQ(term.Cell(1, 80).glyph, Shown("╗", "┐"));
   if (Colours()) EXPECT_EQ(term.Cell(1, 1).bg, 4);
+  ExpectOnlyDrawableGlyphs("the picture");
   term.Press("C-c");
   ASSERT_TRUE(term.WaitForExit(1000));
   ExpectCleanOutput();
