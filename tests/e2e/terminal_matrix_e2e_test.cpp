@@ -171,6 +171,40 @@ TEST_P(OnTerminal, CellcheckShowsTheMapping) {
   ExpectModesBack();
 }
 
+// A Latin-1 terminal (the locale is not installed here; its name says the
+// set): accented letters shown as Latin-1 bytes, lines from the alternate
+// set, and a letter typed in Latin-1 searched for as its code-page-437 byte.
+TEST(OnALatin1Terminal, AccentedLettersAreShownAndTypedInTheSet) {
+  test_support::ScratchDir scratch;
+  std::string text;
+  for (int i = 1; i <= 30; ++i) text += "Regel " + std::to_string(i) + "\r\n";
+  text += "De financi\x89le zaken\r\n";  // financiële
+  scratch.Write("A.TXT", text);
+  e2e::PtyTerminal term(25, 80);
+  term.SetCharacterSet("ISO-8859-1");
+  e2e::RunOptions options;
+  options.term = "xterm";
+  options.locale = "nl_NL.ISO-8859-1";
+  options.args = {"A.TXT"};
+  options.cwd = scratch.Path();
+  ASSERT_TRUE(term.Start(TAVREX_EXE, options));
+  ASSERT_TRUE(term.WaitForText("Totaal:31")) << term.ScreenText();
+  EXPECT_EQ(term.Cell(1, 1).glyph, "┌");
+  term.Press("Z");
+  ASSERT_TRUE(term.WaitForText("Zoek: ")) << term.ScreenText();
+  term.Type("financi\xeble");  // ë in Latin-1
+  ASSERT_TRUE(term.WaitForText("Zoek: financiële")) << term.ScreenText();
+  term.Press("Enter");
+  ASSERT_TRUE(term.WaitForText("[J]")) << term.ScreenText();
+  term.Press("Enter");
+  ASSERT_TRUE(term.WaitForText("De financiële zaken")) << term.ScreenText();
+  EXPECT_EQ(e2e::CutSequences(term.Output()), 0);
+  EXPECT_TRUE(term.RowText(4).starts_with("│De financiële zaken")) << term.ScreenText();  // the third text row
+  term.Press("Esc");
+  ASSERT_TRUE(term.WaitForExit());
+  EXPECT_EQ(term.ExitCode(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Matrix, OnTerminal,
                          ::testing::Values(Setup{"xterm-256color", "C.UTF-8"}, Setup{"xterm-256color", "C"},
                                            Setup{"screen", "C.UTF-8"}, Setup{"screen", "C"},
