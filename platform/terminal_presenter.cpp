@@ -179,14 +179,26 @@ std::string TerminalPresenter::Frame(VideoMemory& video) {
     frontColumns_ = video.Columns();
     valid_ = false;
   }
+  const int rows = std::min(video.Rows(), displayRows_);
+  std::vector<bool> done(static_cast<size_t>(rows) + 1, false);
   if (!valid_) {
     Repaint(out, video);
-  } else {
+  } else if (!video.PendingScrolls().empty()) {
+    // Rows no scroll moves first: the cursor and pen are often still there
+    // from the last frame (the status line), and the scroll follows from them.
+    for (int row = 1; row <= rows; ++row) {
+      const bool moved = std::any_of(video.PendingScrolls().begin(), video.PendingScrolls().end(),
+                                     [row](const ScrollRecord& scroll) { return row >= scroll.top && row <= scroll.bottom; });
+      if (moved) continue;
+      DiffRow(out, video, row);
+      done[static_cast<size_t>(row)] = true;
+    }
     for (const ScrollRecord& scroll : video.PendingScrolls()) ApplyScroll(out, video, scroll);
   }
   video.ClearPendingScrolls();
-  const int rows = std::min(video.Rows(), displayRows_);
-  for (int row = 1; row <= rows; ++row) DiffRow(out, video, row);
+  for (int row = 1; row <= rows; ++row) {
+    if (!done[static_cast<size_t>(row)]) DiffRow(out, video, row);
+  }
   if (!out.empty() && cursorShown_ == 1) {
     // The cursor is not seen running over the screen while it is drawn.
     out.insert(0, caps_.cursorInvisible);
