@@ -347,7 +347,11 @@ bool TerminalConsole::RequestSize(int rows, int columns) {
 void TerminalConsole::Release() {
   if (released_) return;
   // On the normal screen what the program leaves is meant to stay: show it.
-  if (options_.mode == ScreenMode::Normal && !suspended_) Present();
+  // So it does on a terminal without an alternate screen (vt100, ansi,
+  // linux), where the program's last picture (the screen it gave back) would
+  // otherwise stay half drawn.
+  const bool screenStays = options_.mode == ScreenMode::Normal || presenter_.Capabilities().exitCaMode.empty();
+  if (screenStays && !suspended_) Present();
   released_ = true;
   if (!suspended_) {
     DisarmTerminalGuard();
