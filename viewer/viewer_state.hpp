@@ -44,7 +44,8 @@ struct ViewerState {
   toolkit::VirtualArray Store;
   bool StoreCreated = false;  // Store exists (and has its backing file) until ShutDown disposes of it
   std::size_t RamBudget = 0;  // bytes for the store's pages; 0: half the memory the system reports available
-  std::string TempFileName{kTempFileName};  // the backing file: argument 2's directory part + "TAVREX.TMP"
+  std::string StoreDirectory;  // where the store's nameless backing file lies: argument 2's
+                               // directory part, else $TMPDIR, else /tmp
 
   // The file shown
   std::string FileName;   // the path as found and opened, kept whole (never upper-cased or cut)
@@ -76,6 +77,9 @@ struct ViewerState {
   // the prompts' own ShowStatusLine calls leave the bar empty between them.
   // The command loop clears it before every key.
   bool StatusHidden = false;
+  // The status fields stand on the status row (ShowStatusLine drew them and
+  // nothing has cleared the row since); a resize draws them anew then.
+  bool StatusFieldsShown = false;
 
   // The search memory: never reset while the viewer runs, another file included.
   std::string SearchText;         // the text searched for; empty: V does nothing

@@ -88,22 +88,23 @@ TEST_F(SearchTest, HitIsBroughtIntoViewAndMarkedUntilAKeyWaits) {
     for (int i = 0; i < n; ++i) EXPECT_EQ(console.AttrAt(row, col + i), state.TextAttr);
 
     // The waiting key is left for the command loop, where Esc ends the viewer.
-    ASSERT_EQ(console.KeysLeft(), 1u);
-    EXPECT_TRUE(CarryOutKey(state, *console.TakeKey()));
+    ASSERT_TRUE(tk.KeyWaiting());
+    EXPECT_TRUE(CarryOutKey(state, tk.WaitKey()));
+    EXPECT_FALSE(tk.KeyWaiting());
   }
 }
 
 TEST_F(SearchTest, ContinueGoesOnAfterTheHitsLineUntilTheViewMoves) {
   Search("dubbel", CharKey('J'), CharKey('x'));
   EXPECT_EQ(state.SearchLine, 6);
-  console.TakeKey();
+  (void)tk.TakeKey();
 
   console.PushKey(CharKey('x'));
   Run(CharKey('V'));  // the second "dubbel" of line 6 is passed over
   EXPECT_EQ(state.SearchLine, 7);
   EXPECT_EQ(console.AttrAt(8, 15), state.TextAttr);
   EXPECT_EQ(FrameAttr(console.Frames().back(), 8, 15), 0x4F);  // "nog een dubbel", column 14
-  console.TakeKey();
+  (void)tk.TakeKey();
 
   for (int again = 0; again < 2; ++again) {  // after the last hit, view unmoved
     console.PushKey(CharKey('x'));
@@ -126,7 +127,7 @@ TEST_F(SearchTest, CaseQuestionOffersTheLastAnswer) {
   Search("regel", CharKey('n'), CharKey('x'));
   EXPECT_TRUE(StatusShown("Zowel hoofd- als kleine letters? [J] "));
   EXPECT_FALSE(state.IgnoreCase);
-  console.TakeKey();
+  (void)tk.TakeKey();
 
   console.PushText("regel");
   console.PushKeys({kKeyEnter, CharKey('q'), kKeyEsc, kKeyEnter, CharKey('x')});  // q, Esc ignored
