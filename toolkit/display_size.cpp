@@ -88,11 +88,15 @@ void Toolkit::FitScreen(int rows) {
   StretchBottomWindow(oldRows);
   video.CopyIn(rows, 1, rows, screenColumns_, before.Row(oldRows));
   if (cursorOnLastRow) video.SetCursor(rows, before.CursorColumn());
+  // The program draws in the bottom window, as it did before the others came.
+  const std::vector<WindowHandle> above(shown_.begin() + (shown_.empty() ? 0 : 1), shown_.end());
+  shown_.resize(std::min<std::size_t>(shown_.size(), 1));
   if (onResize_) onResize_();
+  shown_.insert(shown_.end(), above.begin(), above.end());
   // The windows above the bottom one, as they stood, over what is beneath now.
   const int lowest = std::min(oldRows, rows);
-  for (size_t i = 1; i < shown_.size(); ++i) {
-    Window& window = *windows_[static_cast<size_t>(shown_[i])];
+  for (const WindowHandle handle : above) {
+    Window& window = *windows_[static_cast<size_t>(handle)];
     if (window.bottom + (window.shadow ? 1 : 0) > lowest) continue;
     SaveBeneath(window);
     CopyRect(before, video, window.top, window.left, window.bottom, window.right);

@@ -161,5 +161,33 @@ TEST_F(SearchTest, MissingTextLeavesTheViewAlone) {
   EXPECT_EQ(state.FoundTop, 0);
 }
 
+// A long search shows its message on the terminal while it runs.
+TEST_F(SearchTest, TheSearchMessageIsPresentedBeforeTheSearchRuns) {
+  Search("slot", CharKey('J'), kKeyEsc);
+  const int searching = StatusFrame("Bezig met zoeken...");
+  ASSERT_GE(searching, 0);
+  EXPECT_EQ(FrameRow(console.Frames()[searching], 2, 2, 22), "Begin van het bestand");  // before the hit's view
+}
+
+// With the ruler on, a hit on text row 1 lies under it: the ruler keeps its
+// colours during and after the mark; elsewhere the marked cells get theirs back.
+TEST_F(SearchTest, AMarkNeverPaintsOverTheRulerAndGivesTheCellsBack) {
+  ToggleRuler(state);
+  const auto ruler = console.Video().CopyOut(2, 2, 2, 79);
+  Search("begin", CharKey('J'), CharKey('x'));  // line 1: under the ruler
+  EXPECT_EQ(state.SearchLine, 1);
+  for (const auto& frame : console.Frames()) {
+    for (int c = 2; c <= 79; ++c) ASSERT_EQ(FrameAttr(frame, 2, c), state.StatusAttr) << c;
+  }
+  EXPECT_EQ(console.Video().CopyOut(2, 2, 2, 79), ruler);
+  (void)tk.TakeKey();
+
+  const auto row3 = console.Video().CopyOut(4, 2, 4, 79);
+  Search("beta", CharKey('J'), CharKey('x'));  // line 3, text row 3
+  EXPECT_EQ(state.SearchLine, 3);
+  EXPECT_EQ(FrameAttr(console.Frames().back(), 4, 3), 0x4F);
+  EXPECT_EQ(console.Video().CopyOut(4, 2, 4, 79), row3);
+}
+
 }  // namespace
 }  // namespace viewer::testing
