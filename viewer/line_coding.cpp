@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -34,30 +35,51 @@ const std::array<GlyphEntry, 255>& SortedGlyphs() {
   return table;
 }
 
+// Direct lookups for the two ranges nearly every character of a DOS text
+// falls in: Latin and Greek (U+0080 .. U+03FF) and the box lines, blocks and
+// shapes (U+2500 .. U+25FF); 0 where code page 437 has no byte.
+struct FastRanges {
+  std::array<char, 0x400> low{};
+  std::array<char, 0x100> boxes{};
+};
+
+const FastRanges& Fast() {
+  static const FastRanges ranges = [] {
+    FastRanges r;
+    for (const GlyphEntry& entry : SortedGlyphs()) {
+      if (entry.first < 0x400) r.low[entry.first] = entry.second;
+      if (entry.first >= 0x2500 && entry.first < 0x2600) r.boxes[entry.first - 0x2500] = entry.second;
+    }
+    return r;
+  }();
+  return ranges;
+}
+
 char ByteOf(char32_t ch) {
   if (ch < 0x80) return static_cast<char>(ch);
+  if (ch < 0x400) return Fast().low[ch] != 0 ? Fast().low[ch] : kReplacement;
+  if (ch >= 0x2500 && ch < 0x2600) return Fast().boxes[ch - 0x2500] != 0 ? Fast().boxes[ch - 0x2500] : kReplacement;
   const auto& table = SortedGlyphs();
   const auto hit = std::lower_bound(table.begin(), table.end(), GlyphEntry{ch, 0},
                                     [](const GlyphEntry& a, const GlyphEntry& b) { return a.first < b.first; });
   return hit != table.end() && hit->first == ch ? hit->second : kReplacement;
 }
 
+// Eight bytes at a time: most lines of most texts have none.
 bool HasHighByte(std::string_view raw) {
-  return std::any_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  std::uint64_t any = 0;
+  for (; i + 8 <= raw.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, raw.data() + i, 8);
+    any |= word;
+  }
+  for (; i < raw.size(); ++i) any |= static_cast<unsigned char>(raw[i]);
+  return (any & kHighBits) != 0;
 }
 
 }  // namespace
-
-Utf8Kind ClassifyUtf8(std::string_view raw, bool truncated) {
-  if (!HasHighByte(raw)) return Utf8Kind::Plain;
-  while (!raw.empty()) {
-    const platform::Utf8Char c = platform::DecodeUtf8(raw);
-    if (c.status == platform::Utf8Status::Incomplete && truncated) break;
-    if (c.status != platform::Utf8Status::Ok) return Utf8Kind::NotUtf8;
-    raw.remove_prefix(c.length);
-  }
-  return Utf8Kind::Utf8;
-}
 
 bool MakeStoredLine(std::string_view chars, bool truncated, StoredLine& line) {
   auto nonBlank = [](char c) { return c != ' ' && c != '\t'; };
@@ -82,17 +104,23 @@ bool MakeStoredLine(std::string_view chars, bool truncated, StoredLine& line) {
   return truncated || std::any_of(chars.begin() + static_cast<std::ptrdiff_t>(i), chars.end(), nonBlank);
 }
 
-std::size_t DecodeUtf8Line(std::string_view raw, bool dropByteOrderMark, char* out) {
+Utf8Kind DecodeUtf8Line(std::string_view raw, bool truncated, bool dropByteOrderMark, char* out,
+                        std::size_t& length) {
+  if (!HasHighByte(raw)) return Utf8Kind::Plain;
   std::size_t n = 0;
-  bool first = true;
-  while (!raw.empty()) {
-    const platform::Utf8Char c = platform::DecodeUtf8(raw);
-    if (c.status != platform::Utf8Status::Ok) break;  // only a cut-off character at the end
-    if (!(first && dropByteOrderMark && c.ch == kByteOrderMark)) out[n++] = ByteOf(c.ch);
-    first = false;
-    raw.remove_prefix(c.length);
+  for (std::size_t i = 0; i < raw.size();) {
+    if (static_cast<unsigned char>(raw[i]) < 0x80) {
+      out[n++] = raw[i++];
+      continue;
+    }
+    const platform::Utf8Char c = platform::DecodeUtf8(raw.substr(i));
+    if (c.status == platform::Utf8Status::Incomplete && truncated) break;
+    if (c.status != platform::Utf8Status::Ok) return Utf8Kind::NotUtf8;
+    if (!(i == 0 && dropByteOrderMark && c.ch == kByteOrderMark)) out[n++] = ByteOf(c.ch);
+    i += c.length;
   }
-  return n;
+  length = n;
+  return Utf8Kind::Utf8;
 }
 
 }  // namespace viewer

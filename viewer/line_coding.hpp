@@ -20,18 +20,18 @@ enum class Utf8Kind {
   NotUtf8,    // a byte sequence that UTF-8 cannot have
 };
 
-// The kind of raw; truncated says the line was longer than raw and its rest
-// was not read, so a character cut off at the end of raw does not count.
-Utf8Kind ClassifyUtf8(std::string_view raw, bool truncated);
 
 // The stored form of chars (code-page-437 bytes): tabs expanded, cut to 128.
 // True when the line was cut: a character other than a blank lay beyond 128,
 // or truncated (the reader skipped part of the line).
 bool MakeStoredLine(std::string_view chars, bool truncated, StoredLine& line);
 
-// Decodes raw, which ClassifyUtf8 found Utf8 or Plain, into code page 437 in
-// out (at least raw.size() bytes); returns the decoded length. A byte order
-// mark is dropped when dropByteOrderMark (the start of a text).
-std::size_t DecodeUtf8Line(std::string_view raw, bool dropByteOrderMark, char* out);
+// What raw is as UTF-8, and when it is Utf8, raw decoded into code page 437
+// in out (room for raw.size() bytes) with its length in length. truncated
+// says the line went on beyond raw, so a character cut off at the end of raw
+// does not count. A byte order mark is dropped when dropByteOrderMark (the
+// start of a text).
+Utf8Kind DecodeUtf8Line(std::string_view raw, bool truncated, bool dropByteOrderMark, char* out,
+                        std::size_t& length);
 
 }  // namespace viewer

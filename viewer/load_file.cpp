@@ -92,7 +92,10 @@ class Loader {
 
  private:
   void Take(std::string_view raw, bool truncated) {
-    const Utf8Kind kind = coding_ == Coding::Bytes ? Utf8Kind::NotUtf8 : ClassifyUtf8(raw, truncated);
+    std::array<char, kLineReadLimit> decoded;
+    std::size_t n = raw.size();
+    Utf8Kind kind = Utf8Kind::NotUtf8;
+    if (coding_ != Coding::Bytes) kind = DecodeUtf8Line(raw, truncated, state_.LineCount == 0, decoded.data(), n);
     if (kind == Utf8Kind::NotUtf8 && coding_ == Coding::Decoded) PutByteFormsBack();
     if (kind == Utf8Kind::NotUtf8) coding_ = Coding::Bytes;
     if (kind == Utf8Kind::Utf8 && coding_ == Coding::Undecided) StartDecoding();
@@ -101,13 +104,12 @@ class Loader {
       Store(line, MakeStoredLine(raw, truncated, line));
       return;
     }
-    const bool byteFormCut = MakeStoredLine(raw, truncated, line);
-    cutByteForms_ += byteFormCut ? 1 : 0;
+    // The byte form aside, then the decoded form (a plain line is the same in both).
+    cutByteForms_ += MakeStoredLine(raw, truncated, line) ? 1 : 0;
     toolkit::ArrayPut(byteForms_, state_.LineCount, 0, &line);
     if (toolkit::ArrayErrorCode(byteForms_) != 0) FatalError(state_, kStoreWriteError);
-    std::array<char, kLineReadLimit> decoded;
-    const std::size_t n = DecodeUtf8Line(raw, state_.LineCount == 0, decoded.data());
-    Store(line, MakeStoredLine({decoded.data(), n}, truncated, line));
+    if (kind == Utf8Kind::Utf8) Store(line, MakeStoredLine({decoded.data(), n}, truncated, line));
+    else Store(line, MakeStoredLine(raw, truncated, line));
   }
 
   void Store(const StoredLine& line, bool cut) {

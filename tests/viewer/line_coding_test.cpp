@@ -9,7 +9,7 @@
 namespace viewer {
 namespace {
 
-TEST(ClassifyUtf8, PlainUtf8OrNot) {
+TEST(DecodeUtf8Line, PlainUtf8OrNot) {
   const struct {
     const char* name;
     std::string raw;
@@ -25,7 +25,11 @@ TEST(ClassifyUtf8, PlainUtf8OrNot) {
       {"cut off where the reader stopped", "ab\xE2\x94", true, Utf8Kind::Utf8},
       {"overlong", "\xC0\xAF", false, Utf8Kind::NotUtf8},
   };
-  for (const auto& c : cases) EXPECT_EQ(ClassifyUtf8(c.raw, c.truncated), c.kind) << c.name;
+  for (const auto& c : cases) {
+    char out[64];
+    std::size_t n = 0;
+    EXPECT_EQ(DecodeUtf8Line(c.raw, c.truncated, false, out, n), c.kind) << c.name;
+  }
 }
 
 TEST(MakeStoredLine, TabsEveryEightAndTheCutAt128) {
@@ -72,7 +76,8 @@ TEST(DecodeUtf8Line, EachCharacterAsItsCodePage437Byte) {
   };
   for (const auto& c : cases) {
     char out[64];
-    const std::size_t n = DecodeUtf8Line(c.raw, c.start, out);
+    std::size_t n = 0;
+    EXPECT_EQ(DecodeUtf8Line(c.raw, true, c.start, out, n), Utf8Kind::Utf8) << c.name;
     EXPECT_EQ(std::string(out, n), c.cp437) << c.name;
   }
 }
