@@ -26,7 +26,11 @@ constexpr std::size_t kSmallBudget = 256 * 1024;
 // How the lines of a benchmark file end and are written.
 enum Kind : int { kCrLf = 0, kLf = 1, kUtf8Lf = 2 };
 
-std::string FileName(int width, int kind) { return "T" + std::to_string(width) + "_" + std::to_string(kind) + ".TXT"; }
+std::string FileName(int width, int kind) {
+  std::string name = std::to_string(width);
+  name.insert(name.begin(), 'T');
+  return name + "_" + std::to_string(kind) + ".TXT";
+}
 
 // The text of line i: "Regel i" filled to width (with box lines in UTF-8 for kUtf8Lf).
 std::string LineText(int i, int width, int kind) {

@@ -29,6 +29,7 @@ namespace viewer {
 
 namespace {
 
+constexpr std::size_t kBytesWidth = 10;  // the room of the Bytes field before the frame's corner
 constexpr int kStreamWaitMs = 50;      // a stream is waited for in slices, the keyboard heard in between
 constexpr int kReadsPerKeyCheck = 16;  // a regular file: the keyboard is looked at every 128 KiB
 
@@ -179,6 +180,12 @@ std::string LoadingMessage(const std::string& fileName, int width) {
   return std::string(kLoadingPrefix) + shown + std::string(kLoadingSuffix);
 }
 
+std::string BytesText(long long size) {
+  const std::string digits = toolkit::LongToText(static_cast<long>(size));
+  if (digits.size() <= kBytesWidth) return digits;
+  return toolkit::LongToText(static_cast<long>(size >> 20)) + " MB";  // a stream read for long
+}
+
 std::string LoadNotice(const LoadReport& report) {
   const std::string count = std::to_string(report.CutLines);
   const std::string cut = count + std::string(report.CutLines == 1 ? kLineCut : kLinesCut);
@@ -207,8 +214,8 @@ void LoadText(ViewerState& state, TextSource& source) {
   state.Tk.Present();  // the message stands before the first byte is read
   Loader loader(state, source);
   loader.Run();
-  const long size = source.IsStream ? static_cast<long>(loader.Consumed()) : source.Size;
-  state.BytesText = toolkit::LongToText(size);
+  const long long size = source.IsStream ? static_cast<long long>(loader.Consumed()) : source.Size;
+  state.BytesText = BytesText(size);
   FinishView(state);
   if (!CloseText(source)) FatalError(state, kCloseError);
   state.Bookmarks = {};

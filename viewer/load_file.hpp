@@ -32,6 +32,9 @@ void LoadText(ViewerState& state, TextSource& source);
 // The loading message for a path, fitted to width characters (the tail of a
 // long path behind "...").
 std::string LoadingMessage(const std::string& fileName, int width);
+// The Bytes field's text for a size: its decimal digits, or whole megabytes
+// ("12345 MB") for a size of more than 10 digits (a stream read for long).
+std::string BytesText(long long size);
 // The notice after a load; empty when all was read whole.
 std::string LoadNotice(const LoadReport& report);
 

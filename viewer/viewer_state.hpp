@@ -51,7 +51,7 @@ struct ViewerState {
   std::string FileName;   // the path as found and opened, kept whole (never upper-cased or cut)
   std::string ShortName;  // FileName's name part in code page 437, blank-padded to 13 characters
   std::string TotalText;  // LineCount as NumberText(LineCount, 5), set after loading
-  std::string BytesText;  // the file's size in decimal
+  std::string BytesText;  // the file's size (a stream: the bytes read), at most 10 characters
   std::uint16_t LineCount = 0;  // lines in the store, 0 .. 64000; lines 1 .. LineCount are valid
 
   // The view: always 1 <= TopLine <= max(1, LineCount) and 1 <= ColOffset <= 128

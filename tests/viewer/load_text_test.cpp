@@ -91,6 +91,12 @@ TEST(LoadNotice, EveryNoticeFitsTheStatusLine) {
   EXPECT_EQ(LoadNotice({0, false, false}), "");
 }
 
+TEST(BytesText, DigitsOrForAnEndlessStreamMegabytes) {
+  EXPECT_EQ(BytesText(0), "0");
+  EXPECT_EQ(BytesText(9999999999LL), "9999999999");
+  EXPECT_EQ(BytesText(10000000000LL), "9536 MB");
+}
+
 // A stream: all its lines are in the pipe, whose writer stays: the viewer
 // waits for more until Esc (or Ctrl-C) stops it.
 TEST_F(LoadTest, AStreamThatStallsIsStoppedByEscOrCtrlCWithItsLinesKept) {
