@@ -11,7 +11,7 @@ namespace toolkit {
 
 namespace {
 
-// Keys typed ahead while the program looks for Esc; more are left in the console.
+// Keys typed ahead while the program looks for Esc; beyond it the oldest go.
 constexpr std::size_t kMostKeysHeld = 256;
 
 // Perceived brightness of the eight base colours, PC order.
@@ -148,10 +148,12 @@ std::optional<platform::KeyCode> Toolkit::TakeKey() {
 }
 
 void Toolkit::HoldTypedKeys() {
-  while (console_.KeyWaiting() && heldKeys_.size() < kMostKeysHeld) {
+  while (console_.KeyWaiting()) {
     const std::optional<platform::KeyCode> key = console_.TakeKey();
     if (!key) break;
-    if (Passes(*key)) heldKeys_.push_back(*key);
+    if (!Passes(*key)) continue;
+    if (heldKeys_.size() >= kMostKeysHeld) heldKeys_.pop_front();  // a key held down for long
+    heldKeys_.push_back(*key);
   }
 }
 
@@ -175,13 +177,6 @@ bool Toolkit::StopKeyTyped() {
 }
 
 bool Toolkit::WaitInput(int fd, int timeoutMs) { return console_.WaitInput(fd, timeoutMs); }
-
-void Toolkit::DiscardKeys() {
-  heldKeys_.clear();
-  console_.DiscardKeys();
-}
-
-std::uint64_t Toolkit::Milliseconds() { return console_.Time().Milliseconds(); }
 
 void Toolkit::Bell() { console_.Bell(); }
 

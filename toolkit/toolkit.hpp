@@ -128,10 +128,6 @@ class Toolkit {
   // Presents, then waits until a key is typed (true), fd (-1: none) is
   // readable or hung up, or timeoutMs passed (-1: no limit).
   bool WaitInput(int fd, int timeoutMs);
-  // Throws away every key typed so far.
-  void DiscardKeys();
-  // Milliseconds of the console's clock (for pacing; a test's virtual clock).
-  std::uint64_t Milliseconds();
   void Bell();
 
   // Entry fields (one row). The prompt stands at (row, col), the field right

@@ -27,7 +27,10 @@ using GlyphEntry = std::pair<char32_t, char>;
 const std::array<GlyphEntry, 255>& SortedGlyphs() {
   static const std::array<GlyphEntry, 255> table = [] {
     std::array<GlyphEntry, 255> entries{};
-    for (int b = 1; b < 255; ++b) entries[static_cast<std::size_t>(b - 1)] = {platform::GlyphOf(static_cast<unsigned char>(b)), static_cast<char>(b)};
+    for (int b = 1; b < 255; ++b) {
+      const auto byte = static_cast<unsigned char>(b);
+      entries[static_cast<std::size_t>(b - 1)] = {platform::GlyphOf(byte), static_cast<char>(byte)};
+    }
     entries[254] = {U'\u00A0', static_cast<char>(255)};
     std::sort(entries.begin(), entries.end());
     return entries;
