@@ -155,22 +155,22 @@ void SetUpPrinterChannel(PrinterChannel& channel, const char* setting) {
   CloseChannel(channel);
   const bool fallback = setting == nullptr || *setting == '\0';
   const std::string value = fallback ? kDefaultPrinter : setting;
-  channel.ToLocale = fallback;
+  channel.toLocale = fallback;
   if (value.front() == '|') {
-    channel.IsCommand = true;
-    channel.Command = value.substr(1);
+    channel.isCommand = true;
+    channel.command = value.substr(1);
     return;
   }
-  channel.IsCommand = false;
-  channel.Command.clear();
+  channel.isCommand = false;
+  channel.command.clear();
   // Not blocking, so a FIFO without a reader fails instead of hanging, and a
   // full one is waited for in slices.
-  channel.Fd = open(value.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  channel.fd = open(value.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
 }
 
 void CloseChannel(PrinterChannel& channel) {
-  if (channel.Fd >= 0) close(channel.Fd);
-  channel.Fd = -1;
+  if (channel.fd >= 0) close(channel.fd);
+  channel.fd = -1;
 }
 
 PrintJob::PrintJob(const PrinterChannel& channel, PrinterWait keepWaiting)
@@ -184,15 +184,15 @@ PrintJob::~PrintJob() {
 }
 
 bool PrintJob::Start(const PrinterChannel& channel) {
-  if (channel.ToLocale) converter_ = OpenConverter();
-  isCommand_ = channel.IsCommand;
+  if (channel.toLocale) converter_ = OpenConverter();
+  isCommand_ = channel.isCommand;
   if (!isCommand_) {
-    fd_ = channel.Fd;
+    fd_ = channel.fd;
     return fd_ >= 0;
   }
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
-  child_ = SpawnCommand(channel.Command, fds[0]);
+  child_ = SpawnCommand(channel.command, fds[0]);
   if (child_ < 0) {
     close(fds[0]);
     close(fds[1]);

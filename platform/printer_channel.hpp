@@ -23,10 +23,10 @@ namespace platform {
 
 // Where printed bytes go.
 struct PrinterChannel {
-  std::string Command;  // the shell command when printing through a pipe
-  int Fd = -1;          // the open device or file, -1 when none (or not openable)
-  bool IsCommand = true;
-  bool ToLocale = false;  // convert code page 437 to the locale's character set (the default "|lp")
+  std::string command;  // the shell command when printing through a pipe
+  int fd = -1;          // the open device or file, -1 when none (or not openable)
+  bool isCommand = true;
+  bool toLocale = false;  // convert code page 437 to the locale's character set (the default "|lp")
 };
 
 // Sets up channel from a setting (null when there is none); a path is opened

@@ -46,7 +46,7 @@ class LoadListener {
 
   // Asked before each read: false when the reading is to stop.
   bool MayRead() {
-    if (source_.IsStream) return WaitForData();
+    if (source_.isStream) return WaitForData();
     return ++reads_ % kReadsPerKeyCheck != 0 || !tk_.StopKeyTyped();
   }
 
@@ -54,8 +54,8 @@ class LoadListener {
   bool WaitForData() {
     for (;;) {
       if (tk_.StopKeyTyped()) return false;
-      if (Readable(source_.Fd)) return true;
-      (void)tk_.WaitInput(source_.Fd, kStreamWaitMs);
+      if (Readable(source_.fd)) return true;
+      (void)tk_.WaitInput(source_.fd, kStreamWaitMs);
     }
   }
 
@@ -74,7 +74,7 @@ enum class Coding {
 class Loader {
  public:
   Loader(ViewerState& state, const TextSource& source)
-      : state_(state), listener_(state.Tk, source), reader_(source.Fd, [this] { return listener_.MayRead(); }) {}
+      : state_(state), listener_(state.Tk, source), reader_(source.fd, [this] { return listener_.MayRead(); }) {}
 
   void Run() {
     while (state_.LineCount < kMaxLines && !reader_.AtEnd()) {
@@ -84,8 +84,8 @@ class Loader {
       Take(raw, truncated);
     }
     if (reader_.Failed()) FatalError(state_, kReadError);
-    report_.LeftOut = state_.LineCount == kMaxLines && !reader_.AtEnd();
-    report_.Stopped = reader_.Stopped();
+    report_.leftOut = state_.LineCount == kMaxLines && !reader_.AtEnd();
+    report_.stopped = reader_.Stopped();
   }
 
   LoadReport Report() const { return report_; }
@@ -114,7 +114,7 @@ class Loader {
   }
 
   void Store(const StoredLine& line, bool cut) {
-    report_.CutLines += cut ? 1 : 0;
+    report_.cutLines += cut ? 1 : 0;
     StoreLine(state_, static_cast<std::uint16_t>(state_.LineCount + 1), line);
     ++state_.LineCount;
     if (state_.LineCount == state_.TextRows) {
@@ -130,7 +130,7 @@ class Loader {
     }
     coding_ = Coding::Decoded;
     firstDecoded_ = state_.LineCount;
-    cutBefore_ = report_.CutLines;
+    cutBefore_ = report_.cutLines;
     cutByteForms_ = 0;
   }
 
@@ -144,7 +144,7 @@ class Loader {
       StoreLine(state_, static_cast<std::uint16_t>(i + 1), line);
     }
     toolkit::ArrayDispose(byteForms_);
-    report_.CutLines = cutBefore_ + cutByteForms_;
+    report_.cutLines = cutBefore_ + cutByteForms_;
     if (state_.LineCount >= state_.TextRows) RedrawText(state_);  // the first screen is up already
   }
 
@@ -187,13 +187,13 @@ std::string BytesText(long long size) {
 }
 
 std::string LoadNotice(const LoadReport& report) {
-  const std::string count = std::to_string(report.CutLines);
-  const std::string cut = count + std::string(report.CutLines == 1 ? kLineCut : kLinesCut);
-  if (report.Stopped) return report.CutLines == 0 ? std::string(kStoppedNotice) : std::string(kStoppedPrefix) + cut;
-  if (report.LeftOut) {
-    return report.CutLines == 0 ? std::string(kLeftOutNotice) : std::string(kLeftOutPrefix) + count + std::string(kCut);
+  const std::string count = std::to_string(report.cutLines);
+  const std::string cut = count + std::string(report.cutLines == 1 ? kLineCut : kLinesCut);
+  if (report.stopped) return report.cutLines == 0 ? std::string(kStoppedNotice) : std::string(kStoppedPrefix) + cut;
+  if (report.leftOut) {
+    return report.cutLines == 0 ? std::string(kLeftOutNotice) : std::string(kLeftOutPrefix) + count + std::string(kCut);
   }
-  return report.CutLines == 0 ? std::string() : cut;
+  return report.cutLines == 0 ? std::string() : cut;
 }
 
 void LoadFile(ViewerState& state, const std::string& name) {
@@ -203,7 +203,7 @@ void LoadFile(ViewerState& state, const std::string& name) {
 }
 
 void LoadText(ViewerState& state, TextSource& source) {
-  state.FileName = toolkit::NormalisePath(source.Path);
+  state.FileName = toolkit::NormalisePath(source.path);
   const std::string shownName = platform::Utf8ToCp437(state.FileName);
   state.ShortName = toolkit::PadRight(platform::NamePart(shownName).substr(0, kShortNameWidth), kShortNameWidth);
   state.ColOffset = 1;
@@ -214,7 +214,7 @@ void LoadText(ViewerState& state, TextSource& source) {
   state.Tk.Present();  // the message stands before the first byte is read
   Loader loader(state, source);
   loader.Run();
-  const long long size = source.IsStream ? static_cast<long long>(loader.Consumed()) : source.Size;
+  const long long size = source.isStream ? static_cast<long long>(loader.Consumed()) : source.size;
   state.BytesText = BytesText(size);
   FinishView(state);
   if (!CloseText(source)) FatalError(state, kCloseError);

@@ -17,9 +17,9 @@ namespace viewer {
 
 // How a load ended, for its notice.
 struct LoadReport {
-  int CutLines = 0;      // lines that lost characters beyond 128
-  bool LeftOut = false;  // the text went on beyond line 64000
-  bool Stopped = false;  // Esc or Ctrl-C stopped the reading
+  int cutLines = 0;      // lines that lost characters beyond 128
+  bool leftOut = false;  // the text went on beyond line 64000
+  bool stopped = false;  // Esc or Ctrl-C stopped the reading
 };
 
 // Opens name and loads it; a name that cannot be opened is fatal.

@@ -27,10 +27,10 @@ bool PrintRange(ViewerState& state, long first, long last) {
   char buffer[kLineCapacity + 2];
   for (long i = first; i <= last; ++i) {
     const StoredLine line = FetchLine(state, static_cast<std::uint16_t>(i));
-    std::copy_n(line.Chars, line.Length, buffer);
-    buffer[line.Length] = '\r';
-    buffer[line.Length + 1] = '\n';
-    if (!job.Write({buffer, line.Length + 2u})) {
+    std::copy_n(line.chars, line.length, buffer);
+    buffer[line.length] = '\r';
+    buffer[line.length + 1] = '\n';
+    if (!job.Write({buffer, line.length + 2u})) {
       (void)job.Finish();
       return false;
     }

@@ -86,8 +86,8 @@ void DrawTextRow(ViewerState& state, int r) {
   if (n >= 1 && n <= state.LineCount) {
     const StoredLine line = FetchLine(state, static_cast<std::uint16_t>(n));
     const size_t from = static_cast<size_t>(state.ColOffset) - 1;
-    if (from < line.Length) {
-      std::memcpy(text.data(), line.Chars + from, std::min<size_t>(line.Length - from, width));
+    if (from < line.length) {
+      std::memcpy(text.data(), line.chars + from, std::min<size_t>(line.length - from, width));
     }
   }
   state.Tk.WriteInWindow(text, r, 1, state.TextAttr);

@@ -63,7 +63,7 @@ void SearchOn(ViewerState& state) {
   ShowMessage(state, kSearching);
   state.Tk.Present();  // the message stands while the search works
   const SearchPattern pattern = BuildPattern(state.SearchText, state.IgnoreCase);
-  const std::size_t m = pattern.Text.size();
+  const std::size_t m = pattern.text.size();
   if (state.FoundTop != state.TopLine) {
     state.SearchLine = static_cast<std::uint16_t>(state.TopLine > 0 ? state.TopLine - 1 : 0);
   }
@@ -71,7 +71,7 @@ void SearchOn(ViewerState& state) {
   while (hitColumn == 0 && state.SearchLine < state.LineCount) {
     ++state.SearchLine;
     const StoredLine line = FetchLine(state, state.SearchLine);
-    if (line.Length >= m) hitColumn = ScanLine(pattern, line.View());
+    if (line.length >= m) hitColumn = ScanLine(pattern, line.View());
   }
   if (hitColumn == 0) {
     ShowNotice(state, kTextNotFound);

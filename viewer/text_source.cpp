@@ -15,8 +15,8 @@ namespace {
 // Tells the kind of an open descriptor from its status.
 void Describe(const struct stat& info, TextSource& source) {
   // A regular file that shows no size (those of /proc) is read as a stream.
-  source.IsStream = !S_ISREG(info.st_mode) || info.st_size == 0;
-  source.Size = source.IsStream ? -1 : static_cast<long>(info.st_size);
+  source.isStream = !S_ISREG(info.st_mode) || info.st_size == 0;
+  source.size = source.isStream ? -1 : static_cast<long>(info.st_size);
 }
 
 OpenOutcome Refuse(int fd, OpenOutcome outcome) {
@@ -35,8 +35,8 @@ OpenOutcome OpenText(const std::string& path, TextSource& source) {
   const int flags = fcntl(fd, F_GETFL);
   if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return Refuse(fd, OpenOutcome::Failed);
   Describe(info, source);
-  source.Fd = fd;
-  source.Path = path;
+  source.fd = fd;
+  source.path = path;
   return OpenOutcome::Opened;
 }
 
@@ -46,15 +46,15 @@ OpenOutcome OpenStandardInput(TextSource& source) {
   struct stat info {};
   if (fstat(fd, &info) != 0) return Refuse(fd, OpenOutcome::Failed);
   Describe(info, source);
-  source.Fd = fd;
-  source.Path = std::string(kStandardInputName);
+  source.fd = fd;
+  source.path = std::string(kStandardInputName);
   return OpenOutcome::Opened;
 }
 
 bool CloseText(TextSource& source) {
-  if (source.Fd < 0) return true;
-  const int fd = source.Fd;
-  source.Fd = -1;
+  if (source.fd < 0) return true;
+  const int fd = source.fd;
+  source.fd = -1;
   return close(fd) == 0;
 }
 

@@ -11,10 +11,10 @@
 namespace viewer {
 
 struct TextSource {
-  int Fd = -1;
-  bool IsStream = false;  // the size is what is read; every read is waited for by poll
-  long Size = -1;         // bytes of a regular file (-1 for a stream)
-  std::string Path;       // as opened; "-" for standard input
+  int fd = -1;
+  bool isStream = false;  // the size is what is read; every read is waited for by poll
+  long size = -1;         // bytes of a regular file (-1 for a stream)
+  std::string path;       // as opened; "-" for standard input
 };
 
 enum class OpenOutcome {

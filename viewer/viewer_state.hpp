@@ -22,9 +22,9 @@ constexpr std::size_t kShortNameWidth = 13;  // the name field of the status lin
 
 // One element of the line store: a length byte and 128 character bytes.
 struct StoredLine {
-  std::uint8_t Length = 0;
-  char Chars[kLineCapacity] = {};
-  std::string_view View() const { return {Chars, Length}; }
+  std::uint8_t length = 0;
+  char chars[kLineCapacity] = {};
+  std::string_view View() const { return {chars, length}; }
 };
 static_assert(sizeof(StoredLine) == 129);
 

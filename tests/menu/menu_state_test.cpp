@@ -10,8 +10,8 @@ namespace pk = platform;
 
 menu::MenuState StateWith(int articles, int rows) {
   menu::MenuState state;
-  for (int i = 0; i < articles; ++i) state.Articles.push_back({std::to_string(i), "Titel", "A"});
-  state.ListRows = rows;
+  for (int i = 0; i < articles; ++i) state.articles.push_back({std::to_string(i), "Titel", "A"});
+  state.listRows = rows;
   return state;
 }
 
@@ -28,25 +28,25 @@ TEST(HandleMenuKey, MovesTheChoiceAndScrollsItIntoView) {
   menu::MenuState state = StateWith(12, 4);
   for (const Step& step : steps) {
     EXPECT_EQ(menu::HandleMenuKey(state, step.key), MenuAction::None);
-    EXPECT_EQ(state.Selected, step.selected) << "key " << step.key;
-    EXPECT_EQ(state.TopIndex, step.top) << "key " << step.key;
+    EXPECT_EQ(state.selected, step.selected) << "key " << step.key;
+    EXPECT_EQ(state.topIndex, step.top) << "key " << step.key;
   }
 }
 
 TEST(HandleMenuKey, DigitsOpenAtOnceEnterOpensTheChoiceEscAndQEnd) {
   menu::MenuState state = StateWith(12, 4);
   EXPECT_EQ(menu::HandleMenuKey(state, '7'), MenuAction::Read);
-  EXPECT_EQ(state.Selected, 6);
-  EXPECT_EQ(state.TopIndex, 3);
+  EXPECT_EQ(state.selected, 6);
+  EXPECT_EQ(state.topIndex, 3);
   EXPECT_EQ(menu::HandleMenuKey(state, pk::kKeyEnter), MenuAction::Read);
-  EXPECT_EQ(state.Selected, 6);
+  EXPECT_EQ(state.selected, 6);
   EXPECT_EQ(menu::HandleMenuKey(state, '0'), MenuAction::None);
   for (pk::KeyCode key : {pk::kKeyEsc, pk::KeyCode('q'), pk::KeyCode('Q'), pk::kKeyBreak}) {
     EXPECT_EQ(menu::HandleMenuKey(state, key), MenuAction::Quit);
   }
   menu::MenuState few = StateWith(3, 4);
   EXPECT_EQ(menu::HandleMenuKey(few, '4'), MenuAction::None);
-  EXPECT_EQ(few.Selected, 0);
+  EXPECT_EQ(few.selected, 0);
 }
 
 TEST(HandleMenuKey, AnEmptyListOpensNothing) {
@@ -54,14 +54,14 @@ TEST(HandleMenuKey, AnEmptyListOpensNothing) {
   EXPECT_EQ(menu::HandleMenuKey(state, pk::kKeyEnter), MenuAction::None);
   EXPECT_EQ(menu::HandleMenuKey(state, pk::kKeyDown), MenuAction::None);
   EXPECT_EQ(menu::HandleMenuKey(state, '1'), MenuAction::None);
-  EXPECT_EQ(state.Selected, 0);
+  EXPECT_EQ(state.selected, 0);
 }
 
 TEST(HandleMenuKey, AKeyClearsTheNotice) {
   menu::MenuState state = StateWith(2, 4);
-  state.Notice = "tavrex niet gevonden";
+  state.notice = "tavrex niet gevonden";
   menu::HandleMenuKey(state, pk::kKeyDown);
-  EXPECT_EQ(state.Notice, "");
+  EXPECT_EQ(state.notice, "");
 }
 
 }  // namespace

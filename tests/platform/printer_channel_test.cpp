@@ -46,13 +46,13 @@ class PrinterChannelTest : public ::testing::Test {
 TEST_F(PrinterChannelTest, UnsetOrEmptyMeansLpInTheLocalesCharacterSet) {
   for (const char* setting : {static_cast<const char*>(nullptr), ""}) {
     SetUpPrinterChannel(channel_, setting);
-    EXPECT_TRUE(channel_.IsCommand);
-    EXPECT_EQ(channel_.Command, "lp");
-    EXPECT_TRUE(channel_.ToLocale);
+    EXPECT_TRUE(channel_.isCommand);
+    EXPECT_EQ(channel_.command, "lp");
+    EXPECT_TRUE(channel_.toLocale);
   }
   for (const std::string& setting : {std::string("|lp"), Path("printer.out")}) {
     SetUpPrinterChannel(channel_, setting.c_str());
-    EXPECT_FALSE(channel_.ToLocale) << setting;  // the user's own: the exact bytes
+    EXPECT_FALSE(channel_.toLocale) << setting;  // the user's own: the exact bytes
   }
 }
 
@@ -80,7 +80,7 @@ TEST_F(PrinterChannelTest, LpGetsTheJobInTheLocalesCharacterSet) {
   CharacterSet utf8("C.UTF-8");
   const std::string out = Path("lp.out");
   SetUpPrinterChannel(channel_, ("|cat > '" + out + "'").c_str());
-  channel_.ToLocale = true;  // as for the unset setting, without a real spooler
+  channel_.toLocale = true;  // as for the unset setting, without a real spooler
   EXPECT_TRUE(RunJob({"caf\x82\r\n", "\f"}));
   EXPECT_EQ(Contents(out), "caf\xC3\xA9\r\n\f");
 }
@@ -145,8 +145,8 @@ TEST_F(PrinterChannelTest, PathIsKeptOpenAndAppendedTo) {
   const std::string path = Path("printer.out");
   std::ofstream(path) << "before\n";
   SetUpPrinterChannel(channel_, path.c_str());
-  ASSERT_FALSE(channel_.IsCommand);
-  ASSERT_GE(channel_.Fd, 0);
+  ASSERT_FALSE(channel_.isCommand);
+  ASSERT_GE(channel_.fd, 0);
   EXPECT_TRUE(RunJob({"een\r\n", "\f"}));
   EXPECT_TRUE(RunJob({"twee\r\n", "\f"}));
   EXPECT_EQ(Contents(path), "before\neen\r\n\ftwee\r\n\f");
@@ -157,7 +157,7 @@ TEST_F(PrinterChannelTest, PathThatCannotBeOpenedFailsEveryJob) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {Path("missing/dir/printer"), fifo}) {
     SetUpPrinterChannel(channel_, path.c_str());  // a FIFO without a reader must not hang
-    EXPECT_EQ(channel_.Fd, -1) << path;
+    EXPECT_EQ(channel_.fd, -1) << path;
     EXPECT_FALSE(RunJob({"x\r\n"})) << path;
     EXPECT_FALSE(RunJob({"x\r\n"})) << path;
   }
@@ -169,7 +169,7 @@ TEST_F(PrinterChannelTest, ReaderGoingAwayIsAFailureNotADeath) {
   const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   SetUpPrinterChannel(channel_, fifo.c_str());
-  ASSERT_GE(channel_.Fd, 0);
+  ASSERT_GE(channel_.fd, 0);
   EXPECT_TRUE(RunJob({"eerst\r\n"}));
   close(reader);
   EXPECT_FALSE(RunJob({"dan\r\n"}));  // EPIPE; SIGPIPE would have ended the test
@@ -179,7 +179,7 @@ TEST_F(PrinterChannelTest, CommandGetsTheJobOnItsInput) {
   const std::string out = Path("job.out");
   const std::string setting = "|cat > '" + out + "'";
   SetUpPrinterChannel(channel_, setting.c_str());
-  ASSERT_TRUE(channel_.IsCommand);
+  ASSERT_TRUE(channel_.isCommand);
   EXPECT_TRUE(RunJob({"regel 1\r\n", "\r\n", "\f"}));
   EXPECT_EQ(Contents(out), "regel 1\r\n\r\n\f");
   const std::string big(200000, 'x');  // more than a pipe holds
