@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
   }
   menu::MenuState state;
   menu::DiskContents contents = menu::ReadDiskContents(".");
-  state.Heading = std::move(contents.Heading);
-  state.Articles = std::move(contents.Articles);
+  state.heading = std::move(contents.heading);
+  state.articles = std::move(contents.articles);
 
   platform::TerminalOptions options;
   options.mode = platform::ScreenMode::Normal;

@@ -2,10 +2,14 @@
 //
 // A "?" anywhere in the first argument (also -h or --help) prints the usage
 // text on standard output, before any terminal handling; --version alone
-// prints the version. Otherwise the viewer takes the terminal's alternate
-// screen (80 columns, all rows; at least 80 x 24), shows FILE and gives the
-// terminal back at the end. Exit code 0 after a normal end, 1 after a fatal
-// error (whose text also goes to standard error).
+// prints the version. Otherwise the viewer
+// takes the terminal's alternate screen (80 columns, all rows; at least 80 x
+// 24, following the terminal when it is resized), shows FILE and gives the
+// terminal back at the end. FILE "-" reads standard input when it is not a
+// terminal; the keys then come from the terminal itself. TEMP-PATH's
+// directory part receives the line store's nameless backing file (default
+// $TMPDIR, else /tmp). Exit code 0 after a normal end, 1 after a fatal error
+// (whose text also goes to standard error).
 //
 // Environment:
 //   TAVREX_RAM_BYTES  bytes of memory for the line store's pages (default: half
@@ -13,6 +17,7 @@
 //                     through its backing file (used by tests and benchmarks).
 //   TAVREX_PRINTER    where printed lines go (see viewer/printing.hpp).
 //   NO_COLOR          set and not empty: the monochrome colour set.
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +51,8 @@ int main(int argc, char** argv) {
     std::fputs(viewer::kUsageText.data(), stdout);
     return 0;
   }
+  // The locale's character set is what a print job for the spooler is converted to.
+  std::setlocale(LC_CTYPE, "");
   // A file size limit makes writes to the backing file fail, which the viewer
   // reports, instead of killing the process with the terminal in raw mode.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -56,6 +63,7 @@ int main(int argc, char** argv) {
   options.minRows = 24;
   options.minColumns = 80;
   options.keysRaiseSignals = false;
+  options.followResize = true;
   std::string error;
   auto console = platform::OpenTerminal(options, error);
   if (!console) {

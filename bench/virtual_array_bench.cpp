@@ -2,8 +2,6 @@
 // scrolling (a screenful of rows around a moving top line) and single gets
 // near the last one, with a budget holding everything and one of a few pages.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -19,15 +17,15 @@ constexpr std::size_t kEverything = std::size_t{64} << 20;
 constexpr std::size_t kFewPages = 4 * 64 * 1024;
 constexpr int kScreenRows = 23;
 
-std::string BackingPath() {
+std::string BackingDirectory() {
   const char* tmp = std::getenv("TMPDIR");
-  return std::string(tmp != nullptr ? tmp : "/tmp") + "/varray_bench." + std::to_string(getpid());
+  return tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
 }
 
 // A filled array; the budget comes from the benchmark's argument.
 struct Filled {
-  explicit Filled(std::size_t budget) : path(BackingPath()) {
-    if (!toolkit::ArrayCreate(array, kLines, 1, kElement, path, budget)) std::abort();
+  explicit Filled(std::size_t budget) {
+    if (!toolkit::ArrayCreate(array, kLines, 1, kElement, BackingDirectory(), budget)) std::abort();
     std::vector<std::uint8_t> element(kElement);
     for (std::uint32_t i = 0; i < kLines; ++i) {
       element[0] = static_cast<std::uint8_t>(i);
@@ -35,9 +33,8 @@ struct Filled {
     }
     if (toolkit::ArrayErrorCode(array) != toolkit::kArrayOk) std::abort();
   }
-  ~Filled() { toolkit::ArrayDispose(array, true); }
+  ~Filled() { toolkit::ArrayDispose(array); }
   toolkit::VirtualArray array;
-  std::string path;
 };
 
 void Sequential(benchmark::State& state, bool put) {

@@ -45,18 +45,18 @@ std::string ReadHead(const std::string& path) {
 
 Article MakeArticle(const std::string& path, std::string title) {
   Article article{path, std::move(title), AsCp437(platform::NamePart(path))};
-  if (article.Title.empty()) article.Title = FirstLineTitle(ReadHead(path));
-  if (article.Title.empty()) article.Title = article.ShownName;
+  if (article.title.empty()) article.title = FirstLineTitle(ReadHead(path));
+  if (article.title.empty()) article.title = article.shownName;
   return article;
 }
 
 // The index's articles that exist (a name in code page 437 is also tried as UTF-8).
 std::vector<Article> ArticlesOfIndex(const std::string& folder, const IndexFile& index) {
   std::vector<Article> articles;
-  for (const IndexEntry& entry : index.Entries) {
-    std::string found = platform::MatchPath(platform::JoinPath(folder, entry.FileName));
-    if (found.empty()) found = platform::MatchPath(platform::JoinPath(folder, platform::Cp437ToUtf8(entry.FileName)));
-    if (!found.empty() && IsRegularFile(found)) articles.push_back(MakeArticle(found, entry.Title));
+  for (const IndexEntry& entry : index.entries) {
+    std::string found = platform::MatchPath(platform::JoinPath(folder, entry.fileName));
+    if (found.empty()) found = platform::MatchPath(platform::JoinPath(folder, platform::Cp437ToUtf8(entry.fileName)));
+    if (!found.empty() && IsRegularFile(found)) articles.push_back(MakeArticle(found, entry.title));
   }
   return articles;
 }
@@ -135,10 +135,10 @@ DiskContents ReadDiskContents(const std::string& folder) {
     if (fd >= 0) close(fd);
     bytes.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     const IndexFile index = ParseIndexFile(bytes);
-    contents.Heading = index.Heading;
-    contents.Articles = ArticlesOfIndex(folder, index);
+    contents.heading = index.heading;
+    contents.articles = ArticlesOfIndex(folder, index);
   }
-  if (contents.Articles.empty()) CollectTextFiles(folder, 0, contents.Articles);
+  if (contents.articles.empty()) CollectTextFiles(folder, 0, contents.articles);
   return contents;
 }
 

@@ -13,14 +13,14 @@
 namespace menu {
 
 struct Article {
-  std::string Path;       // the file to open, as found (the disk folder's path in front)
-  std::string Title;      // code page 437
-  std::string ShownName;  // code page 437: the file's name as the menu shows it
+  std::string path;       // the file to open, as found (the disk folder's path in front)
+  std::string title;      // code page 437
+  std::string shownName;  // code page 437: the file's name as the menu shows it
 };
 
 struct DiskContents {
-  std::string Heading;  // code page 437; empty when the disk gives none
-  std::vector<Article> Articles;
+  std::string heading;  // code page 437; empty when the disk gives none
+  std::vector<Article> articles;
 };
 
 // The articles of the disk in folder.

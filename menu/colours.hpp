@@ -9,10 +9,10 @@
 namespace menu {
 
 struct MenuColours {
-  std::uint8_t Status;  // window title and the notice on the bottom row
-  std::uint8_t Frame;   // frame and the bands across the window
-  std::uint8_t Found;   // the chosen article
-  std::uint8_t Text;    // everything else inside
+  std::uint8_t status;  // window title and the notice on the bottom row
+  std::uint8_t frame;   // frame and the bands across the window
+  std::uint8_t found;   // the chosen article
+  std::uint8_t text;    // everything else inside
 };
 
 constexpr MenuColours kColourSet{0x1F, 0x1C, 0x4F, 0x3E};

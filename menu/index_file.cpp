@@ -42,18 +42,18 @@ IndexEntry ParseEntry(std::string_view line, bool utf8) {
   std::string_view rest;
   if (line.front() == '"') {
     const std::size_t close = line.find('"', 1);
-    entry.FileName = std::string(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+    entry.fileName = std::string(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
     rest = close == std::string_view::npos ? std::string_view() : line.substr(close + 1);
   } else {
     std::size_t end = 0;
     while (end < line.size() && !IsBlank(line[end])) ++end;
-    entry.FileName = std::string(line.substr(0, end));
+    entry.fileName = std::string(line.substr(0, end));
     rest = line.substr(end);
   }
-  for (char& c : entry.FileName) {
+  for (char& c : entry.fileName) {
     if (c == '\\') c = '/';
   }
-  entry.Title = Title(Trim(rest), utf8);
+  entry.title = Title(Trim(rest), utf8);
   return entry;
 }
 
@@ -85,11 +85,11 @@ IndexFile ParseIndexFile(std::string_view bytes) {
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '*') {
-      if (index.Heading.empty()) index.Heading = Title(Trim(line.substr(1)), utf8);
+      if (index.heading.empty()) index.heading = Title(Trim(line.substr(1)), utf8);
       continue;
     }
     IndexEntry entry = ParseEntry(line, utf8);
-    if (NameStaysOnDisk(entry.FileName)) index.Entries.push_back(std::move(entry));
+    if (NameStaysOnDisk(entry.fileName)) index.entries.push_back(std::move(entry));
   }
   return index;
 }

@@ -20,13 +20,13 @@
 namespace menu {
 
 struct IndexEntry {
-  std::string FileName;  // the name's bytes as written, "\" turned into "/"
-  std::string Title;     // code page 437; empty: take the file's first line
+  std::string fileName;  // the name's bytes as written, "\" turned into "/"
+  std::string title;     // code page 437; empty: take the file's first line
 };
 
 struct IndexFile {
-  std::string Heading;  // code page 437; empty when the file gives none
-  std::vector<IndexEntry> Entries;
+  std::string heading;  // code page 437; empty when the file gives none
+  std::vector<IndexEntry> entries;
 };
 
 IndexFile ParseIndexFile(std::string_view bytes);

@@ -25,21 +25,21 @@ void SetToolkitOptions(toolkit::Toolkit& tk) {
 }
 
 std::string WindowTitle(const MenuState& state) {
-  return " " + (state.Heading.empty() ? std::string(kDefaultHeading) : state.Heading) + " ";
+  return " " + (state.heading.empty() ? std::string(kDefaultHeading) : state.heading) + " ";
 }
 
 void ReadChosen(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
-  const std::string& path = state.Articles[static_cast<std::size_t>(state.Selected)].Path;
+  const std::string& path = state.articles[static_cast<std::size_t>(state.selected)].path;
   // tavrex takes a "?" in its first argument as a request for its usage text.
   if (path.find('?') != std::string::npos) {
-    state.Notice = kQuestionMarkName;
+    state.notice = kQuestionMarkName;
     return;
   }
   tk.Present();
   tk.Suspend();
   const ReadOutcome outcome = reader.Read(path);
   tk.Resume();
-  state.Notice = NoticeFor(outcome);
+  state.notice = NoticeFor(outcome);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
   SetToolkitOptions(tk);
   const MenuColours colours = ChooseMenuColours(tk);
   tk.settings.ShadowColour = 0x07;
-  state.ListRows = ListRowsFor(tk.ScreenRows());
+  state.listRows = ListRowsFor(tk.ScreenRows());
   KeepSelectionInView(state);
   // Beneath the menu a blank screen, which is what stays when it ends (the
   // menu runs on the terminal's normal screen, over what the intro left).
@@ -65,8 +65,8 @@ void RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
                                   kBlankAttr, "");
   if (!blank || !tk.ShowWindow(*blank)) return;
   tk.settings.GrowWindows = true;
-  const auto window = tk.NewWindow(1, 1, tk.ScreenColumns(), tk.ScreenRows(), true, true, colours.Text,
-                                   colours.Frame, colours.Status, WindowTitle(state));
+  const auto window = tk.NewWindow(1, 1, tk.ScreenColumns(), tk.ScreenRows(), true, true, colours.text,
+                                   colours.frame, colours.status, WindowTitle(state));
   if (!window || !tk.ShowWindow(*window)) return;
   tk.HideCursor();
   for (;;) {

@@ -29,7 +29,7 @@ class ArticleReader {
 
 // Runs the menu on tk (its settings and colours are set here) until Esc or
 // q; the window is closed at the end, leaving a blank screen with the cursor
-// at the top left. state.Articles and state.Heading are filled in by the caller.
+// at the top left. state.articles and state.heading are filled in by the caller.
 void RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader);
 
 // The notice (code page 437) for an outcome; empty when all went well.

@@ -42,23 +42,23 @@ void DrawBand(toolkit::Toolkit& tk, int row, std::uint8_t attr) {
 
 void DrawList(toolkit::Toolkit& tk, const MenuState& state, const MenuColours& colours) {
   const std::string blank(kRowWidth, ' ');
-  const int count = static_cast<int>(state.Articles.size());
-  for (int r = 0; r < state.ListRows; ++r) {
-    const int index = state.TopIndex + r;
+  const int count = static_cast<int>(state.articles.size());
+  for (int r = 0; r < state.listRows; ++r) {
+    const int index = state.topIndex + r;
     const int row = kFirstListRow + r;
     if (index >= count) {
-      tk.WriteAt(blank, row, kRowStart, colours.Text);
+      tk.WriteAt(blank, row, kRowStart, colours.text);
       continue;
     }
-    const std::uint8_t attr = index == state.Selected ? colours.Found : colours.Text;
+    const std::uint8_t attr = index == state.selected ? colours.found : colours.text;
     tk.WriteAt(ListRowText(state, index), row, kRowStart, attr);
   }
-  if (count == 0) tk.WriteAt(kNoArticles, kFirstListRow, kRowStart + 3, colours.Text);
+  if (count == 0) tk.WriteAt(kNoArticles, kFirstListRow, kRowStart + 3, colours.text);
   const int right = tk.ScreenColumns() - 1;
-  const int lastRow = kFirstListRow + state.ListRows - 1;
-  tk.WriteAt(state.TopIndex > 0 ? std::string(1, kMoreAbove) : " ", kFirstListRow, right, colours.Text);
-  tk.WriteAt(state.TopIndex + state.ListRows < count ? std::string(1, kMoreBelow) : " ", lastRow, right,
-             colours.Text);
+  const int lastRow = kFirstListRow + state.listRows - 1;
+  tk.WriteAt(state.topIndex > 0 ? std::string(1, kMoreAbove) : " ", kFirstListRow, right, colours.text);
+  tk.WriteAt(state.topIndex + state.listRows < count ? std::string(1, kMoreBelow) : " ", lastRow, right,
+             colours.text);
 }
 
 }  // namespace
@@ -70,28 +70,28 @@ MenuColours ChooseMenuColours(const toolkit::Toolkit& tk) {
 int ListRowsFor(int screenRows) { return std::max(screenRows - 7, 1); }
 
 std::string ListRowText(const MenuState& state, int index) {
-  const Article& article = state.Articles[static_cast<std::size_t>(index)];
+  const Article& article = state.articles[static_cast<std::size_t>(index)];
   const std::string number = toolkit::LongToText(index + 1);
   std::string text(number.size() < 3 ? 4 - number.size() : 1, ' ');
   text.append(number).append(". ");
-  text.append(Fitted(article.Title, kTitleWidth)).append("  ").append(Fitted(article.ShownName, kNameWidth));
+  text.append(Fitted(article.title, kTitleWidth)).append("  ").append(Fitted(article.shownName, kNameWidth));
   return Fitted(text, kRowWidth);
 }
 
 void DrawMenu(toolkit::Toolkit& tk, const MenuState& state, const MenuColours& colours) {
   const int rows = tk.ScreenRows();
-  WriteCentred(tk, kContentsLine, 3, colours.Text);
-  DrawBand(tk, 4, colours.Frame);
+  WriteCentred(tk, kContentsLine, 3, colours.text);
+  DrawBand(tk, 4, colours.frame);
   DrawList(tk, state, colours);
-  DrawBand(tk, rows - 2, colours.Frame);
-  WriteCentred(tk, kKeysLine, rows - 1, colours.Text);
+  DrawBand(tk, rows - 2, colours.frame);
+  WriteCentred(tk, kKeysLine, rows - 1, colours.text);
   // The bottom frame, with the notice on it.
   const int width = tk.ScreenColumns() - 2;
-  tk.WriteAt(std::string(static_cast<std::size_t>(width), kBand), rows, 2, colours.Frame);
-  if (!state.Notice.empty()) {
+  tk.WriteAt(std::string(static_cast<std::size_t>(width), kBand), rows, 2, colours.frame);
+  if (!state.notice.empty()) {
     std::string notice = " ";
-    notice.append(state.Notice.substr(0, static_cast<std::size_t>(width - 4))).append(" ");
-    tk.WriteAt(notice, rows, 3, colours.Status);
+    notice.append(state.notice.substr(0, static_cast<std::size_t>(width - 4))).append(" ");
+    tk.WriteAt(notice, rows, 3, colours.status);
   }
 }
 

@@ -14,12 +14,12 @@
 namespace menu {
 
 struct MenuState {
-  std::string Heading;            // code page 437; the window's title
-  std::vector<Article> Articles;  // in the order shown
-  int Selected = 0;               // index of the chosen article; 0 when there are none
-  int TopIndex = 0;               // index of the article on the first list row
-  int ListRows = 1;               // rows the list has on screen (at least 1)
-  std::string Notice;             // code page 437; shown on the bottom row until the next key
+  std::string heading;            // code page 437; the window's title
+  std::vector<Article> articles;  // in the order shown
+  int selected = 0;               // index of the chosen article; 0 when there are none
+  int topIndex = 0;               // index of the article on the first list row
+  int listRows = 1;               // rows the list has on screen (at least 1)
+  std::string notice;             // code page 437; shown on the bottom row until the next key
 };
 
 enum class MenuAction { None, Read, Quit };

@@ -30,9 +30,9 @@ class FieldEditor {
  public:
   FieldEditor(Toolkit& tk, int row, int col, int width, int maxLen, std::uint8_t textAttr,
               std::uint8_t ctrlAttr, std::string entry)
-      : tk_(tk), row_(row), col_(col), maxLen_(maxLen < 0 ? 0 : static_cast<size_t>(maxLen)),
-        textAttr_(textAttr), ctrlAttr_(ctrlAttr), entry_(std::move(entry)),
-        cursor_(entry_.size()) {
+      : tk_(tk), row_(row), onLastRow_(row == tk.ScreenRows()), col_(col),
+        maxLen_(maxLen < 0 ? 0 : static_cast<size_t>(maxLen)), textAttr_(textAttr), ctrlAttr_(ctrlAttr),
+        entry_(std::move(entry)), cursor_(entry_.size()) {
     if (width <= 0) width = maxLen + 1;
     width_ = std::max(1, std::min(width, tk.ScreenColumns() - col + 1));
   }
@@ -116,6 +116,9 @@ class FieldEditor {
     }
   }
 
+  // A field on the last row stays on it when the screen changes size.
+  int Row() const { return onLastRow_ ? tk_.ScreenRows() : row_; }
+
   // Shows the part of the entry around the cursor and puts the cursor there.
   void Draw() {
     const auto width = static_cast<size_t>(width_);
@@ -126,14 +129,16 @@ class FieldEditor {
       const size_t at = offset_ + i;
       const char ch = at < entry_.size() ? entry_[at] : ' ';
       const bool control = static_cast<unsigned char>(ch) < 32;
-      tk_.WriteAt(std::string_view(&ch, 1), row_, col_ + static_cast<int>(i),
+      tk_.WriteAt(std::string_view(&ch, 1), Row(), col_ + static_cast<int>(i),
                   control ? ctrlAttr_ : textAttr_);
     }
-    tk_.SetCursor(row_, col_ + static_cast<int>(cursor_ - offset_));
+    tk_.SetCursor(Row(), col_ + static_cast<int>(cursor_ - offset_));
   }
 
   Toolkit& tk_;
-  int row_, col_, width_ = 1;
+  int row_;
+  bool onLastRow_;
+  int col_, width_ = 1;
   size_t maxLen_;
   std::uint8_t textAttr_, ctrlAttr_;
   std::string entry_;

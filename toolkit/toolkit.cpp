@@ -2,6 +2,7 @@
 // to video memory cells; nothing here touches the terminal directly.
 #include "toolkit/toolkit.hpp"
 
+#include <algorithm>
 #include <csignal>
 
 #include "toolkit/window.hpp"
@@ -9,6 +10,9 @@
 namespace toolkit {
 
 namespace {
+
+// Keys typed ahead while the program looks for Esc; beyond it the oldest go.
+constexpr std::size_t kMostKeysHeld = 256;
 
 // Perceived brightness of the eight base colours, PC order.
 constexpr int kBaseBrightness[8] = {0, 1, 4, 5, 2, 3, 6, 7};
@@ -101,8 +105,33 @@ void Toolkit::Resume() { console_.Resume(); }
 
 void Toolkit::ShowCursor() { Video().SetCursorVisible(true); }
 
-platform::KeyCode Toolkit::WaitKey() {
-  const platform::KeyCode key = console_.WaitKey();
+platform::Cell Toolkit::CellAt(int row, int col) {
+  return Video().Contains(row, col) ? Video().At(row, col) : platform::Cell{' ', textAttr_};
+}
+
+std::optional<platform::KeyCode> Toolkit::NextKey(bool wait) {
+  if (!heldKeys_.empty()) {
+    if (wait) console_.Present();  // a wait for a key is a present point, also for one typed ahead
+    const platform::KeyCode key = heldKeys_.front();
+    heldKeys_.pop_front();
+    return key;
+  }
+  for (;;) {
+    const std::optional<platform::KeyCode> key = wait ? console_.WaitKey() : console_.TakeKey();
+    if (!key || Passes(*key)) return key;
+  }
+}
+
+bool Toolkit::Passes(platform::KeyCode key) {
+  if (key == platform::kKeyResize) {
+    HandleResize();
+    return false;
+  }
+  // Nothing on the hidden screen can be seen to act on; only the ways out pass.
+  return !hidden_ || key == platform::kKeyEsc || key == platform::kKeyBreak;
+}
+
+platform::KeyCode Toolkit::Checked(platform::KeyCode key) {
   if (key == platform::kKeyBreak && settings.BreakCheck) {
     console_.Release();
     std::raise(SIGINT);
@@ -110,7 +139,44 @@ platform::KeyCode Toolkit::WaitKey() {
   return key;
 }
 
-bool Toolkit::KeyWaiting() { return console_.KeyWaiting(); }
+platform::KeyCode Toolkit::WaitKey() { return Checked(*NextKey(true)); }
+
+std::optional<platform::KeyCode> Toolkit::TakeKey() {
+  std::optional<platform::KeyCode> key = NextKey(false);
+  if (key) Checked(*key);
+  return key;
+}
+
+void Toolkit::HoldTypedKeys() {
+  while (console_.KeyWaiting()) {
+    const std::optional<platform::KeyCode> key = console_.TakeKey();
+    if (!key) break;
+    if (!Passes(*key)) continue;
+    if (heldKeys_.size() >= kMostKeysHeld) heldKeys_.pop_front();  // a key held down for long
+    heldKeys_.push_back(*key);
+  }
+}
+
+bool Toolkit::KeyWaiting() {
+  if (heldKeys_.empty()) {
+    HoldTypedKeys();
+  } else {
+    console_.Present();
+  }
+  return !heldKeys_.empty();
+}
+
+bool Toolkit::StopKeyTyped() {
+  HoldTypedKeys();
+  const auto stop = std::find_if(heldKeys_.begin(), heldKeys_.end(), [](platform::KeyCode key) {
+    return key == platform::kKeyEsc || key == platform::kKeyBreak;
+  });
+  if (stop == heldKeys_.end()) return false;
+  heldKeys_.erase(heldKeys_.begin(), stop + 1);
+  return true;
+}
+
+bool Toolkit::WaitInput(int fd, int timeoutMs) { return console_.WaitInput(fd, timeoutMs); }
 
 void Toolkit::Bell() { console_.Bell(); }
 

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,11 +97,37 @@ class Toolkit {
   // left as it stands), and takes it again; Resume repaints everything.
   void Suspend();
   void Resume();
+  // The cell at (row, col) of the screen (a blank when off it).
+  platform::Cell CellAt(int row, int col);
 
-  // Keyboard
+  // Following the display's size (on a console that reports resizes): the
+  // screen takes the display's rows, at least minRows, and stays `columns`
+  // wide. A window that covered the whole screen is stretched with it (frame
+  // and title drawn anew, its interior blank), the last row keeps what it
+  // showed, then onResize lets the program draw what it owns; the windows
+  // above are put back over it as they were. While the display is smaller
+  // than minRows x columns, `notice` stands alone on it and the program's
+  // drawing goes to the hidden screen; only Esc and the key code 0 are
+  // passed on then, every other key is dropped.
+  void FollowDisplaySize(int minRows, int columns, std::string notice, std::function<void()> onResize);
+  // True while the display is too small and the notice stands.
+  bool DisplayTooSmall() const { return hidden_ != nullptr; }
+
+  // Keyboard. A resize of the display is never a key: every call below
+  // handles it and goes on.
   // Waits for a key; see BreakCheck for the key code 0.
   platform::KeyCode WaitKey();
+  // True when a key waits (it stays waiting for the next call).
   bool KeyWaiting();
+  // A waiting key, taken without waiting; nothing when none waits.
+  std::optional<platform::KeyCode> TakeKey();
+  // For long work that Esc or Ctrl-C (key code 0) stops: true when one of
+  // them has been typed; it is taken with the keys typed before it, while
+  // the keys typed after it stay for later.
+  bool StopKeyTyped();
+  // Presents, then waits until a key is typed (true), fd (-1: none) is
+  // readable or hung up, or timeoutMs passed (-1: no limit).
+  bool WaitInput(int fd, int timeoutMs);
   void Bell();
 
   // Entry fields (one row). The prompt stands at (row, col), the field right
@@ -128,7 +156,9 @@ class Toolkit {
  private:
   struct Window;
   platform::Console& Console() { return console_; }
-  platform::VideoMemory& Video() { return console_.Video(); }
+  // The screen the program draws on: the console's, or the hidden one while
+  // the display is too small.
+  platform::VideoMemory& Video() { return hidden_ ? *hidden_ : console_.Video(); }
   Window* Current();
   void PutCell(int row, int col, std::uint8_t ch, std::uint8_t attr);
   void DrawBox(int top, int left, int bottom, int right, bool framed, std::uint8_t frameAttr,
@@ -138,6 +168,19 @@ class Toolkit {
   void SaveBeneath(Window& window);
   void RestoreBeneath(const Window& window);
   void AnimateStep(const Window& window, int step, int steps);
+  // The next key, held ones first (waiting for one when wait is set);
+  // resizes are handled and keys dropped while the display is too small.
+  std::optional<platform::KeyCode> NextKey(bool wait);
+  // False for a resize (handled here) and for a key dropped while the display is too small.
+  bool Passes(platform::KeyCode key);
+  // Takes the keys typed so far into heldKeys_.
+  void HoldTypedKeys();
+  platform::KeyCode Checked(platform::KeyCode key);
+  void HandleResize();
+  void FitScreen(int rows);
+  void StretchBottomWindow(int oldRows);
+  void ShowTooSmall(int rows, int columns);
+  void LeaveTooSmall();
 
   platform::Console& console_;
   int screenRows_ = 25;
@@ -147,6 +190,13 @@ class Toolkit {
   std::uint8_t textAttr_ = 0x07;
   std::vector<std::unique_ptr<Window>> windows_;  // all windows made
   std::vector<WindowHandle> shown_;  // the stack, bottom first
+
+  std::deque<platform::KeyCode> heldKeys_;  // typed, taken from the console, not yet delivered
+  bool following_ = false;  // FollowDisplaySize was called
+  int minRows_ = 0;
+  std::string smallNotice_;
+  std::function<void()> onResize_;
+  std::unique_ptr<platform::VideoMemory> hidden_;  // the screen while the display is too small
 };
 
 }  // namespace toolkit

@@ -8,11 +8,10 @@
 //
 // A failed write-back leaves the frame and its page as they were: the data
 // stays in memory and the call reports the error, nothing is lost silently.
+// A frame whose page was given up for a read that then failed holds no page
+// at all; it is the first one taken for the next page.
 #include "toolkit/virtual_array.hpp"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,7 +23,7 @@
 #include <vector>
 
 #include "platform/fd_io.hpp"
-#include "platform/signals.hpp"
+#include "toolkit/private_file.hpp"
 
 namespace toolkit {
 
@@ -51,8 +50,8 @@ struct VirtualArray::State {
   std::size_t perPage = 0;      // elements per page
   std::size_t pageBytes = 0;
   std::size_t pages = 0;
-  std::string path;
   int fd = -1;
+  ArrayTransfers transfers;
 
   std::vector<std::int32_t> frameOfPage;  // -1: not in memory
   std::vector<std::uint8_t> onDisk;       // page has been written to the file
@@ -87,7 +86,7 @@ off_t PageOffset(const State& s, std::size_t page) {
 
 bool WriteBack(State& s, State::Frame& frame) {
   if (!frame.dirty) return true;
-  if (!platform::WriteFullyAt(s.fd, frame.data.get(), PageLength(s, frame.page), PageOffset(s, frame.page))) {
+  if (!s.transfers.Write(s.fd, frame.data.get(), PageLength(s, frame.page), PageOffset(s, frame.page))) {
     return false;
   }
   s.onDisk[frame.page] = 1;
@@ -115,8 +114,10 @@ State::Frame* FreeFrame(VirtualArray& array) {
       s.frameLimit = s.frames.size();  // make do with the frames there are
     }
   }
+  // A frame without a page first (its read failed), else the least recently used.
   State::Frame* victim = &s.frames[0];
   for (State::Frame& frame : s.frames) {
+    if (frame.page == kNoPage) return &frame;
     if (frame.used < victim->used) victim = &frame;
   }
   if (!WriteBack(s, *victim)) {
@@ -125,7 +126,10 @@ State::Frame* FreeFrame(VirtualArray& array) {
   }
   s.frameOfPage[victim->page] = -1;
   victim->page = kNoPage;
-  if (s.lastFrame == victim) s.lastPage = kNoPage;
+  if (s.lastFrame == victim) {
+    s.lastFrame = nullptr;
+    s.lastPage = kNoPage;
+  }
   return victim;
 }
 
@@ -141,7 +145,7 @@ State::Frame* PageFrame(VirtualArray& array, std::size_t page) {
     if (frame == nullptr) return nullptr;
     if (!s.onDisk[page]) {
       std::memset(frame->data.get(), 0, s.pageBytes);
-    } else if (!platform::ReadFullyAt(s.fd, frame->data.get(), PageLength(s, page), PageOffset(s, page))) {
+    } else if (!s.transfers.Read(s.fd, frame->data.get(), PageLength(s, page), PageOffset(s, page))) {
       Fail(array, kArrayCannotRead);
       return nullptr;
     }
@@ -175,27 +179,6 @@ std::uint8_t* ElementAddress(VirtualArray& array, std::uint32_t row, std::uint32
   return frame->data.get() + static_cast<std::size_t>(index % s.perPage) * s.elementSize;
 }
 
-// Opens, locks and empties the backing file; -1 when any step fails, and
-// then an existing file is left as it was.
-int OpenBackingFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-  if (fd < 0) return -1;
-  struct stat st {};
-  const bool usable = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                      flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0;
-  if (!usable) {
-    close(fd);
-    return -1;
-  }
-  (void)fchmod(fd, 0600);  // an older file of ours may have been readable by others
-  if (ftruncate(fd, 0) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 // Page geometry and frame limit; false when the sizes cannot be represented.
 bool Plan(State& s, std::size_t ramBytes) {
   s.count = static_cast<std::uint64_t>(s.rows) * s.columns;
@@ -221,19 +204,19 @@ bool Plan(State& s, std::size_t ramBytes) {
 VirtualArray::VirtualArray() = default;
 
 VirtualArray::~VirtualArray() {
-  if (state && state->alive) ArrayDispose(*this, true);
+  if (state && state->alive) ArrayDispose(*this);
 }
 
 bool ArrayCreate(VirtualArray& array, std::uint32_t rows, std::uint32_t columns,
-                 std::size_t elementSize, const std::string& fileName, std::size_t ramBytes) {
-  if (array.state && array.state->alive) ArrayDispose(array, true);
+                 std::size_t elementSize, const std::string& directory, std::size_t ramBytes) {
+  if (array.state && array.state->alive) ArrayDispose(array);
   array.state = std::make_unique<State>();
   State& s = *array.state;
   s.rows = rows;
   s.columns = columns;
   s.elementSize = elementSize;
-  s.path = fileName;
-  if (rows == 0 || columns == 0 || elementSize == 0 || fileName.empty() || !Plan(s, ramBytes)) {
+  s.transfers = {platform::ReadFullyAt, platform::WriteFullyAt};
+  if (rows == 0 || columns == 0 || elementSize == 0 || !Plan(s, ramBytes)) {
     Fail(array, kArrayCannotCreate);
     return false;
   }
@@ -245,12 +228,11 @@ bool ArrayCreate(VirtualArray& array, std::uint32_t rows, std::uint32_t columns,
     Fail(array, kArrayOutOfMemory);
     return false;
   }
-  s.fd = OpenBackingFile(fileName);
+  s.fd = OpenNamelessFile(directory);
   if (s.fd < 0) {
     Fail(array, kArrayCannotCreate);
     return false;
   }
-  platform::RemoveOnTermination(fileName);
   s.alive = true;
   return true;
 }
@@ -267,24 +249,11 @@ void ArrayPut(VirtualArray& array, std::uint32_t row, std::uint32_t column, cons
   }
 }
 
-void ArrayDispose(VirtualArray& array, bool deleteFile) {
+void ArrayDispose(VirtualArray& array) {
   if (!array.state || !array.state->alive) return;
   State& s = *array.state;
-  s.alive = false;  // a failure below must not dispose again
-  if (deleteFile) {
-    // Only the file this array made: something put at the path since stays.
-    struct stat ours {}, there {};
-    if (fstat(s.fd, &ours) == 0 && lstat(s.path.c_str(), &there) == 0 &&
-        ours.st_dev == there.st_dev && ours.st_ino == there.st_ino) {
-      unlink(s.path.c_str());
-    }
-  } else {
-    for (State::Frame& frame : s.frames) {
-      if (frame.page != kNoPage && !WriteBack(s, frame)) s.error = kArrayCannotWrite;
-    }
-  }
-  platform::ForgetOnTermination(s.path);
-  close(s.fd);
+  s.alive = false;
+  close(s.fd);  // the nameless file goes with its last descriptor
   s.fd = -1;
   s.frames.clear();
   s.frames.shrink_to_fit();
@@ -293,6 +262,14 @@ void ArrayDispose(VirtualArray& array, bool deleteFile) {
   s.lastFrame = nullptr;
   s.lastPage = kNoPage;
 }
+
+void ArraySetTransfers(VirtualArray& array, ArrayTransfers transfers) {
+  if (!array.state) return;
+  if (transfers.Read) array.state->transfers.Read = std::move(transfers.Read);
+  if (transfers.Write) array.state->transfers.Write = std::move(transfers.Write);
+}
+
+int ArrayBackingFd(const VirtualArray& array) { return array.state ? array.state->fd : -1; }
 
 int ArrayErrorCode(VirtualArray& array) {
   if (!array.state) return kArrayOk;

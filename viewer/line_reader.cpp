@@ -1,5 +1,7 @@
-// The line reader: one pass over the buffer per line, copying at most 255
-// characters and skipping the rest up to the line end.
+// The line reader: one pass over the buffer per line. The next carriage
+// return and the next line feed are each found once with memchr and kept
+// until the reading passes them, so a file of either line end is scanned
+// once; Ctrl-Z is looked for only inside the line.
 #include "viewer/line_reader.hpp"
 
 #include <algorithm>
@@ -13,26 +15,39 @@ namespace {
 constexpr char kCarriageReturn = 13;
 constexpr char kLineFeed = 10;
 constexpr char kEndOfText = 26;
-
-// The first byte c in [from, limit), or limit.
-const char* FindByte(const char* from, const char* limit, char c) {
-  const void* hit = std::memchr(from, c, static_cast<std::size_t>(limit - from));
-  return hit != nullptr ? static_cast<const char*>(hit) : limit;
-}
+constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
 }  // namespace
 
 bool LineReader::Available() {
   if (pos_ < end_) return true;
   if (ended_) return false;
+  if (mayRead_ && !mayRead_()) {
+    stopped_ = true;
+    ended_ = true;
+    return false;
+  }
   const ssize_t n = platform::ReadSome(fd_, buffer_.data(), buffer_.size());
   if (n <= 0) {
     failed_ = n < 0;
     ended_ = true;
     return false;
   }
+  before_ += end_;
   pos_ = 0;
   end_ = static_cast<std::size_t>(n);
+  nextCr_ = nextLf_ = kUnknown;
   return true;
+}
+
+std::size_t LineReader::NextLineEnd() {
+  auto find = [&](std::size_t& cached, char c) {
+    if (cached == kUnknown || cached < pos_) {
+      const void* hit = std::memchr(buffer_.data() + pos_, c, end_ - pos_);
+      cached = hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - buffer_.data()) : end_;
+    }
+    return cached;
+  };
+  return std::min(find(nextCr_, kCarriageReturn), find(nextLf_, kLineFeed));
 }
 
 bool LineReader::AtEnd() {
@@ -45,26 +60,27 @@ bool LineReader::AtEnd() {
   return false;
 }
 
-std::size_t LineReader::ReadLine(std::array<char, kLineReadLimit>& line) {
+std::string_view LineReader::ReadLine(bool& truncated) {
   std::size_t length = 0;
+  truncated = false;
   while (Available()) {
-    const char* from = buffer_.data() + pos_;
-    const char* limit = buffer_.data() + end_;
-    // The line end, then a Ctrl-Z before it (two vectorised scans beat one
-    // byte loop).
-    const char* stop = FindByte(from, limit, kCarriageReturn);
-    stop = FindByte(from, stop, kEndOfText);
-    const std::size_t take = std::min<std::size_t>(stop - from, kLineReadLimit - length);
-    std::memcpy(line.data() + length, from, take);
+    const std::size_t from = pos_;
+    const std::size_t lineEnd = NextLineEnd();
+    const void* z = std::memchr(buffer_.data() + from, kEndOfText, lineEnd - from);
+    const std::size_t stop = z != nullptr ? static_cast<std::size_t>(static_cast<const char*>(z) - buffer_.data()) : lineEnd;
+    const std::size_t take = std::min(stop - from, kLineReadLimit - length);
+    std::memcpy(line_.data() + length, buffer_.data() + from, take);
     length += take;
-    pos_ = static_cast<std::size_t>(stop - buffer_.data());
-    if (stop == limit) continue;
-    if (*stop == kEndOfText) break;  // left in place: AtEnd sees it
-    ++pos_;                          // the carriage return
-    if (Available() && buffer_[pos_] == kLineFeed) ++pos_;
+    if (stop - from > take) truncated = true;
+    pos_ = stop;
+    if (stop == end_) continue;                 // the line goes on in the next buffer
+    if (buffer_[stop] == kEndOfText) break;     // left in place: AtEnd sees it
+    const bool carriageReturn = buffer_[stop] == kCarriageReturn;
+    ++pos_;
+    if (carriageReturn && Available() && buffer_[pos_] == kLineFeed) ++pos_;
     break;
   }
-  return length;
+  return {line_.data(), length};
 }
 
 }  // namespace viewer

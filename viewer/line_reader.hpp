@@ -1,40 +1,57 @@
-// Cuts a text file into lines as the viewer reads it, through an 8192-byte
-// buffer filled with read(2): a carriage return ends a line and a line feed
-// right after it belongs to that line end; any other line feed is a character
-// of the line; byte 26 (Ctrl-Z) ends the text and nothing behind it is read;
-// the physical end ends the last line; of a line only the first 255
-// characters are kept, the rest of it is skipped with its line end.
+// Cuts a text into lines as the viewer reads it, through an 8192-byte buffer
+// filled with read(2): a line ends at a carriage return, at a line feed, or
+// at the pair CR LF (one end); byte 26 (Ctrl-Z) ends the text and nothing
+// behind it is read; the physical end ends the last line. Of a line the first
+// 512 bytes are kept (enough for 128 characters of UTF-8), the rest of it is
+// skipped up to its end. Before every read the reader asks whether it may go
+// on, so the one who loads can listen to the keyboard and stop it.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
 
 namespace viewer {
 
 constexpr std::size_t kReadBufferSize = 8192;
-constexpr std::size_t kLineReadLimit = 255;
+constexpr std::size_t kLineReadLimit = 512;
 
 class LineReader {
  public:
-  explicit LineReader(int fd) : fd_(fd) {}
+  // mayRead is asked before each read(2); false stops the reading there.
+  LineReader(int fd, std::function<bool()> mayRead) : fd_(fd), mayRead_(std::move(mayRead)) {}
 
-  // True when the text has ended (physical end, Ctrl-Z, or a read error).
+  // True when the text has ended (physical end, Ctrl-Z, a read error, or a stop).
   bool AtEnd();
-  // Reads the next line's first 255 characters into line; returns their count.
-  std::size_t ReadLine(std::array<char, kLineReadLimit>& line);
+  // Reads the next line: its first 512 bytes, and whether more of it was skipped.
+  std::string_view ReadLine(bool& truncated);
   // True once a read from the file has failed.
   bool Failed() const { return failed_; }
+  // True once mayRead said no: the text was not read to its end.
+  bool Stopped() const { return stopped_; }
+  // Bytes taken from the text so far (up to a Ctrl-Z, not beyond it).
+  std::uint64_t Consumed() const { return before_ + pos_; }
 
  private:
-  // Refills the buffer when it is used up; false at the physical end or on error.
+  // Refills the buffer when it is used up; false at the end, on error or a stop.
   bool Available();
+  // The position of the next CR or LF at or after pos_, or end_ when there is none.
+  std::size_t NextLineEnd();
 
   int fd_;
+  std::function<bool()> mayRead_;
   std::array<char, kReadBufferSize> buffer_;
+  std::array<char, kLineReadLimit> line_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  std::size_t nextCr_ = 0;  // cached scans of this buffer: valid while at or after pos_
+  std::size_t nextLf_ = 0;
+  std::uint64_t before_ = 0;  // bytes of the buffers used up before this one
   bool ended_ = false;
   bool failed_ = false;
+  bool stopped_ = false;
 };
 
 }  // namespace viewer

@@ -15,7 +15,7 @@ StoredLine FetchLine(ViewerState& state, std::uint16_t n) {
   StoredLine line;
   toolkit::ArrayGet(state.Store, static_cast<std::uint32_t>(n) - 1, 0, &line);
   if (toolkit::ArrayErrorCode(state.Store) != 0) FatalError(state, kStoreReadError);
-  line.Length = std::min<std::uint8_t>(line.Length, kLineCapacity);
+  line.length = std::min<std::uint8_t>(line.length, kLineCapacity);
   return line;
 }
 

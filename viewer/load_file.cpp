@@ -1,20 +1,24 @@
-// Loading a text file into the line store. Paths are kept whole for
-// opening; only what is shown is fitted to its field. The first screen is
-// drawn and presented as soon as TextRows lines are read, while the rest of
-// the file is still loading.
+// Loading a text into the line store. Paths are kept whole for opening; only
+// what is shown is fitted to its field. The first screen is drawn and
+// presented as soon as TextRows lines are read, while the rest is loading.
+//
+// The UTF-8 rule needs the whole text, but the text is stored as it is read:
+// lines without a byte above 127 are the same either way; from the first
+// line that is UTF-8 on, each line is stored decoded and its byte-for-byte
+// form is kept aside, so a later line that is no UTF-8 can put the byte
+// forms back without reading anything again (a stream cannot be read again).
 #include "viewer/load_file.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <poll.h>
 
 #include <algorithm>
-#include <cstring>
+#include <array>
 
 #include "platform/code_page.hpp"
 #include "platform/dos_files.hpp"
-#include "toolkit/files.hpp"
 #include "toolkit/text.hpp"
+#include "toolkit/virtual_array.hpp"
+#include "viewer/line_coding.hpp"
 #include "viewer/line_reader.hpp"
 #include "viewer/line_store.hpp"
 #include "viewer/messages.hpp"
@@ -25,49 +29,142 @@ namespace viewer {
 
 namespace {
 
-constexpr int kTabSize = 8;
+constexpr std::size_t kBytesWidth = 10;  // the room of the Bytes field before the frame's corner
+constexpr int kStreamWaitMs = 50;      // a stream is waited for in slices, the keyboard heard in between
+constexpr int kReadsPerKeyCheck = 16;  // a regular file: the keyboard is looked at every 128 KiB
 
-// The line as stored: tabs expanded, cut to 128 characters.
-void MakeStoredLine(const char* chars, std::size_t length, StoredLine& line) {
-  if (std::memchr(chars, '\t', length) == nullptr) {
-    line.Length = static_cast<std::uint8_t>(std::min<std::size_t>(length, kLineCapacity));
-    std::memcpy(line.Chars, chars, line.Length);
-    return;
-  }
-  const std::string expanded = toolkit::ExpandTabs(std::string_view(chars, length), kTabSize);
-  line.Length = static_cast<std::uint8_t>(std::min<std::size_t>(expanded.size(), kLineCapacity));
-  std::memcpy(line.Chars, expanded.data(), line.Length);
+bool Readable(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  return poll(&p, 1, 0) > 0;  // data, an end, or an error: read(2) will not wait
 }
 
-// Opens the file for reading; a directory cannot be opened as a text file.
-int OpenTextFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return -1;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
+// Hears the keyboard between reads: Esc or Ctrl-C stops the reading; other
+// keys typed meanwhile stay for the viewer afterwards.
+class LoadListener {
+ public:
+  LoadListener(toolkit::Toolkit& tk, const TextSource& source) : tk_(tk), source_(source) {}
 
-// Reads every line of the file (at most 64000) into the store.
-void ReadLines(ViewerState& state, int fd) {
-  LineReader reader(fd);
-  std::array<char, kLineReadLimit> raw;
-  StoredLine line;
-  while (state.LineCount < kMaxLines && !reader.AtEnd()) {
-    const std::size_t length = reader.ReadLine(raw);
-    if (reader.Failed()) FatalError(state, kReadError);
-    MakeStoredLine(raw.data(), length, line);
-    StoreLine(state, static_cast<std::uint16_t>(state.LineCount + 1), line);
-    ++state.LineCount;
-    if (state.LineCount == state.TextRows) {
-      RedrawText(state);
-      state.Tk.Present();
+  // Asked before each read: false when the reading is to stop.
+  bool MayRead() {
+    if (source_.isStream) return WaitForData();
+    return ++reads_ % kReadsPerKeyCheck != 0 || !tk_.StopKeyTyped();
+  }
+
+ private:
+  bool WaitForData() {
+    for (;;) {
+      if (tk_.StopKeyTyped()) return false;
+      if (Readable(source_.fd)) return true;
+      (void)tk_.WaitInput(source_.fd, kStreamWaitMs);
     }
   }
-  if (reader.Failed()) FatalError(state, kReadError);
+
+  toolkit::Toolkit& tk_;
+  const TextSource& source_;
+  int reads_ = 0;
+};
+
+enum class Coding {
+  Undecided,  // only lines without a byte above 127 so far
+  Decoded,    // UTF-8 so far: lines stored decoded, their byte forms kept aside
+  Bytes,      // byte for byte, for good
+};
+
+// Reads the lines of a text into the store, choosing their form as it goes.
+class Loader {
+ public:
+  Loader(ViewerState& state, const TextSource& source)
+      : state_(state), listener_(state.Tk, source), reader_(source.fd, [this] { return listener_.MayRead(); }) {}
+
+  void Run() {
+    while (state_.LineCount < kMaxLines && !reader_.AtEnd()) {
+      bool truncated = false;
+      const std::string_view raw = reader_.ReadLine(truncated);
+      if (reader_.Failed()) FatalError(state_, kReadError);
+      Take(raw, truncated);
+    }
+    if (reader_.Failed()) FatalError(state_, kReadError);
+    report_.leftOut = state_.LineCount == kMaxLines && !reader_.AtEnd();
+    report_.stopped = reader_.Stopped();
+  }
+
+  LoadReport Report() const { return report_; }
+  std::uint64_t Consumed() const { return reader_.Consumed(); }
+
+ private:
+  void Take(std::string_view raw, bool truncated) {
+    std::array<char, kLineReadLimit> decoded;
+    std::size_t n = raw.size();
+    Utf8Kind kind = Utf8Kind::NotUtf8;
+    if (coding_ != Coding::Bytes) kind = DecodeUtf8Line(raw, truncated, state_.LineCount == 0, decoded.data(), n);
+    if (kind == Utf8Kind::NotUtf8 && coding_ == Coding::Decoded) PutByteFormsBack();
+    if (kind == Utf8Kind::NotUtf8) coding_ = Coding::Bytes;
+    if (kind == Utf8Kind::Utf8 && coding_ == Coding::Undecided) StartDecoding();
+    StoredLine line;
+    if (coding_ != Coding::Decoded) {
+      Store(line, MakeStoredLine(raw, truncated, line));
+      return;
+    }
+    // The byte form aside, then the decoded form (a plain line is the same in both).
+    cutByteForms_ += MakeStoredLine(raw, truncated, line) ? 1 : 0;
+    toolkit::ArrayPut(byteForms_, state_.LineCount, 0, &line);
+    if (toolkit::ArrayErrorCode(byteForms_) != 0) FatalError(state_, kStoreWriteError);
+    if (kind == Utf8Kind::Utf8) Store(line, MakeStoredLine({decoded.data(), n}, truncated, line));
+    else Store(line, MakeStoredLine(raw, truncated, line));
+  }
+
+  void Store(const StoredLine& line, bool cut) {
+    report_.cutLines += cut ? 1 : 0;
+    StoreLine(state_, static_cast<std::uint16_t>(state_.LineCount + 1), line);
+    ++state_.LineCount;
+    if (state_.LineCount == state_.TextRows) {
+      RedrawText(state_);
+      state_.Tk.Present();
+    }
+  }
+
+  void StartDecoding() {
+    const std::size_t budget = state_.RamBudget != 0 ? state_.RamBudget : toolkit::AvailableMemoryBytes() / 2;
+    if (!toolkit::ArrayCreate(byteForms_, kMaxLines, 1, sizeof(StoredLine), state_.StoreDirectory, budget)) {
+      FatalError(state_, kStoreWriteError);
+    }
+    coding_ = Coding::Decoded;
+    firstDecoded_ = state_.LineCount;
+    cutBefore_ = report_.cutLines;
+    cutByteForms_ = 0;
+  }
+
+  // The text is no UTF-8 after all: every line since the first decoded one
+  // gets its byte form back.
+  void PutByteFormsBack() {
+    StoredLine line;
+    for (std::uint16_t i = firstDecoded_; i < state_.LineCount; ++i) {
+      toolkit::ArrayGet(byteForms_, i, 0, &line);
+      if (toolkit::ArrayErrorCode(byteForms_) != 0) FatalError(state_, kStoreReadError);
+      StoreLine(state_, static_cast<std::uint16_t>(i + 1), line);
+    }
+    toolkit::ArrayDispose(byteForms_);
+    report_.cutLines = cutBefore_ + cutByteForms_;
+    if (state_.LineCount >= state_.TextRows) RedrawText(state_);  // the first screen is up already
+  }
+
+  ViewerState& state_;
+  LoadListener listener_;
+  LineReader reader_;
+  LoadReport report_;
+  Coding coding_ = Coding::Undecided;
+  toolkit::VirtualArray byteForms_;  // while decoding: the byte form of line n at element n - 1
+  std::uint16_t firstDecoded_ = 0;    // lines before it (0-based) have no byte above 127
+  int cutBefore_ = 0;                 // cut lines before firstDecoded_
+  int cutByteForms_ = 0;              // cut lines among the byte forms kept aside
+};
+
+// The view after a load: the counts, where End goes, the screen drawn.
+void FinishView(ViewerState& state) {
+  state.TotalText = NumberText(state.LineCount, 5);
+  UpdateLastTop(state);
+  if (state.LineCount < state.TextRows) RedrawText(state);
+  ClearStatusLine(state);
 }
 
 }  // namespace
@@ -83,35 +180,47 @@ std::string LoadingMessage(const std::string& fileName, int width) {
   return std::string(kLoadingPrefix) + shown + std::string(kLoadingSuffix);
 }
 
+std::string BytesText(long long size) {
+  const std::string digits = toolkit::LongToText(static_cast<long>(size));
+  if (digits.size() <= kBytesWidth) return digits;
+  return toolkit::LongToText(static_cast<long>(size >> 20)) + " MB";  // a stream read for long
+}
+
+std::string LoadNotice(const LoadReport& report) {
+  const std::string count = std::to_string(report.cutLines);
+  const std::string cut = count + std::string(report.cutLines == 1 ? kLineCut : kLinesCut);
+  if (report.stopped) return report.cutLines == 0 ? std::string(kStoppedNotice) : std::string(kStoppedPrefix) + cut;
+  if (report.leftOut) {
+    return report.cutLines == 0 ? std::string(kLeftOutNotice) : std::string(kLeftOutPrefix) + count + std::string(kCut);
+  }
+  return report.cutLines == 0 ? std::string() : cut;
+}
+
 void LoadFile(ViewerState& state, const std::string& name) {
-  state.FileName = toolkit::NormalisePath(name);
+  TextSource source;
+  if (OpenText(name, source) != OpenOutcome::Opened) FatalError(state, kOpenError);
+  LoadText(state, source);
+}
+
+void LoadText(ViewerState& state, TextSource& source) {
+  state.FileName = toolkit::NormalisePath(source.path);
   const std::string shownName = platform::Utf8ToCp437(state.FileName);
-  state.ShortName = platform::NamePart(shownName).substr(0, kShortNameWidth);
-  state.ShortName = toolkit::PadRight(state.ShortName, kShortNameWidth);
+  state.ShortName = toolkit::PadRight(platform::NamePart(shownName).substr(0, kShortNameWidth), kShortNameWidth);
   state.ColOffset = 1;
   state.TopLine = 1;
   state.LineCount = 0;
 
-  const int fd = OpenTextFile(state.FileName);
-  if (fd < 0) FatalError(state, kOpenError);
-  const long size = toolkit::OpenFileSize(fd);
-  if (size < 0) FatalError(state, kReadError);
-  state.BytesText = toolkit::LongToText(size);
-
   ShowMessage(state, LoadingMessage(shownName, state.Tk.ScreenColumns() - 2));
-  ReadLines(state, fd);
-
-  state.TotalText = NumberText(state.LineCount, 5);
-  if (state.LineCount < state.TextRows) {
-    state.LastTop = std::max<std::uint16_t>(state.LineCount, 1);
-    RedrawText(state);
-  } else {
-    state.LastTop = static_cast<std::uint16_t>(state.LineCount - state.TextRows + 1);
-  }
-  ClearStatusLine(state);
-  if (::close(fd) != 0) FatalError(state, kCloseError);
+  state.Tk.Present();  // the message stands before the first byte is read
+  Loader loader(state, source);
+  loader.Run();
+  const long long size = source.isStream ? static_cast<long long>(loader.Consumed()) : source.size;
+  state.BytesText = BytesText(size);
+  FinishView(state);
+  if (!CloseText(source)) FatalError(state, kCloseError);
   state.Bookmarks = {};
   state.StatusHidden = false;
+  if (const std::string notice = LoadNotice(loader.Report()); !notice.empty()) ShowNotice(state, notice);
 }
 
 }  // namespace viewer

@@ -1,22 +1,41 @@
-// Loading a text file into the line store: carriage return ends a line (a
-// line feed right after it belongs to the line end), Ctrl-Z or the physical
-// end ends the file, 255 characters of a line are read, tabs are expanded
-// every 8 columns and 128 characters are kept. The first screen shows as soon
-// as it has been read.
+// Loading a text into the line store: a line ends at CR, LF or CR LF, Ctrl-Z
+// or the physical end ends the text, tabs are expanded every 8 columns and
+// 128 characters are kept. A text that is valid UTF-8 with at least one
+// character of more bytes is decoded into code page 437 as it loads; any
+// other text is loaded byte for byte. The first screen shows as soon as it
+// has been read; Esc or Ctrl-C stops the reading, keeping what was read.
+// Afterwards a notice tells when lines were cut, lines beyond 64000 were left
+// out, or the reading was stopped.
 #pragma once
 
 #include <string>
 
+#include "viewer/text_source.hpp"
 #include "viewer/viewer_state.hpp"
 
 namespace viewer {
 
-// Reads the named file into the store and shows its first screen; clears the
-// bookmarks. Every failure is fatal.
+// How a load ended, for its notice.
+struct LoadReport {
+  int cutLines = 0;      // lines that lost characters beyond 128
+  bool leftOut = false;  // the text went on beyond line 64000
+  bool stopped = false;  // Esc or Ctrl-C stopped the reading
+};
+
+// Opens name and loads it; a name that cannot be opened is fatal.
 void LoadFile(ViewerState& state, const std::string& name);
+// Loads an opened text into the store (closing it) and shows its first
+// screen; clears the bookmarks; then the notice of the report, if any. A
+// failure while reading, storing or closing is fatal.
+void LoadText(ViewerState& state, TextSource& source);
 
 // The loading message for a path, fitted to width characters (the tail of a
 // long path behind "...").
 std::string LoadingMessage(const std::string& fileName, int width);
+// The Bytes field's text for a size: its decimal digits, or whole megabytes
+// ("12345 MB") for a size of more than 10 digits (a stream read for long).
+std::string BytesText(long long size);
+// The notice after a load; empty when all was read whole.
+std::string LoadNotice(const LoadReport& report);
 
 }  // namespace viewer

@@ -1,7 +1,9 @@
 // Printing a range of lines (P): two number fields choose the first and the
 // last line, then each line goes to the printer exactly as stored followed by
 // CR LF, and one form feed ends the job. A printer that refuses or fails is a
-// notice; after a failure nothing more is sent, not even the form feed.
+// notice; after a failure nothing more is sent, not even the form feed. While
+// the printer keeps the job waiting, Esc or Ctrl-C gives it up (the printer
+// notice follows).
 #include "viewer/printing.hpp"
 
 #include <algorithm>
@@ -21,14 +23,14 @@ constexpr char kFormFeed = 12;
 
 // Sends lines first .. last and the form feed; false at the first failure.
 bool PrintRange(ViewerState& state, long first, long last) {
-  platform::PrintJob job(state.Printer);
+  platform::PrintJob job(state.Printer, [&state] { return !state.Tk.StopKeyTyped(); });
   char buffer[kLineCapacity + 2];
   for (long i = first; i <= last; ++i) {
     const StoredLine line = FetchLine(state, static_cast<std::uint16_t>(i));
-    std::copy_n(line.Chars, line.Length, buffer);
-    buffer[line.Length] = '\r';
-    buffer[line.Length + 1] = '\n';
-    if (!job.Write({buffer, line.Length + 2u})) {
+    std::copy_n(line.chars, line.length, buffer);
+    buffer[line.length] = '\r';
+    buffer[line.length + 1] = '\n';
+    if (!job.Write({buffer, line.length + 2u})) {
       (void)job.Finish();
       return false;
     }
@@ -53,6 +55,7 @@ void PrintLines(ViewerState& state) {
   PromptNumber(state, kPrintToPrompt, first, state.LineCount, escaped, last);
   if (escaped) return;
   ShowMessage(state, kPrinting);
+  state.Tk.Present();  // the message stands while the printer works
   if (!PrintRange(state, first, last)) {
     ShowNotice(state, kPrinterError);
     return;

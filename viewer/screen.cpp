@@ -54,10 +54,12 @@ void ClearStatusLine(ViewerState& state) {
   const int width = state.Tk.ScreenColumns() - 2;
   state.Tk.WriteAt(std::string(static_cast<size_t>(std::max(width, 0)), ' '), state.StatusRow, 2,
                    state.StatusAttr);
+  state.StatusFieldsShown = false;
 }
 
 void ShowStatusLine(ViewerState& state) {
   if (state.StatusHidden) return;
+  state.StatusFieldsShown = true;
   toolkit::Toolkit& tk = state.Tk;
   const int row = state.StatusRow;
   const std::uint8_t attr = state.StatusAttr;
@@ -84,8 +86,8 @@ void DrawTextRow(ViewerState& state, int r) {
   if (n >= 1 && n <= state.LineCount) {
     const StoredLine line = FetchLine(state, static_cast<std::uint16_t>(n));
     const size_t from = static_cast<size_t>(state.ColOffset) - 1;
-    if (from < line.Length) {
-      std::memcpy(text.data(), line.Chars + from, std::min<size_t>(line.Length - from, width));
+    if (from < line.length) {
+      std::memcpy(text.data(), line.chars + from, std::min<size_t>(line.length - from, width));
     }
   }
   state.Tk.WriteInWindow(text, r, 1, state.TextAttr);
@@ -117,6 +119,25 @@ std::string RulerText(int colOffset, int width) {
 
 void DrawRuler(ViewerState& state) {
   state.Tk.WriteInWindow(RulerText(state.ColOffset, state.TextWidth), 1, 1, state.StatusAttr);
+}
+
+void UpdateLastTop(ViewerState& state) {
+  state.LastTop = state.LineCount < state.TextRows
+                      ? std::max<std::uint16_t>(state.LineCount, 1)
+                      : static_cast<std::uint16_t>(state.LineCount - state.TextRows + 1);
+}
+
+void SetGeometry(ViewerState& state) {
+  state.TextRows = static_cast<std::uint16_t>(state.Tk.ScreenRows() - 2);
+  state.TextWidth = static_cast<std::uint16_t>(state.Tk.ScreenColumns() - 2);
+  state.StatusRow = static_cast<std::int16_t>(state.Tk.ScreenRows());
+  UpdateLastTop(state);
+}
+
+void FitToScreen(ViewerState& state) {
+  SetGeometry(state);
+  RedrawText(state);
+  if (state.StatusFieldsShown) ShowStatusLine(state);
 }
 
 void ToggleRuler(ViewerState& state) {

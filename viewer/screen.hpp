@@ -29,5 +29,12 @@ std::string RulerText(int colOffset, int width);
 void DrawRuler(ViewerState& state);
 // The L command: the ruler on or off.
 void ToggleRuler(ViewerState& state);
+// LastTop for LineCount and TextRows: the top of the last full screen, at least 1.
+void UpdateLastTop(ViewerState& state);
+// The geometry from the screen's rows (TextRows, StatusRow, LastTop).
+void SetGeometry(ViewerState& state);
+// After a resize: the geometry anew, the text area drawn, and the status
+// fields when they stood (any other status row content was kept).
+void FitToScreen(ViewerState& state);
 
 }  // namespace viewer

@@ -8,6 +8,9 @@
 // loop, which carries it out as a command.
 #include "viewer/search.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "viewer/line_store.hpp"
 #include "viewer/messages.hpp"
 #include "viewer/screen.hpp"
@@ -21,14 +24,23 @@ namespace {
 // How long to sleep between looks at the keyboard while a hit is marked.
 constexpr int kMarkPollMs = 5;
 
-// Marks the hit until a key is waiting, then paints it back.
+// Marks the hit until a key is waiting, then gives the cells their own
+// colours back. The ruler hides text row 1: a hit there is not marked over it.
 void MarkHit(ViewerState& state, int hitLine, int hitColumn, int n) {
   toolkit::Toolkit& tk = state.Tk;
   const int row = hitLine - state.TopLine + 2;  // the text area starts at row 2, column 2
-  const int column = hitColumn - state.ColOffset + 2;
-  tk.PaintAttribute(n, row, column, state.FoundAttr);
+  const int first = hitColumn - state.ColOffset + 2;
+  const int last = std::min(first + n - 1, static_cast<int>(state.TextWidth) + 1);
+  const bool underRuler = state.RulerOn && row == 2;
+  std::vector<std::uint8_t> beneath;
+  for (int c = first; c <= last && !underRuler; ++c) {
+    beneath.push_back(tk.CellAt(row, c).attr);
+    tk.PaintAttribute(1, row, c, state.FoundAttr);
+  }
   while (!tk.KeyWaiting()) tk.Delay(kMarkPollMs);
-  tk.PaintAttribute(n, row, column, state.TextAttr);
+  for (std::size_t i = 0; i < beneath.size(); ++i) {
+    tk.PaintAttribute(1, row, first + static_cast<int>(i), beneath[i]);
+  }
 }
 
 }  // namespace
@@ -49,8 +61,9 @@ void ContinueSearch(ViewerState& state) {
 
 void SearchOn(ViewerState& state) {
   ShowMessage(state, kSearching);
+  state.Tk.Present();  // the message stands while the search works
   const SearchPattern pattern = BuildPattern(state.SearchText, state.IgnoreCase);
-  const std::size_t m = pattern.Text.size();
+  const std::size_t m = pattern.text.size();
   if (state.FoundTop != state.TopLine) {
     state.SearchLine = static_cast<std::uint16_t>(state.TopLine > 0 ? state.TopLine - 1 : 0);
   }
@@ -58,7 +71,7 @@ void SearchOn(ViewerState& state) {
   while (hitColumn == 0 && state.SearchLine < state.LineCount) {
     ++state.SearchLine;
     const StoredLine line = FetchLine(state, state.SearchLine);
-    if (line.Length >= m) hitColumn = ScanLine(pattern, line.View());
+    if (line.length >= m) hitColumn = ScanLine(pattern, line.View());
   }
   if (hitColumn == 0) {
     ShowNotice(state, kTextNotFound);

@@ -19,10 +19,10 @@ namespace {
 // After a failed compare the shift is the SkipTable entry of that character.
 template <bool kFold>
 int Scan(const SearchPattern& pattern, const unsigned char* line, std::size_t len) {
-  const auto* pat = reinterpret_cast<const unsigned char*>(pattern.Text.data());
-  const std::size_t m = pattern.Text.size();
-  const std::uint8_t* fold = pattern.Fold;
-  const std::uint8_t* shift = pattern.LineShift.data();
+  const auto* pat = reinterpret_cast<const unsigned char*>(pattern.text.data());
+  const std::size_t m = pattern.text.size();
+  const std::uint8_t* fold = pattern.fold;
+  const std::uint8_t* shift = pattern.lineShift.data();
   const std::size_t lastShift = pattern.SkipTable[pat[m - 1]];
   const unsigned char* end = line + len;
   for (const unsigned char* at = line + m - 1; at < end;) {  // at: under the last position
@@ -49,29 +49,29 @@ int Scan(const SearchPattern& pattern, const unsigned char* line, std::size_t le
 SearchPattern BuildPattern(std::string_view text, bool ignoreCase) {
   SearchPattern pattern;
   pattern.IgnoreCase = ignoreCase;
-  pattern.Text.assign(text);
+  pattern.text.assign(text);
   if (ignoreCase) {
-    pattern.Fold = platform::kUpperCaseTable.data();
-    for (char& c : pattern.Text) c = static_cast<char>(pattern.Fold[static_cast<unsigned char>(c)]);
+    pattern.fold = platform::kUpperCaseTable.data();
+    for (char& c : pattern.text) c = static_cast<char>(pattern.fold[static_cast<unsigned char>(c)]);
   }
   // A stored line is at most 128 characters, so a longer text is never
   // scanned and its shifts need not fit.
-  const std::size_t m = pattern.Text.size();
+  const std::size_t m = pattern.text.size();
   pattern.SkipTable.fill(static_cast<std::uint8_t>(m));
   for (std::size_t i = 0; i + 1 < m; ++i) {
-    pattern.SkipTable[static_cast<unsigned char>(pattern.Text[i])] = static_cast<std::uint8_t>(m - 1 - i);
+    pattern.SkipTable[static_cast<unsigned char>(pattern.text[i])] = static_cast<std::uint8_t>(m - 1 - i);
   }
   if (m == 0) return pattern;
-  const auto last = static_cast<unsigned char>(pattern.Text[m - 1]);
+  const auto last = static_cast<unsigned char>(pattern.text[m - 1]);
   for (int c = 0; c < 256; ++c) {
-    const unsigned char folded = ignoreCase ? pattern.Fold[c] : static_cast<unsigned char>(c);
-    pattern.LineShift[c] = folded == last ? 0 : pattern.SkipTable[folded];
+    const unsigned char folded = ignoreCase ? pattern.fold[c] : static_cast<unsigned char>(c);
+    pattern.lineShift[c] = folded == last ? 0 : pattern.SkipTable[folded];
   }
   return pattern;
 }
 
 int ScanLine(const SearchPattern& pattern, std::string_view line) {
-  const std::size_t m = pattern.Text.size();
+  const std::size_t m = pattern.text.size();
   if (m == 0 || m > 255 || line.size() < m) return 0;
   const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
   return pattern.IgnoreCase ? Scan<true>(pattern, bytes, line.size())

@@ -11,14 +11,14 @@
 namespace viewer {
 
 struct SearchPattern {
-  std::string Text;                          // the search text, upper-cased when case is ignored
+  std::string text;                          // the search text, upper-cased when case is ignored
   std::array<std::uint8_t, 256> SkipTable{};  // shift for the (folded) byte under the last position
   bool IgnoreCase = false;
-  const std::uint8_t* Fold = nullptr;         // the case fold's table, when case is ignored
+  const std::uint8_t* fold = nullptr;         // the case fold's table, when case is ignored
   // SkipTable looked up through the fold for each raw line byte, and 0 for a
   // byte that folds to the pattern's last character: one load per step of
   // the scan instead of a fold and a skip lookup.
-  std::array<std::uint8_t, 256> LineShift{};
+  std::array<std::uint8_t, 256> lineShift{};
 };
 
 // Prepares text for scanning; an empty text never matches.

@@ -10,7 +10,7 @@ namespace viewer {
 
 void ShutDown(ViewerState& state) {
   if (state.StoreCreated) {
-    toolkit::ArrayDispose(state.Store, true);
+    toolkit::ArrayDispose(state.Store);
     (void)toolkit::ArrayErrorCode(state.Store);
     state.StoreCreated = false;
   }

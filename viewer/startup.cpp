@@ -2,6 +2,9 @@
 #include "viewer/startup.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "platform/dos_files.hpp"
 #include "toolkit/files.hpp"
@@ -13,23 +16,23 @@
 #include "viewer/printing.hpp"
 #include "viewer/screen.hpp"
 #include "viewer/shut_down.hpp"
+#include "viewer/text_source.hpp"
 #include "viewer/texts.hpp"
 
 namespace viewer {
 
 namespace {
 
-// File names typed at the prompt may be long paths; the field scrolls.
 constexpr int kGrowDelayMs = 3;
+constexpr int kMinimumRows = 24;
+constexpr int kScreenWidth = 80;
+constexpr const char* kDefaultStoreDirectory = "/tmp";
 
 void SetViewerFields(ViewerState& state) {
-  toolkit::Toolkit& tk = state.Tk;
   state.StatusHidden = true;
   state.SearchText.clear();
   state.ShortName.clear();
-  state.TextRows = static_cast<std::uint16_t>(tk.ScreenRows() - 2);
-  state.TextWidth = static_cast<std::uint16_t>(tk.ScreenColumns() - 2);
-  state.StatusRow = static_cast<std::int16_t>(tk.ScreenRows());
+  SetGeometry(state);
   ChooseColours(state);
 }
 
@@ -85,12 +88,16 @@ void CreateStore(ViewerState& state) {
   const std::size_t budget =
       state.RamBudget != 0 ? state.RamBudget : toolkit::AvailableMemoryBytes() / 2;
   const bool created = toolkit::ArrayCreate(state.Store, kMaxLines, 1, sizeof(StoredLine),
-                                            state.TempFileName, budget);
+                                            state.StoreDirectory, budget);
   state.StoreCreated = created;
   if (toolkit::ArrayErrorCode(state.Store) != 0 || !created) FatalError(state, kDiskWriteProtected);
 }
 
 }  // namespace
+
+bool ReadsStandardInput(const std::vector<std::string>& args) {
+  return !args.empty() && args[0] == kStandardInputName && isatty(STDIN_FILENO) == 0;
+}
 
 bool UsageRequested(const std::vector<std::string>& args) {
   if (args.empty()) return false;
@@ -98,24 +105,36 @@ bool UsageRequested(const std::vector<std::string>& args) {
   return first.find('?') != std::string::npos || first == "-h" || first == "--help";
 }
 
-std::string TempFileFor(const std::string& argument) {
+std::string StoreDirectoryFor(const std::vector<std::string>& args) {
+  if (args.size() < 2) {
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp != nullptr && *tmp != '\0' ? tmp : kDefaultStoreDirectory;
+  }
+  const std::string& argument = args[1];
   struct stat info {};
   const bool namesDirectory = !argument.empty() && argument.back() != '/' &&
                               ::stat(argument.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-  const std::string directory = namesDirectory ? argument : platform::DirectoryPart(argument);
-  return platform::JoinPath(directory, kTempFileName);
+  return namesDirectory ? argument : platform::DirectoryPart(argument);
 }
 
 bool StartUp(ViewerState& state, const std::vector<std::string>& args) {
   SetViewerFields(state);
   SetToolkitOptions(state);
   MakeWindows(state);
+  state.Tk.FollowDisplaySize(kMinimumRows, kScreenWidth, std::string(kScreenTooSmall),
+                             [&state] { FitToScreen(state); });
   state.FileName = args.empty() ? std::string() : args[0];
-  if (!FindFile(state)) return false;
-  if (args.size() >= 2) state.TempFileName = TempFileFor(args[1]);
+  TextSource source;
+  if (ReadsStandardInput(args)) {
+    if (OpenStandardInput(source) != OpenOutcome::Opened) FatalError(state, kOpenError);
+  } else {
+    if (!FindFile(state)) return false;
+    if (OpenText(state.FileName, source) != OpenOutcome::Opened) FatalError(state, kOpenError);
+  }
+  state.StoreDirectory = StoreDirectoryFor(args);
   CreateStore(state);
   OpenPrinterChannel(state);
-  LoadFile(state, state.FileName);
+  LoadText(state, source);
   return true;
 }
 

@@ -1,9 +1,9 @@
 // Start-up, shut-down and the main sequence of the viewer. Start-up sets the
 // toolkit's options, opens the framed main window over the saved screen and
 // makes the help window, finds the file (asking for a name when needed),
-// creates the line store with its backing file "TAVREX.TMP" and loads the
-// file. Shut-down removes the store with its file and gives the screen back;
-// it is also the last step of every fatal error.
+// creates the line store with its private backing file and loads the file.
+// Shut-down removes the store with its file and gives the screen back; it is
+// also the last step of every fatal error.
 #pragma once
 
 #include <cstddef>
@@ -16,12 +16,16 @@
 
 namespace viewer {
 
+// True when argument 1 is "-" and standard input is not a terminal: the
+// text comes from standard input (and the keys from the terminal).
+bool ReadsStandardInput(const std::vector<std::string>& args);
 // True when argument 1 asks for the usage text ("?" anywhere, -h, --help).
 bool UsageRequested(const std::vector<std::string>& args);
 
-// The backing file's path for argument 2: its directory part (or the directory
-// it names) + "/TAVREX.TMP"; "TAVREX.TMP" when it has no directory part.
-std::string TempFileFor(const std::string& argument);
+// The directory of the store's backing file: argument 2's directory part (or
+// the directory it names; empty, the current directory, when it has no "/"),
+// or without argument 2 $TMPDIR when set and not empty, else /tmp.
+std::string StoreDirectoryFor(const std::vector<std::string>& args);
 
 // The whole viewer on an opened console: StartUp, CommandLoop, ShutDown.
 // args are the arguments after the program name; ramBudget the bytes for the

@@ -39,8 +39,21 @@ constexpr std::string_view kLoadingPrefix = "Lezen ";
 constexpr std::string_view kLoadingSuffix = "...";
 constexpr std::string_view kFilePrompt = "Bestand: ";
 
-// The name of the line store's backing file.
-constexpr std::string_view kTempFileName = "TAVREX.TMP";
+// Notices after loading: the reading stopped (Esc, Ctrl-C), lines beyond
+// 64000 left out, lines cut at 128 characters; the last may join either.
+constexpr std::string_view kStoppedNotice = "Lezen afgebroken: het bestand is niet helemaal gelezen";
+constexpr std::string_view kStoppedPrefix = "Lezen afgebroken, ";
+constexpr std::string_view kLeftOutNotice = "Na 64000 regels gestopt, de rest is weggelaten";
+constexpr std::string_view kLeftOutPrefix = "Na 64000 regels gestopt, ";
+constexpr std::string_view kLineCut = " regel ingekort tot 128 tekens";
+constexpr std::string_view kLinesCut = " regels ingekort tot 128 tekens";
+constexpr std::string_view kCut = " ingekort tot 128 tekens";
+
+// Notices of N for a name found that cannot be loaded.
+constexpr std::string_view kIsDirectory = "Dat is een map, geen bestand";
+
+// While the terminal is smaller than the viewer's screen.
+constexpr std::string_view kScreenTooSmall = "Venster te klein: minstens 80 x 24 nodig";
 
 // Raw material of the column ruler: eight times "000", three dots (249), a
 // triangle (31), three dots; then "000", three dots, a triangle and one dot.

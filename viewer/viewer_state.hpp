@@ -22,9 +22,9 @@ constexpr std::size_t kShortNameWidth = 13;  // the name field of the status lin
 
 // One element of the line store: a length byte and 128 character bytes.
 struct StoredLine {
-  std::uint8_t Length = 0;
-  char Chars[kLineCapacity] = {};
-  std::string_view View() const { return {Chars, Length}; }
+  std::uint8_t length = 0;
+  char chars[kLineCapacity] = {};
+  std::string_view View() const { return {chars, length}; }
 };
 static_assert(sizeof(StoredLine) == 129);
 
@@ -44,13 +44,14 @@ struct ViewerState {
   toolkit::VirtualArray Store;
   bool StoreCreated = false;  // Store exists (and has its backing file) until ShutDown disposes of it
   std::size_t RamBudget = 0;  // bytes for the store's pages; 0: half the memory the system reports available
-  std::string TempFileName{kTempFileName};  // the backing file: argument 2's directory part + "TAVREX.TMP"
+  std::string StoreDirectory;  // where the store's nameless backing file lies: argument 2's
+                               // directory part, else $TMPDIR, else /tmp
 
   // The file shown
   std::string FileName;   // the path as found and opened, kept whole (never upper-cased or cut)
   std::string ShortName;  // FileName's name part in code page 437, blank-padded to 13 characters
   std::string TotalText;  // LineCount as NumberText(LineCount, 5), set after loading
-  std::string BytesText;  // the file's size in decimal
+  std::string BytesText;  // the file's size (a stream: the bytes read), at most 10 characters
   std::uint16_t LineCount = 0;  // lines in the store, 0 .. 64000; lines 1 .. LineCount are valid
 
   // The view: always 1 <= TopLine <= max(1, LineCount) and 1 <= ColOffset <= 128
@@ -76,6 +77,9 @@ struct ViewerState {
   // the prompts' own ShowStatusLine calls leave the bar empty between them.
   // The command loop clears it before every key.
   bool StatusHidden = false;
+  // The status fields stand on the status row (ShowStatusLine drew them and
+  // nothing has cleared the row since); a resize draws them anew then.
+  bool StatusFieldsShown = false;
 
   // The search memory: never reset while the viewer runs, another file included.
   std::string SearchText;         // the text searched for; empty: V does nothing

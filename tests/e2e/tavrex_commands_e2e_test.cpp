@@ -208,4 +208,90 @@ TEST_F(TavrexCommands, PToAFailingCommandGivesTheNotice) {
   }
 }
 
+// A printer command that hangs: its message stands on the terminal while it
+// runs, Esc gives it up, the printer notice follows and the viewer goes on.
+TEST_F(TavrexCommands, PToACommandThatHangsIsGivenUpWithEsc) {
+  Start({"TAVREX_PRINTER=|sleep 1000"});
+  term.Press("PgDn");
+  ASSERT_TRUE(term.WaitForText("Regel: 24 - 46"));
+  term.Type("H1");
+  term.Press("P");
+  term.Press("Enter");
+  term.Press("Enter");
+  ASSERT_TRUE(StatusReads("Bezig met afdrukken...")) << term.ScreenText();
+  term.Settle(200);
+  EXPECT_TRUE(StatusReads("Bezig met afdrukken..."));
+  term.Press("Esc");
+  ASSERT_TRUE(StatusReads("FOUT tijdens schrijven naar de printer. Druk een toets in...")) << term.ScreenText();
+  term.Press("x");
+  ASSERT_TRUE(term.WaitForText("Regel: 24 - 46")) << term.ScreenText();
+  term.Press("Home");
+  term.Type("S1");
+  ASSERT_TRUE(term.WaitForText("Regel: 24 - 46")) << term.ScreenText();  // the bookmark is kept
+  EndWithEsc();
+}
+
+// Without TAVREX_PRINTER the lines go to lp in the locale's character set.
+TEST_F(TavrexCommands, PWithoutASettingGivesLpTheLocalesCharacterSet) {
+  const std::string bin = scratch.MakeDir("bin");
+  const std::string out = dir + "/lp.out";
+  scratch.Write("bin/lp", "#!/bin/sh\ncat > '" + out + "'\n", 0755);
+  e2e::RunOptions options;
+  options.args = {"LEESMIJ.TXT"};
+  options.cwd = dir;
+  options.env = {"PATH=" + bin + ":/usr/bin:/bin", "LC_ALL=C.UTF-8"};
+  options.unset = {"TAVREX_PRINTER"};
+  ASSERT_TRUE(term.Start(TAVREX_EXE, options));
+  ASSERT_TRUE(term.WaitForText("Totaal:100")) << term.ScreenText();
+  term.Press("P");
+  term.Type("40");
+  term.Press("Enter");
+  term.Type("40");
+  term.Press("Enter");
+  ASSERT_TRUE(term.WaitFor([&](const e2e::PtyTerminal&) {
+    return test_support::ScratchDir::ReadFile(out) == "De financiële zaken\r\n\f";
+  })) << test_support::ScratchDir::ReadFile(out);
+  EndWithEsc();
+}
+
+// N with a directory: a notice, the prompt again, and after Esc the file, its
+// place and its bookmarks as they were.
+TEST_F(TavrexCommands, NWithADirectoryKeepsTheViewAndTheBookmarks) {
+  scratch.MakeDir("map");
+  Start();
+  term.Press("PgDn");
+  ASSERT_TRUE(term.WaitForText("Regel: 24 - 46"));
+  term.Type("H4");
+  term.Press("N");
+  ASSERT_TRUE(StatusReads("Bestand: ")) << term.ScreenText();
+  term.Type("map");
+  term.Press("Enter");
+  ASSERT_TRUE(StatusReads("Dat is een map, geen bestand. Druk een toets in...")) << term.ScreenText();
+  term.Press("x");
+  ASSERT_TRUE(StatusReads("Bestand: map")) << term.ScreenText();
+  term.Press("Esc");
+  ASSERT_TRUE(term.WaitForText("Regel: 24 - 46")) << term.ScreenText();
+  EXPECT_TRUE(RowReads(2, "Regel 24 "));
+  term.Press("Home");
+  ASSERT_TRUE(term.WaitForText("Regel: 1 - 23"));
+  term.Type("S4");
+  ASSERT_TRUE(term.WaitForText("Regel: 24 - 46")) << term.ScreenText();
+  EndWithEsc();
+}
+
+// A search over a long file shows its message on the terminal first.
+TEST_F(TavrexCommands, ZShowsItsMessageOnTheTerminalBeforeTheSearch) {
+  Start();
+  term.ClearOutput();
+  term.Press("Z");
+  ASSERT_TRUE(StatusReads("Zoek: ")) << term.ScreenText();
+  term.Type("nergens");
+  term.Press("Enter");
+  term.Press("Enter");
+  ASSERT_TRUE(StatusReads("Tekst niet gevonden. Druk een toets in...")) << term.ScreenText();
+  EXPECT_NE(term.Output().find("Bezig met zoeken..."), std::string::npos);
+  term.Press("x");
+  EndWithEsc();
+}
+
 }  // namespace

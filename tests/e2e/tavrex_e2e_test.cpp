@@ -1,7 +1,8 @@
 // tavrex end to end: the real executable in a pseudo-terminal behind a
 // terminal emulator. What the user sees on the first screen, the usage text,
-// the ways out (Esc, Ctrl-C, terminating signals, fatal errors) with the
-// terminal given back and the backing file gone, and where that file lies.
+// the ways out (Esc, Ctrl-C, terminating signals, kill -9, fatal errors) with
+// the terminal given back and nothing left behind, where the nameless backing
+// file lies, viewers side by side, and following the terminal's size.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -36,6 +37,18 @@ std::string StatusRow(const std::string& name, const std::string& lines, const s
   row += bytes;
   row.resize(78, ' ');
   return "╘" + row + "╛";
+}
+
+// The viewer's descriptors that are nameless files in directory (shown by
+// /proc as "directory" + "#inode (deleted)" or the unique name, deleted).
+int StoreFilesIn(pid_t pid, const std::string& directory) {
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) {
+    std::error_code error;
+    const std::string target = fs::read_symlink(entry.path(), error).string();
+    if (!error && target.rfind(directory, 0) == 0 && target.find(" (deleted)") != std::string::npos) ++count;
+  }
+  return count;
 }
 
 class Tavrex : public ::testing::Test {
@@ -122,7 +135,6 @@ TEST_F(Tavrex, EscAndCtrlCGiveTheTerminalBackWithCode0AndTheStoreGone) {
     options.cwd = dir;
     ASSERT_TRUE(run.Start(TAVREX_EXE, options));
     ASSERT_TRUE(run.WaitForText("Totaal:500")) << run.ScreenText();
-    EXPECT_TRUE(fs::exists(dir + "/TAVREX.TMP"));
     run.Press("PgDn");
     run.Press(key);
     ASSERT_TRUE(run.WaitForExit()) << key;
@@ -131,38 +143,100 @@ TEST_F(Tavrex, EscAndCtrlCGiveTheTerminalBackWithCode0AndTheStoreGone) {
     EXPECT_EQ(run.RowText(1).substr(0, 13), "vorige inhoud") << key;
     EXPECT_TRUE(run.CursorVisible()) << key;
     EXPECT_EQ(run.Modes().c_lflag, run.ModesBefore().c_lflag) << key;
-    EXPECT_FALSE(fs::exists(dir + "/TAVREX.TMP")) << key;
+    EXPECT_EQ(FilesLeft({"A.TXT"}), std::vector<std::string>{}) << key;
   }
 }
 
-TEST_F(Tavrex, TerminatingSignalsEndItWithTheStoreGone) {
+TEST_F(Tavrex, TerminatingSignalsAndKillNineLeaveNothingBehind) {
   scratch.Write("A.TXT", NumberedLines(500));
-  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGKILL}) {
     e2e::PtyTerminal run(25, 80);
     e2e::RunOptions options;
-    options.args = {"A.TXT"};
+    options.args = {"A.TXT", dir + "/"};
+    options.env = {"TAVREX_RAM_BYTES=65536"};  // pages on disk
     options.cwd = dir;
     ASSERT_TRUE(run.Start(TAVREX_EXE, options));
     ASSERT_TRUE(run.WaitForText("Totaal:500")) << run.ScreenText();
     run.Signal(sig);
     ASSERT_TRUE(run.WaitForExit()) << sig;
     EXPECT_EQ(run.TermSignal(), sig);
-    EXPECT_FALSE(run.AltScreen()) << sig;
-    EXPECT_EQ(run.Modes().c_lflag, run.ModesBefore().c_lflag) << sig;
-    EXPECT_FALSE(fs::exists(dir + "/TAVREX.TMP")) << sig;
+    if (sig != SIGKILL) {
+      EXPECT_FALSE(run.AltScreen()) << sig;
+      EXPECT_EQ(run.Modes().c_lflag, run.ModesBefore().c_lflag) << sig;
+    }
+    EXPECT_EQ(FilesLeft({"A.TXT"}), std::vector<std::string>{}) << sig;
   }
 }
 
-TEST_F(Tavrex, TheStoreLiesInTheDirectoryOfArgumentTwo) {
+// The store's file is open in the viewer, without a name, in the directory
+// of argument 2; nothing shows there.
+TEST_F(Tavrex, TheStoreLiesNamelessInTheDirectoryOfArgumentTwo) {
   scratch.Write("A.TXT", NumberedLines(50));
   fs::create_directory(dir + "/opslag");
   StartViewer({"A.TXT", dir + "/opslag/elders"});
-  EXPECT_TRUE(fs::exists(dir + "/opslag/TAVREX.TMP"));
-  EXPECT_FALSE(fs::exists(dir + "/TAVREX.TMP"));
+  EXPECT_EQ(StoreFilesIn(term.Pid(), dir + "/opslag/"), 1);
+  EXPECT_EQ(FilesLeft({"A.TXT"}), std::vector<std::string>{});
   term.Press("Esc");
   ASSERT_TRUE(term.WaitForExit());
   EXPECT_EQ(term.ExitCode(), 0);
   EXPECT_EQ(FilesLeft({"A.TXT"}), std::vector<std::string>{});
+}
+
+// Files anyone prepared under the old name of the store, or any name, stay as they were.
+TEST_F(Tavrex, NothingPreparedInTheStoreDirectoryIsOpened) {
+  scratch.Write("A.TXT", NumberedLines(3000));
+  const std::string secret = scratch.Write("geheim", "van een ander", 0600);
+  ASSERT_EQ(link(secret.c_str(), (dir + "/TAVREX.TMP").c_str()), 0);
+  scratch.Write("open.tmp", "voor iedereen", 0666);
+  ASSERT_EQ(symlink(secret.c_str(), (dir + "/link.tmp").c_str()), 0);
+  ASSERT_EQ(mkfifo((dir + "/fifo.tmp").c_str(), 0666), 0);
+  const std::vector<std::string> prepared = {"A.TXT", "geheim", "TAVREX.TMP", "open.tmp", "link.tmp", "fifo.tmp"};
+  e2e::RunOptions options;
+  options.args = {"A.TXT", dir + "/"};
+  options.cwd = dir;
+  options.env = {"TAVREX_RAM_BYTES=65536"};  // pages on disk
+  ASSERT_TRUE(term.Start(TAVREX_EXE, options));
+  ASSERT_TRUE(term.WaitForText("Totaal:3000")) << term.ScreenText();
+  term.Press("End");
+  ASSERT_TRUE(term.WaitForText("Regel: 2978 - 3000"));
+  term.Press("Esc");
+  ASSERT_TRUE(term.WaitForExit());
+  EXPECT_EQ(FilesLeft(prepared), std::vector<std::string>{});
+  EXPECT_EQ(scratch.Read("geheim"), "van een ander");
+  EXPECT_EQ(scratch.Read("open.tmp"), "voor iedereen");
+}
+
+// Two viewers in one directory, and a viewer in a directory it cannot write:
+// each has its own store elsewhere (or beside the other's), all work.
+TEST_F(Tavrex, ViewersSideBySideAndInAReadOnlyDirectory) {
+  scratch.Write("A.TXT", NumberedLines(100));
+  StartViewer({"A.TXT"});
+  e2e::PtyTerminal second(25, 80);
+  e2e::RunOptions options;
+  options.args = {"A.TXT", dir + "/"};
+  options.cwd = dir;
+  ASSERT_TRUE(second.Start(TAVREX_EXE, options));
+  ASSERT_TRUE(second.WaitForText("Totaal:100")) << second.ScreenText();
+  const std::string readOnly = scratch.MakeDir("alleen-lezen");
+  scratch.Write("alleen-lezen/B.TXT", NumberedLines(40));
+  chmod(readOnly.c_str(), 0555);
+  e2e::PtyTerminal third(25, 80);
+  options.args = {"B.TXT"};
+  options.cwd = readOnly;
+  ASSERT_TRUE(third.Start(TAVREX_EXE, options));
+  ASSERT_TRUE(third.WaitForText("Totaal:40")) << third.ScreenText();
+  for (e2e::PtyTerminal* t : {&term, &second}) {
+    t->Press("End");
+    ASSERT_TRUE(t->WaitForText("Regel: 78 - 100")) << t->ScreenText();
+    EXPECT_EQ(t->RowText(24), "│Regel 100" + std::string(69, ' ') + "│");
+  }
+  for (e2e::PtyTerminal* t : {&term, &second, &third}) {
+    t->Press("Esc");
+    ASSERT_TRUE(t->WaitForExit());
+    EXPECT_EQ(t->ExitCode(), 0);
+  }
+  chmod(readOnly.c_str(), 0755);
+  EXPECT_EQ(FilesLeft({"A.TXT", "B.TXT"}), std::vector<std::string>{});
 }
 
 TEST_F(Tavrex, ControlBytesAndEscapeSequencesShowAsGlyphs) {
@@ -258,29 +332,6 @@ const FatalCase kFatalCases[] = {
 INSTANTIATE_TEST_SUITE_P(Errors, TavrexFatal, ::testing::ValuesIn(kFatalCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(Tavrex, ASecondViewerOnTheSameStoreIsRefused) {
-  scratch.Write("A.TXT", NumberedLines(100));
-  StartViewer({"A.TXT"});
-  e2e::PtyTerminal second(25, 80);
-  e2e::RunOptions options;
-  options.args = {"A.TXT"};
-  options.cwd = dir;
-  ASSERT_TRUE(second.Start(TAVREX_EXE, options));
-  ASSERT_TRUE(second.WaitForText("Disk Write Protected. Maak Write Protect ongedaan!"))
-      << second.ScreenText();
-  second.Press("x");
-  ASSERT_TRUE(second.WaitForExit());
-  EXPECT_EQ(second.ExitCode(), 1);
-  // The first one still works and still has its store.
-  EXPECT_TRUE(fs::exists(dir + "/TAVREX.TMP"));
-  term.Press("End");
-  ASSERT_TRUE(term.WaitForText("Regel: 78 - 100"));
-  EXPECT_EQ(term.RowText(24), "│Regel 100" + std::string(69, ' ') + "│");
-  term.Press("Esc");
-  ASSERT_TRUE(term.WaitForExit());
-  EXPECT_FALSE(fs::exists(dir + "/TAVREX.TMP"));
-}
-
 TEST_F(Tavrex, ATerminalTooSmallIsAScreenFailureWithNothingDrawn) {
   for (auto [rows, columns] : {std::pair{23, 80}, std::pair{25, 79}}) {
     e2e::PtyTerminal small(rows, columns);
@@ -301,15 +352,27 @@ TEST_F(Tavrex, ATerminalTooSmallIsAScreenFailureWithNothingDrawn) {
   EXPECT_EQ(FilesLeft({"A.TXT"}), std::vector<std::string>{});
 }
 
-TEST_F(Tavrex, AResizeRedrawsTheScreenInItsGeometry) {
+// The viewer follows the terminal: more rows, fewer than it needs (a notice
+// alone, no exit), and back, where it was.
+TEST_F(Tavrex, AResizeIsFollowedAndTooSmallIsANoticeUntilItGrows) {
   scratch.Write("A.TXT", NumberedLines(100));
   StartViewer({"A.TXT"});
-  term.Resize(30, 100);
-  term.Settle(100);
   term.Press("Down");
-  ASSERT_TRUE(term.WaitForText("Regel: 2 - 24")) << term.ScreenText();
-  EXPECT_EQ(term.RowText(2).substr(0, 10), "│Regel 2");
-  EXPECT_EQ(term.RowText(25).substr(0, 3), "╘");
+  ASSERT_TRUE(term.WaitForText("Regel: 2 - 24"));
+  term.Resize(30, 100);
+  ASSERT_TRUE(term.WaitForText("Regel: 2 - 29")) << term.ScreenText();
+  EXPECT_EQ(term.RowText(29), "│Regel 29" + std::string(70, ' ') + "│" + std::string(20, ' '));
+  EXPECT_EQ(term.RowText(30).substr(0, 3), "╘");
+  term.Resize(20, 70);
+  ASSERT_TRUE(term.WaitForText("Venster te klein: minstens 80 x 24 nodig")) << term.ScreenText();
+  EXPECT_EQ(term.RowText(2), std::string(70, ' '));
+  term.Press("PgDn");  // nothing to act on while it cannot be seen
+  term.Settle(200);
+  term.Resize(24, 80);
+  ASSERT_TRUE(term.WaitForText("Regel: 2 - 23")) << term.ScreenText();
+  EXPECT_EQ(term.RowText(2), "│Regel 2" + std::string(71, ' ') + "│");
+  EXPECT_EQ(term.RowText(24).substr(0, 3), "╘");
+  EXPECT_FALSE(term.Exited());
   term.Press("Esc");
   ASSERT_TRUE(term.WaitForExit());
   EXPECT_EQ(term.ExitCode(), 0);

@@ -9,13 +9,13 @@ namespace {
 
 std::vector<std::string> Titles(const menu::DiskContents& contents) {
   std::vector<std::string> titles;
-  for (const auto& a : contents.Articles) titles.push_back(a.Title);
+  for (const auto& a : contents.articles) titles.push_back(a.title);
   return titles;
 }
 
 std::vector<std::string> Names(const menu::DiskContents& contents) {
   std::vector<std::string> names;
-  for (const auto& a : contents.Articles) names.push_back(a.ShownName);
+  for (const auto& a : contents.articles) names.push_back(a.shownName);
   return names;
 }
 
@@ -26,10 +26,10 @@ TEST(ReadDiskContents, TakesTheIndexInItsOrderFindingNamesWithoutRegardToCase) {
   disk.Write("VOORWRD.TXT", "\r\n   \t\r\n  Voorwoord  \r\nBeste lezer,\r\n");
   disk.Write("EXTRA.TXT", "niet in de index\r\n");
   const auto contents = menu::ReadDiskContents(disk.Path());
-  EXPECT_EQ(contents.Heading, "Nummer 2");
+  EXPECT_EQ(contents.heading, "Nummer 2");
   EXPECT_EQ(Titles(contents), (std::vector<std::string>{"De les", "Voorwoord"}));
   EXPECT_EQ(Names(contents), (std::vector<std::string>{"LES3.TXT", "VOORWRD.TXT"}));
-  EXPECT_EQ(contents.Articles[0].Path, disk.File("LES3.TXT"));
+  EXPECT_EQ(contents.articles[0].path, disk.File("LES3.TXT"));
 }
 
 TEST(ReadDiskContents, WithoutAnIndexListsTheTextFilesTopFolderFirst) {
@@ -47,7 +47,7 @@ TEST(ReadDiskContents, WithoutAnIndexListsTheTextFilesTopFolderFirst) {
   disk.Write("ARTIKEL/A.TXT", "Een artikel in een map\r\n");
   disk.Write("READ.ME", "Read me first\r\n");
   const auto contents = menu::ReadDiskContents(disk.Path());
-  EXPECT_EQ(contents.Heading, "");
+  EXPECT_EQ(contents.heading, "");
   EXPECT_EQ(Names(contents), (std::vector<std::string>{"BBS.NFO", "CAFE.TXT", "LEEG.TXT", "leesmij", "READ.ME", "A.TXT"}));
   EXPECT_EQ(Titles(contents), (std::vector<std::string>{"\xC9\xCD\xCD BBS-lijst \xCD\xCD\xBB", "Caf\x82 de Diskette",
                                                         "LEEG.TXT", "Lees mij eerst", "Read me first",

@@ -17,23 +17,23 @@ TEST(ParseIndexFile, ReadsHeadingNamesAndTitles) {
       "../GEHEIM.TXT  buiten de diskette\n"
       "/etc/passwd  ook buiten\n"
       "\x1A" "NA.TXT  na Ctrl-Z\n");
-  EXPECT_EQ(index.Heading, "QEL - Jaargang 2 Nr. 2");
-  ASSERT_EQ(index.Entries.size(), 3u);
-  EXPECT_EQ(index.Entries[0].FileName, "VOORWRD.TXT");
-  EXPECT_EQ(index.Entries[0].Title, "Voorwoord van de redaktie");
-  EXPECT_EQ(index.Entries[1].FileName, "LANGE NAAM.TXT");
-  EXPECT_EQ(index.Entries[1].Title, "Met blanks in de naam");
-  EXPECT_EQ(index.Entries[2].FileName, "LESSEN/LES3.TXT");
-  EXPECT_EQ(index.Entries[2].Title, "");
+  EXPECT_EQ(index.heading, "QEL - Jaargang 2 Nr. 2");
+  ASSERT_EQ(index.entries.size(), 3u);
+  EXPECT_EQ(index.entries[0].fileName, "VOORWRD.TXT");
+  EXPECT_EQ(index.entries[0].title, "Voorwoord van de redaktie");
+  EXPECT_EQ(index.entries[1].fileName, "LANGE NAAM.TXT");
+  EXPECT_EQ(index.entries[1].title, "Met blanks in de naam");
+  EXPECT_EQ(index.entries[2].fileName, "LESSEN/LES3.TXT");
+  EXPECT_EQ(index.entries[2].title, "");
 }
 
 TEST(ParseIndexFile, TitlesInUtf8BecomeCodePage437AndNamesKeepTheirBytes) {
   const auto utf8 = menu::ParseIndexFile("CAF\xC3\x89.TXT  Een \xC3\xA9\xC3\xA9n-twee\n");
-  ASSERT_EQ(utf8.Entries.size(), 1u);
-  EXPECT_EQ(utf8.Entries[0].FileName, "CAF\xC3\x89.TXT");
-  EXPECT_EQ(utf8.Entries[0].Title, "Een \x82\x82n-twee");
+  ASSERT_EQ(utf8.entries.size(), 1u);
+  EXPECT_EQ(utf8.entries[0].fileName, "CAF\xC3\x89.TXT");
+  EXPECT_EQ(utf8.entries[0].title, "Een \x82\x82n-twee");
   const auto cp437 = menu::ParseIndexFile("KLOK.TXT  Wijzers \x82n cijfers\n");
-  EXPECT_EQ(cp437.Entries[0].Title, "Wijzers \x82n cijfers");
+  EXPECT_EQ(cp437.entries[0].title, "Wijzers \x82n cijfers");
 }
 
 TEST(AsCp437, ConvertsOnlyUtf8BeyondAscii) {

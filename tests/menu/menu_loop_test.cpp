@@ -49,7 +49,7 @@ class MenuLoop : public ::testing::Test {
     for (int i = 1; i <= count; ++i) {
       const std::string n = std::to_string(i);
       const std::string name = std::string("A").append(n).append(".TXT");
-      state.Articles.push_back({std::string("./").append(name), std::string("Artikel ").append(n), name});
+      state.articles.push_back({std::string("./").append(name), std::string("Artikel ").append(n), name});
     }
   }
   // Records the screen when the menu waits for its last key.
@@ -75,7 +75,7 @@ class MenuLoop : public ::testing::Test {
 
 TEST_F(MenuLoop, ShowsTheHeadingTheArticlesAndTheKeysInTheViewersColours) {
   HeadlessConsole console(25, 80);
-  state.Heading = "QEL - Jaargang 2 Nr. 2";
+  state.heading = "QEL - Jaargang 2 Nr. 2";
   AddArticles(3);
   SnapshotAtEnd(console);
   Run(console, {});
@@ -155,7 +155,7 @@ TEST_F(MenuLoop, AViewerThatIsMissingOrFailsLeavesANoticeUntilTheNextKey) {
 
 TEST_F(MenuLoop, ANameWithAQuestionMarkIsNotGivenToTheViewer) {
   HeadlessConsole console(25, 80);
-  state.Articles.push_back({"./WAT?.TXT", "Wat?", "WAT?.TXT"});
+  state.articles.push_back({"./WAT?.TXT", "Wat?", "WAT?.TXT"});
   SnapshotAtEnd(console);
   Run(console, {'1'});
   EXPECT_TRUE(reader->paths.empty());

@@ -8,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/scratch_dir.hpp"
@@ -38,20 +43,110 @@ class PrinterChannelTest : public ::testing::Test {
   PrinterChannel channel_;
 };
 
-TEST_F(PrinterChannelTest, UnsetOrEmptyMeansLp) {
+TEST_F(PrinterChannelTest, UnsetOrEmptyMeansLpInTheLocalesCharacterSet) {
   for (const char* setting : {static_cast<const char*>(nullptr), ""}) {
     SetUpPrinterChannel(channel_, setting);
-    EXPECT_TRUE(channel_.IsCommand);
-    EXPECT_EQ(channel_.Command, "lp");
+    EXPECT_TRUE(channel_.isCommand);
+    EXPECT_EQ(channel_.command, "lp");
+    EXPECT_TRUE(channel_.toLocale);
   }
+  for (const std::string& setting : {std::string("|lp"), Path("printer.out")}) {
+    SetUpPrinterChannel(channel_, setting.c_str());
+    EXPECT_FALSE(channel_.toLocale) << setting;  // the user's own: the exact bytes
+  }
+}
+
+// Sets LC_CTYPE for the life of the object.
+class CharacterSet {
+ public:
+  explicit CharacterSet(const char* locale) : old_(setlocale(LC_CTYPE, nullptr)) { setlocale(LC_CTYPE, locale); }
+  ~CharacterSet() { setlocale(LC_CTYPE, old_.c_str()); }
+
+ private:
+  std::string old_;
+};
+
+TEST(Cp437ToLocale, UTF8GetsTheGlyphsAndASCIIATransliteration) {
+  const std::string cp437 = "caf\x82 \xC4\xDA \xE1 \x9B\r\n\f";
+  {
+    CharacterSet utf8("C.UTF-8");
+    EXPECT_EQ(Cp437ToLocale(cp437), "caf\xC3\xA9 \xE2\x94\x80\xE2\x94\x8C \xC3\x9F \xC2\xA2\r\n\f");
+  }
+  CharacterSet ascii("C");
+  EXPECT_EQ(Cp437ToLocale(cp437), "caf? -+ ss ?\r\n\f");
+}
+
+TEST_F(PrinterChannelTest, LpGetsTheJobInTheLocalesCharacterSet) {
+  CharacterSet utf8("C.UTF-8");
+  const std::string out = Path("lp.out");
+  SetUpPrinterChannel(channel_, ("|cat > '" + out + "'").c_str());
+  channel_.toLocale = true;  // as for the unset setting, without a real spooler
+  EXPECT_TRUE(RunJob({"caf\x82\r\n", "\f"}));
+  EXPECT_EQ(Contents(out), "caf\xC3\xA9\r\n\f");
+}
+
+// Processes of a process group that have not ended (zombies left to a parent
+// that does not reap them do not count), after a moment for them to end.
+int LiveProcessesInGroup(pid_t group) {
+  int live = 0;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    live = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      std::ifstream stat(entry.path() / "stat");
+      std::string line;
+      if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+      std::istringstream rest(line.substr(line.rfind(')') + 2));
+      char state = 0;
+      long parent = 0, pgrp = 0;
+      rest >> state >> parent >> pgrp;
+      if (pgrp == group && state != 'Z') ++live;
+    }
+    if (live == 0) break;
+    usleep(20 * 1000);
+  }
+  return live;
+}
+
+// A printer that never takes the job: the waits ask again and again, and a
+// no gives the job up at once; a command is ended with all it started.
+TEST_F(PrinterChannelTest, APrinterThatHangsIsGivenUpWhenAsked) {
+  const std::string fifo = Path("stil");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // opens, never reads
+  const std::string pidFile = Path("pid");
+  const std::string settings[] = {fifo, "|echo $$ > '" + pidFile + "'; sleep 1000"};
+  for (const std::string& setting : settings) {
+    SCOPED_TRACE(setting);
+    SetUpPrinterChannel(channel_, setting.c_str());
+    int asked = 0;
+    PrintJob job(channel_, [&] { return ++asked < 5; });
+    bool sent = job.Write(std::string(200000, 'x'));
+    sent = job.Finish() && sent;
+    EXPECT_FALSE(sent);
+    EXPECT_TRUE(job.GivenUp());
+    EXPECT_EQ(asked, 5);
+  }
+  close(reader);
+  EXPECT_EQ(LiveProcessesInGroup(std::stoi(Contents(pidFile))), 0);  // the shell and its sleep are gone
+}
+
+TEST_F(PrinterChannelTest, ASlowCommandIsWaitedForWhileTheWaitsSayGoOn) {
+  const std::string out = Path("traag.out");
+  SetUpPrinterChannel(channel_, ("|sleep 0.2; cat > '" + out + "'").c_str());
+  int asked = 0;
+  PrintJob job(channel_, [&] { return ++asked > 0; });
+  EXPECT_TRUE(job.Write(std::string(100000, 'y')));  // more than the pipe holds: waits for room
+  EXPECT_TRUE(job.Finish());
+  EXPECT_GT(asked, 3);
+  EXPECT_EQ(Contents(out).size(), 100000u);
 }
 
 TEST_F(PrinterChannelTest, PathIsKeptOpenAndAppendedTo) {
   const std::string path = Path("printer.out");
   std::ofstream(path) << "before\n";
   SetUpPrinterChannel(channel_, path.c_str());
-  ASSERT_FALSE(channel_.IsCommand);
-  ASSERT_GE(channel_.Fd, 0);
+  ASSERT_FALSE(channel_.isCommand);
+  ASSERT_GE(channel_.fd, 0);
   EXPECT_TRUE(RunJob({"een\r\n", "\f"}));
   EXPECT_TRUE(RunJob({"twee\r\n", "\f"}));
   EXPECT_EQ(Contents(path), "before\neen\r\n\ftwee\r\n\f");
@@ -62,7 +157,7 @@ TEST_F(PrinterChannelTest, PathThatCannotBeOpenedFailsEveryJob) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {Path("missing/dir/printer"), fifo}) {
     SetUpPrinterChannel(channel_, path.c_str());  // a FIFO without a reader must not hang
-    EXPECT_EQ(channel_.Fd, -1) << path;
+    EXPECT_EQ(channel_.fd, -1) << path;
     EXPECT_FALSE(RunJob({"x\r\n"})) << path;
     EXPECT_FALSE(RunJob({"x\r\n"})) << path;
   }
@@ -74,7 +169,7 @@ TEST_F(PrinterChannelTest, ReaderGoingAwayIsAFailureNotADeath) {
   const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   SetUpPrinterChannel(channel_, fifo.c_str());
-  ASSERT_GE(channel_.Fd, 0);
+  ASSERT_GE(channel_.fd, 0);
   EXPECT_TRUE(RunJob({"eerst\r\n"}));
   close(reader);
   EXPECT_FALSE(RunJob({"dan\r\n"}));  // EPIPE; SIGPIPE would have ended the test
@@ -84,7 +179,7 @@ TEST_F(PrinterChannelTest, CommandGetsTheJobOnItsInput) {
   const std::string out = Path("job.out");
   const std::string setting = "|cat > '" + out + "'";
   SetUpPrinterChannel(channel_, setting.c_str());
-  ASSERT_TRUE(channel_.IsCommand);
+  ASSERT_TRUE(channel_.isCommand);
   EXPECT_TRUE(RunJob({"regel 1\r\n", "\r\n", "\f"}));
   EXPECT_EQ(Contents(out), "regel 1\r\n\r\n\f");
   const std::string big(200000, 'x');  // more than a pipe holds

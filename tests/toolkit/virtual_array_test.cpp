@@ -9,13 +9,15 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "platform/fd_io.hpp"
 #include "tests/support/scratch_dir.hpp"
+#include "toolkit/private_file.hpp"
 
 namespace toolkit {
 namespace {
@@ -39,27 +41,30 @@ std::vector<std::uint32_t> Shuffled(std::uint32_t n, unsigned seed) {
   return order;
 }
 
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return lstat(path.c_str(), &st) == 0;
+// The entries of a directory, sorted.
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 class VirtualArrayTest : public ::testing::Test {
  protected:
   test_support::ScratchDir scratch;
   const std::string dir = scratch.Path();
-  const std::string path = scratch.File("TAVREX.TMP");
 };
 
 TEST_F(VirtualArrayTest, RandomOrderRoundTripUnderEveryBudget) {
   for (std::size_t budget : {std::size_t{0}, kOnePage, std::size_t{64} << 20}) {
     SCOPED_TRACE("budget " + std::to_string(budget));
     VirtualArray array;
-    ASSERT_TRUE(ArrayCreate(array, kLines, 1, kElement, path, budget));
-    ASSERT_TRUE(Exists(path));
+    ASSERT_TRUE(ArrayCreate(array, kLines, 1, kElement, dir, budget));
+    // A private file without a name: nothing shows in the directory.
     struct stat st {};
-    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    ASSERT_EQ(fstat(ArrayBackingFd(array), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(st.st_nlink, 0u);
     for (std::uint32_t i : Shuffled(kLines, 1)) {
       ArrayPut(array, i, 0, Element(i).data());
       ASSERT_EQ(ArrayErrorCode(array), kArrayOk) << i;
@@ -70,19 +75,20 @@ TEST_F(VirtualArrayTest, RandomOrderRoundTripUnderEveryBudget) {
       ASSERT_EQ(ArrayErrorCode(array), kArrayOk) << i;
       ASSERT_EQ(got, Element(i)) << i;
     }
-    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    ASSERT_EQ(fstat(ArrayBackingFd(array), &st), 0);
     if (budget < kLines * kElement) {
       EXPECT_GT(st.st_size, 0) << "pages went to the file";
     }
-    ArrayDispose(array, true);
-    EXPECT_FALSE(Exists(path));
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{});
+    ArrayDispose(array);
+    EXPECT_EQ(ArrayBackingFd(array), -1);
     EXPECT_EQ(ArrayErrorCode(array), kArrayOk);
   }
 }
 
 TEST_F(VirtualArrayTest, RowsAndColumnsAreDistinctElements) {
   VirtualArray array;
-  ASSERT_TRUE(ArrayCreate(array, 300, 7, 3, path, 0));
+  ASSERT_TRUE(ArrayCreate(array, 300, 7, 3, dir, 0));
   for (std::uint32_t r = 0; r < 300; ++r) {
     for (std::uint32_t c = 0; c < 7; ++c) {
       const std::uint8_t v[3] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(r >> 8),
@@ -106,7 +112,7 @@ TEST_F(VirtualArrayTest, ErrorCodesForBadUseAreReadOnce) {
   EXPECT_EQ(ArrayErrorCode(never), kArrayOk);
 
   VirtualArray array;
-  ASSERT_TRUE(ArrayCreate(array, 10, 1, kElement, path, 0));
+  ASSERT_TRUE(ArrayCreate(array, 10, 1, kElement, dir, 0));
   ArrayGet(array, 3, 0, buffer.data());  // never written: zeros
   EXPECT_EQ(buffer, std::vector<std::uint8_t>(kElement, 0));
   ArrayPut(array, 10, 0, buffer.data());
@@ -114,72 +120,187 @@ TEST_F(VirtualArrayTest, ErrorCodesForBadUseAreReadOnce) {
   ArrayGet(array, 0, 1, buffer.data());
   EXPECT_EQ(ArrayErrorCode(array), kArrayBadIndex);
   EXPECT_EQ(ArrayErrorCode(array), kArrayOk);
-  EXPECT_FALSE(ArrayCreate(array, 0, 1, kElement, path, 0));
+  EXPECT_FALSE(ArrayCreate(array, 0, 1, kElement, dir, 0));
   EXPECT_EQ(ArrayErrorCode(array), kArrayCannotCreate);
-  EXPECT_FALSE(Exists(path)) << "the earlier array was disposed of";
-  VirtualArray noFile;
-  EXPECT_FALSE(ArrayCreate(noFile, 10, 1, kElement, dir + "/missing/dir/TAVREX.TMP", 0));
-  EXPECT_EQ(ArrayErrorCode(noFile), kArrayCannotCreate);
-}
-
-TEST_F(VirtualArrayTest, RefusesSymlinksAndOtherNonFilesLeavingThemAlone) {
-  const std::string target = dir + "/precious";
-  std::ofstream(target) << "keep me";
-  ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
-  VirtualArray array;
-  EXPECT_FALSE(ArrayCreate(array, kLines, 1, kElement, path, 0));
-  EXPECT_EQ(ArrayErrorCode(array), kArrayCannotCreate);
-  std::string content;
-  std::getline(std::ifstream(target), content);
-  EXPECT_EQ(content, "keep me");
-
-  const std::string fifo = dir + "/fifo";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_FALSE(ArrayCreate(array, kLines, 1, kElement, fifo, 0));
-  EXPECT_FALSE(ArrayCreate(array, kLines, 1, kElement, dir, 0));
-  EXPECT_TRUE(Exists(fifo));
-  EXPECT_TRUE(Exists(path));
-}
-
-TEST_F(VirtualArrayTest, SecondArrayOnALockedPathFailsAndTheFirstKeepsItsData) {
-  VirtualArray first;
-  ASSERT_TRUE(ArrayCreate(first, kLines, 1, kElement, path, kOnePage));
-  for (std::uint32_t i = 0; i < kLines; ++i) ArrayPut(first, i, 0, Element(i).data());
-  ASSERT_EQ(ArrayErrorCode(first), kArrayOk);
-
-  {
-    VirtualArray second;
-    EXPECT_FALSE(ArrayCreate(second, kLines, 1, kElement, path, kOnePage));
-    EXPECT_EQ(ArrayErrorCode(second), kArrayCannotCreate);
+  // A directory that cannot hold the file: missing, or a file system that refuses it.
+  for (const std::string& where : {dir + "/missing/dir", std::string("/proc")}) {
+    VirtualArray noFile;
+    EXPECT_FALSE(ArrayCreate(noFile, 10, 1, kElement, where, 0)) << where;
+    EXPECT_EQ(ArrayErrorCode(noFile), kArrayCannotCreate) << where;
   }
-  EXPECT_TRUE(Exists(path));
+}
 
+TEST_F(VirtualArrayTest, TwoArraysInOneDirectoryKeepTheirOwnData) {
+  VirtualArray first, second;
+  ASSERT_TRUE(ArrayCreate(first, kLines, 1, kElement, dir, kOnePage));
+  ASSERT_TRUE(ArrayCreate(second, kLines, 1, kElement, dir, kOnePage));
+  std::vector<std::uint8_t> other(kElement);
+  for (std::uint32_t i = 0; i < kLines; ++i) {
+    ArrayPut(first, i, 0, Element(i).data());
+    other = Element(i + 1);
+    ArrayPut(second, i, 0, other.data());
+  }
+  ASSERT_EQ(ArrayErrorCode(first), kArrayOk);
+  ASSERT_EQ(ArrayErrorCode(second), kArrayOk);
   std::vector<std::uint8_t> got(kElement);
   for (std::uint32_t i : Shuffled(kLines, 3)) {
     ArrayGet(first, i, 0, got.data());
     ASSERT_EQ(got, Element(i)) << i;
+    ArrayGet(second, i, 0, got.data());
+    ASSERT_EQ(got, Element(i + 1)) << i;
   }
   EXPECT_EQ(ArrayErrorCode(first), kArrayOk);
+  EXPECT_EQ(ArrayErrorCode(second), kArrayOk);
 }
 
-TEST_F(VirtualArrayTest, DisposeWithoutDeletingKeepsTheFileWithItsData) {
-  VirtualArray array;
-  ASSERT_TRUE(ArrayCreate(array, 1000, 1, kElement, path, std::size_t{1} << 20));
-  for (std::uint32_t i = 0; i < 1000; ++i) ArrayPut(array, i, 0, Element(i).data());
-  ArrayDispose(array, false);
-  EXPECT_EQ(ArrayErrorCode(array), kArrayOk);
+// Whatever stands in the directory under the old name, or any name, stays
+// as it was: a hard link to another file, a file open to everyone, a symbolic
+// link, a FIFO (which would hang an open).
+TEST_F(VirtualArrayTest, NothingPreparedInTheDirectoryIsOpened) {
+  const std::string precious = scratch.Write("precious", "keep me", 0600);
+  ASSERT_EQ(link(precious.c_str(), scratch.File("TAVREX.TMP").c_str()), 0);
+  scratch.Write("open.tmp", "anyone's", 0666);
+  ASSERT_EQ(symlink(precious.c_str(), scratch.File("link.tmp").c_str()), 0);
+  ASSERT_EQ(mkfifo(scratch.File("fifo.tmp").c_str(), 0666), 0);
+  const std::vector<std::string> before = Entries(dir);
+  {
+    VirtualArray array;
+    ASSERT_TRUE(ArrayCreate(array, kLines, 1, kElement, dir, kOnePage));
+    for (std::uint32_t i = 0; i < kLines; ++i) ArrayPut(array, i, 0, Element(i).data());
+    ASSERT_EQ(ArrayErrorCode(array), kArrayOk);
+  }
+  EXPECT_EQ(Entries(dir), before);
+  EXPECT_EQ(scratch.Read("precious"), "keep me");
+  EXPECT_EQ(scratch.Read("open.tmp"), "anyone's");
   struct stat st {};
-  ASSERT_EQ(stat(path.c_str(), &st), 0);
-  EXPECT_EQ(static_cast<std::size_t>(st.st_size), 1000 * kElement);
+  ASSERT_EQ(stat(precious.c_str(), &st), 0);
+  EXPECT_EQ(st.st_nlink, 2u);
+}
+
+// The put, put, get, truncate, get, get that once wrote before a buffer: a
+// frame given up for a failed read must hold no page afterwards.
+TEST_F(VirtualArrayTest, AFailedReadLeavesTheArrayConsistent) {
+  constexpr std::size_t kBig = 4096;  // 16 elements to a page
+  VirtualArray array;
+  ASSERT_TRUE(ArrayCreate(array, 64, 1, kBig, dir, kOnePage));  // one frame
+  std::vector<std::uint8_t> page0(kBig, 0x11), page1(kBig, 0x22), got(kBig);
+  ArrayPut(array, 0, 0, page0.data());
+  ArrayPut(array, 16, 0, page1.data());
+  ArrayGet(array, 0, 0, got.data());
+  ASSERT_EQ(ArrayErrorCode(array), kArrayOk);
+  ASSERT_EQ(ftruncate(ArrayBackingFd(array), 0), 0);
+  ArrayGet(array, 16, 0, got.data());
+  EXPECT_EQ(ArrayErrorCode(array), kArrayCannotRead);
+  ArrayGet(array, 0, 0, got.data());  // its page is gone from the file too
+  EXPECT_EQ(ArrayErrorCode(array), kArrayCannotRead);
+  // A page never written out still works, and so does a put to it.
+  std::vector<std::uint8_t> page2(kBig, 0x33);
+  ArrayPut(array, 32, 0, page2.data());
+  ArrayGet(array, 32, 0, got.data());
+  EXPECT_EQ(ArrayErrorCode(array), kArrayOk);
+  EXPECT_EQ(got, page2);
+}
+
+// One run of a workload over five pages with two frames, in which the
+// transfer number failAt of the given kind (read or write) fails once. Each
+// call that reports an error is made again and must then work; at the end
+// every element holds what was last put into it. Returns the transfers made.
+struct Transfers {
+  int reads = 0, writes = 0;
+};
+
+Transfers RunWithOneFailure(const std::string& dir, bool failRead, int failAt) {
+  constexpr std::size_t kSize = 1024;  // 64 elements to a page
+  constexpr std::uint32_t kRows = 5 * 64;
+  VirtualArray array;
+  EXPECT_TRUE(ArrayCreate(array, kRows, 1, kSize, dir, 2 * kOnePage));
+  Transfers count;
+  ArraySetTransfers(array, {
+      [&](int fd, void* data, std::size_t size, off_t offset) {
+        if (failRead && count.reads++ == failAt) return false;
+        if (!failRead) ++count.reads;
+        return platform::ReadFullyAt(fd, data, size, offset);
+      },
+      [&](int fd, const void* data, std::size_t size, off_t offset) {
+        if (!failRead && count.writes++ == failAt) return false;
+        if (failRead) ++count.writes;
+        return platform::WriteFullyAt(fd, data, size, offset);
+      }});
+  std::vector<int> version(kRows, 0);
+  auto content = [&](std::uint32_t row) {
+    return std::vector<std::uint8_t>(kSize, static_cast<std::uint8_t>(row * 7 + version[row]));
+  };
+  std::vector<std::uint8_t> got(kSize);
+  auto put = [&](std::uint32_t row) {
+    ++version[row];
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      ArrayPut(array, row, 0, content(row).data());
+      const int code = ArrayErrorCode(array);
+      if (code == kArrayOk) return;
+      EXPECT_EQ(attempt, 0) << "row " << row << " failed twice";
+      EXPECT_TRUE(code == kArrayCannotRead || code == kArrayCannotWrite) << code;
+    }
+  };
+  auto get = [&](std::uint32_t row) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      ArrayGet(array, row, 0, got.data());
+      const int code = ArrayErrorCode(array);
+      if (code == kArrayOk) {
+        EXPECT_EQ(got, content(row)) << "row " << row;
+        return;
+      }
+      EXPECT_EQ(attempt, 0) << "row " << row << " failed twice";
+      EXPECT_EQ(code, failRead ? kArrayCannotRead : kArrayCannotWrite);
+    }
+  };
+  for (std::uint32_t r = 0; r < kRows; ++r) put(r);
+  for (std::uint32_t r = kRows; r-- > 0;) get(r);
+  for (std::uint32_t k = 0; k < kRows; k += 3) put((k * 37) % kRows);
+  for (std::uint32_t r = 0; r < kRows; r += 5) get(r);
+  for (std::uint32_t r = 0; r < kRows; ++r) get(r);
+  return count;
+}
+
+TEST_F(VirtualArrayTest, EveryReadAndEveryWriteMayFailOnceAndTheArrayGoesOn) {
+  const Transfers clean = RunWithOneFailure(dir, true, -1);
+  ASSERT_GT(clean.reads, 5);
+  ASSERT_GT(clean.writes, 5);
+  for (int k = 0; k < clean.reads; ++k) {
+    SCOPED_TRACE("read " + std::to_string(k) + " fails");
+    RunWithOneFailure(dir, true, k);
+  }
+  for (int k = 0; k < clean.writes; ++k) {
+    SCOPED_TRACE("write " + std::to_string(k) + " fails");
+    RunWithOneFailure(dir, false, k);
+  }
+}
+
+TEST(NamelessFile, EitherWayPrivateNamelessAndOnlyWhereTheDirectoryCanHoldIt) {
+  for (NamelessWay way : {NamelessWay::Any, NamelessWay::UniqueName}) {
+    SCOPED_TRACE(way == NamelessWay::Any ? "any" : "unique name");
+    test_support::ScratchDir scratch;
+    const int fd = OpenNamelessFile(scratch.Path(), way);
+    ASSERT_GE(fd, 0);
+    struct stat st {};
+    ASSERT_EQ(fstat(fd, &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(st.st_nlink, 0u);
+    EXPECT_EQ(write(fd, "abc", 3), 3);
+    EXPECT_EQ(Entries(scratch.Path()), std::vector<std::string>{});
+    close(fd);
+    EXPECT_LT(OpenNamelessFile(scratch.File("missing"), way), 0);
+    EXPECT_LT(OpenNamelessFile("/proc", way), 0);  // even for root
+  }
 }
 
 // Fills an array under a small file size limit; the exit code tells what went wrong.
-[[noreturn]] void FillUnderFileSizeLimit(const std::string& path) {
+[[noreturn]] void FillUnderFileSizeLimit(const std::string& dir) {
   std::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{256 * 1024, 256 * 1024};
   setrlimit(RLIMIT_FSIZE, &limit);
   VirtualArray array;
-  if (!ArrayCreate(array, kLines, 1, kElement, path, 0)) std::_Exit(2);
+  if (!ArrayCreate(array, kLines, 1, kElement, dir, 0)) std::_Exit(2);
   std::uint32_t failedAt = kLines;
   for (std::uint32_t i = 0; i < kLines && failedAt == kLines; ++i) {
     ArrayPut(array, i, 0, Element(i).data());
@@ -193,13 +314,13 @@ TEST_F(VirtualArrayTest, DisposeWithoutDeletingKeepsTheFileWithItsData) {
   if (ArrayErrorCode(array) != kArrayOk || got != Element(failedAt - 1)) std::_Exit(5);
   ArrayGet(array, 0, 0, got.data());  // needs that frame: the write-back fails again
   if (ArrayErrorCode(array) != kArrayCannotWrite) std::_Exit(6);
-  ArrayDispose(array, true);
-  std::_Exit(Exists(path) ? 7 : 0);
+  ArrayDispose(array);
+  std::_Exit(0);
 }
 
 TEST_F(VirtualArrayTest, AFileSizeLimitGivesAnErrorCodeAndLosesNothingInMemory) {
   // In a child process, so the limit stays there.
-  EXPECT_EXIT(FillUnderFileSizeLimit(path), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(FillUnderFileSizeLimit(dir), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(AvailableMemory, ReportsSomething) { EXPECT_GT(AvailableMemoryBytes(), 0u); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "tests/viewer/commands_fixture.hpp"
+#include "viewer/screen.hpp"
 #include "viewer/help.hpp"
 #include "viewer/help_lines.hpp"
 
@@ -120,6 +121,40 @@ TEST_F(HelpTest, EscAtTheFilePromptKeepsEverything) {
   EXPECT_EQ(state.TopLine, 40);
   EXPECT_EQ(state.ColOffset, 3);
   EXPECT_TRUE(state.Bookmarks[2].Placed);
+}
+
+// A name found that cannot be loaded is a typing slip, not the end: a notice,
+// the prompt again with the name as typed, and after Esc all is as it was.
+TEST_F(HelpTest, ADirectoryOrAnUnreadableNameGivesANoticeAndKeepsTheView) {
+  Start(NumberedLines(100));
+  const std::string map = scratch.MakeDir("map");
+  const struct {
+    std::string name;
+    std::string notice;
+  } cases[] = {
+      {map, "Dat is een map, geen bestand. Druk een toets in..."},
+      {"/proc/sys/vm/drop_caches", "FOUT tijdens openen van bestand. Druk een toets in..."},  // write-only
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.TopLine = 40;
+    state.ColOffset = 3;
+    state.Bookmarks[2] = Bookmark{true, 40, 3};
+    RedrawText(state);
+    const auto textBefore = console.Video().CopyOut(2, 2, 24, 79);
+    const int from = static_cast<int>(console.Frames().size());
+    console.PushText(c.name);
+    console.PushKeys({kKeyEnter, CharKey('x'), kKeyEsc});  // x: the notice's key; Esc: the prompt again
+    Run(CharKey('N'));
+    const int notice = StatusFrame(c.notice, from);
+    ASSERT_GE(notice, 0);
+    EXPECT_EQ(StatusFrame("Bestand: " + c.name, notice), notice + 1);
+    EXPECT_EQ(state.LineCount, 100);
+    EXPECT_EQ(state.TopLine, 40);
+    EXPECT_EQ(state.ColOffset, 3);
+    EXPECT_TRUE(state.Bookmarks[2].Placed);
+    EXPECT_EQ(console.Video().CopyOut(2, 2, 24, 79), textBefore);
+  }
 }
 
 }  // namespace

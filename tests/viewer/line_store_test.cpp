@@ -3,6 +3,7 @@
 // paging through the backing file, and the fatal errors of loading.
 #include "viewer/load_file.hpp"
 #include "viewer/line_store.hpp"
+#include "toolkit/virtual_array.hpp"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -30,6 +31,7 @@ struct LineCase {
   const char* name;
   std::string bytes;
   std::vector<std::string> lines;
+  int cut = 0;  // lines cut at 128 characters, told by a notice
 };
 
 const std::string k300(300, 'x');
@@ -37,11 +39,15 @@ const std::string k128(128, 'x');
 
 const LineCase kLineCases[] = {
     {"CR LF between lines, none at the end", "A\r\nB", {"A", "B"}},
-    {"a lone LF is a character", "A\nB", {"A\nB"}},
-    {"CR CR LF gives an empty line", "A\r\r\nB", {"A", "", "B"}},
-    {"a final line end adds no line", "A\r\n", {"A"}},
+    {"LF between lines", "A\nB\n", {"A", "B"}},
     {"a lone CR ends a line", "A\rB\r", {"A", "B"}},
-    {"LF after CR only once", "A\r\n\nB", {"A", "\nB"}},
+    {"CR CR LF gives an empty line", "A\r\r\nB", {"A", "", "B"}},
+    {"LF LF gives an empty line", "A\n\nB", {"A", "", "B"}},
+    {"LF CR is two line ends", "A\n\rB", {"A", "", "B"}},
+    {"CR LF then LF", "A\r\n\nB", {"A", "", "B"}},
+    {"mixed ends", "A\r\nB\nC\rD", {"A", "B", "C", "D"}},
+    {"a final line end adds no line", "A\r\n", {"A"}},
+    {"a final LF adds no line", "A\n", {"A"}},
     {"an empty file has no lines", "", {}},
     {"Ctrl-Z alone", "\x1A", {}},
     {"Ctrl-Z ends the text", "A\x1A\r\nB\r\n", {"A"}},
@@ -50,12 +56,21 @@ const LineCase kLineCases[] = {
     {"a leading tab gives 8 blanks", "\tX", {"        X"}},
     {"a tab after 5 characters gives 3 blanks", "abcde\tX", {"abcde   X"}},
     {"a tab after 8 characters gives 8 blanks", "abcdefgh\tX", {"abcdefgh        X"}},
-    {"300 characters keep 128", k300 + "\r\nB", {k128, "B"}},
-    {"tabs expand before the cut", std::string(120, 'x') + "\tyz", {std::string(120, 'x') + "        "}},
-    {"Ctrl-Z in the skipped rest of a long line", k300 + "\x1A\r\nB", {k128}},
+    {"300 characters keep 128", k300 + "\r\nB", {k128, "B"}, 1},
+    {"blanks beyond 128 are no cut", k128 + "   \t \r\n", {k128}},
+    {"tabs expand before the cut", std::string(120, 'x') + "\tyz", {std::string(120, 'x') + "        "}, 1},
+    {"Ctrl-Z in the skipped rest of a long line", k300 + "\x1A\r\nB", {k128}, 1},
+    {"Ctrl-Z beyond the kept 512 bytes", std::string(600, 'x') + "\x1A\nB", {k128}, 1},
+    {"a line end beyond the kept 512 bytes", std::string(9000, 'x') + "\nB", {k128, "B"}, 1},
     {"control bytes stay", std::string("\x00\x0C\x1B[2J\xFF\x07", 8), {std::string("\x00\x0C\x1B[2J\xFF\x07", 8)}},
     {"a CR LF split over the read buffer's end",
-     std::string(8191, 'x') + "\r\nB", {k128, "B"}},
+     std::string(8191, 'x') + "\r\nB", {k128, "B"}, 1},
+    {"a lone CR at the read buffer's end", std::string(8191, 'x') + "\rB", {k128, "B"}, 1},
+    {"LF lines across the read buffer", NumberedLines(2000, "r", "\n"), [] {
+       std::vector<std::string> v;
+       for (int i = 1; i <= 2000; ++i) v.push_back("r " + std::to_string(i));
+       return v;
+     }()},
     {"a short line at the buffer's end", std::string(8190, '\r') + "y\r\nB",
      [] {
        std::vector<std::string> v(8190, "");
@@ -68,9 +83,17 @@ const LineCase kLineCases[] = {
 class LoadingRules : public ViewerTest, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(LoadingRules, StoresTheLinesOfTheBytes) {
+  std::vector<std::string> notices;
+  console.onIdle = [&](platform::HeadlessConsole& c) {
+    notices.push_back(c.RowText(25, 2, 79));
+    c.PushKey('x');
+  };
   Start(GetParam().bytes);
   EXPECT_EQ(StoredLines(state), GetParam().lines);
   EXPECT_EQ(state.BytesText, std::to_string(GetParam().bytes.size()));
+  std::vector<std::string> told;
+  if (GetParam().cut > 0) told.push_back(Padded(LoadNotice({GetParam().cut, false, false}) + ". Druk een toets in..."));
+  EXPECT_EQ(notices, told);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, LoadingRules, ::testing::ValuesIn(kLineCases),
@@ -148,8 +171,14 @@ TEST_F(ViewerTest, TheFirstScreenIsPresentedWhileTheRestLoads) {
   EXPECT_TRUE(seen);
 }
 
-TEST_F(ViewerTest, AtMost64000LinesAreLoaded) {
+TEST_F(ViewerTest, AtMost64000LinesAreLoadedAndANoticeSaysSo) {
+  std::string notice;
+  console.onIdle = [&](platform::HeadlessConsole& c) {
+    notice = c.RowText(25, 2, 79);
+    c.PushKey('x');
+  };
   Start(NumberedLines(64003));
+  EXPECT_EQ(notice, Padded("Na 64000 regels gestopt, de rest is weggelaten. Druk een toets in..."));
   EXPECT_EQ(state.LineCount, 64000);
   EXPECT_EQ(state.TotalText, "64000");
   EXPECT_EQ(state.LastTop, 64000 - 23 + 1);
@@ -160,10 +189,12 @@ TEST_F(ViewerTest, ASmallMemoryBudgetPagesThroughTheBackingFile) {
   state.RamBudget = 16 * 1024;
   std::string text;
   for (int i = 1; i <= 3000; ++i) text += std::string(static_cast<size_t>(i % 130), 'a' + i % 26) + "\r\n";
+  console.PushKey('x');  // the notice: 23 lines of 129 characters were cut
   Start(text);
+  EXPECT_EQ(console.KeysLeft(), 0u);
   ASSERT_EQ(state.LineCount, 3000);
   struct stat info {};
-  ASSERT_EQ(stat(TempFile().c_str(), &info), 0);
+  ASSERT_EQ(fstat(toolkit::ArrayBackingFd(state.Store), &info), 0);
   EXPECT_GT(info.st_size, 16 * 1024);
   for (int i = 3000; i >= 1; i -= 7) {
     const std::string expected(static_cast<size_t>(std::min(i % 130, 128)), 'a' + i % 26);
@@ -209,7 +240,6 @@ TEST_F(LoadingErrors, ADirectoryCannotBeOpened) {
       ::testing::ExitedWithCode(1),
       "\\[FOUT tijdens openen van bestand\\. Maak Write Protect ongedaan! {4}.*\\]\n"
       "FOUT tijdens openen van bestand\n");
-  EXPECT_FALSE(std::filesystem::exists(TempFile()));
 }
 
 TEST_F(LoadingErrors, AnUnreadableFileCannotBeOpened) {
@@ -241,7 +271,6 @@ TEST_F(LoadingErrors, ABackingFileThatCannotGrowFailsTheStore) {
       },
       ::testing::ExitedWithCode(1),
       "\\[FOUT tijdens schrijven tussenbestand\\. Maak Write Protect ongedaan! {4}.*\\]");
-  EXPECT_FALSE(std::filesystem::exists(TempFile()));
 }
 
 }  // namespace

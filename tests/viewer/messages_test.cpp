@@ -1,6 +1,8 @@
 // Messages, notices, prompts and fatal errors on the status line.
 #include "viewer/messages.hpp"
 
+#include <fcntl.h>
+
 #include "tests/viewer/viewer_fixture.hpp"
 #include "viewer/screen.hpp"
 
@@ -117,7 +119,7 @@ TEST_F(ViewerTest, AFileNamePromptTakesAPathLongerThanTheStatusLine) {
 
 TEST_F(ViewerTest, AFatalErrorWaitsShutsDownAndExitsWithCode1) {
   Start(NumberedLines(50));
-  ASSERT_TRUE(std::filesystem::exists(TempFile()));
+  ASSERT_TRUE(StoreOpen());
   EXPECT_EXIT(
       {
         console.onIdle = [](platform::HeadlessConsole& c) {
@@ -136,9 +138,11 @@ TEST_F(ViewerTest, ShutDownRemovesTheStoreAndGivesTheScreenBack) {
   console.Video().SetCursor(7, 9);
   const auto before = console.Video().CopyOut(1, 1, 25, 80);
   Start(NumberedLines(50));
-  ASSERT_TRUE(std::filesystem::exists(TempFile()));
+  const int storeFd = toolkit::ArrayBackingFd(state.Store);
+  ASSERT_GE(storeFd, 0);
   ShutDown(state);
-  EXPECT_FALSE(std::filesystem::exists(TempFile()));
+  EXPECT_FALSE(StoreOpen());
+  EXPECT_EQ(fcntl(storeFd, F_GETFD), -1);  // closed: the nameless file is gone
   EXPECT_EQ(console.Video().CopyOut(1, 1, 25, 80), before);
   EXPECT_EQ(console.Video().CursorRow(), 7);
   EXPECT_EQ(console.Video().CursorColumn(), 9);

@@ -2,11 +2,14 @@
 // each range, the bounds of both fields, Esc, and printers that fail.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "tests/viewer/commands_fixture.hpp"
 #include "platform/printer_channel.hpp"
+#include "viewer/load_file.hpp"
 
 namespace viewer::testing {
 namespace {
@@ -87,6 +90,38 @@ TEST_F(PrintingTest, PrintsTheChosenLinesAsStoredAndOneFormFeed) {
   }
   EXPECT_TRUE(StatusShown("Afdrukken vanaf regel: 20"));
   EXPECT_TRUE(StatusShown("Afdrukken tot regel: 30"));
+  EXPECT_TRUE(StatusShown("Bezig met afdrukken..."));  // presented while the job went out
+}
+
+// A printer command that never ends: Esc gives the job up, the printer
+// notice follows, and the view stays as it was.
+TEST_F(PrintingTest, EscGivesUpAPrinterThatHangs) {
+  UsePrinter("|sleep 1000");
+  state.TopLine = 5;
+  state.Bookmarks[1] = Bookmark{true, 5, 1};
+  Print("\r\r\x1bx");  // Esc while the job waits; x: the notice's key
+  EXPECT_TRUE(StatusShown("FOUT tijdens schrijven naar de printer. Druk een toets in..."));
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_FALSE(tk.KeyWaiting());
+  EXPECT_EQ(state.TopLine, 5);
+  EXPECT_TRUE(state.Bookmarks[1].Placed);
+}
+
+// Without TAVREX_PRINTER the job goes to lp in the locale's character set.
+TEST_F(PrintingTest, TheDefaultPrinterGetsTheLocalesCharacterSet) {
+  const std::string bin = scratch.MakeDir("bin");
+  const std::string out = dir + "/lp.out";
+  scratch.Write("bin/lp", "#!/bin/sh\ncat > '" + out + "'\n", 0755);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (bin + ":" + path).c_str(), 1);
+  const std::string locale = setlocale(LC_CTYPE, nullptr);
+  setlocale(LC_CTYPE, "C.UTF-8");
+  LoadFile(state, scratch.Write("CAFE.TXT", "caf\x82 \xC4\xC4\r\n"));
+  platform::SetUpPrinterChannel(state.Printer, nullptr);
+  Print("\r\r");
+  setlocale(LC_CTYPE, locale.c_str());
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(test_support::ScratchDir::ReadFile(out), "caf\xC3\xA9 \xE2\x94\x80\xE2\x94\x80\r\n\f");
 }
 
 TEST_F(PrintingTest, FailingPrintersGiveTheNotice) {

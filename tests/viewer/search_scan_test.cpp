@@ -54,7 +54,7 @@ TEST(BuildPattern, SkipTableShiftsByTheLastEarlierPosition) {
   EXPECT_EQ(pattern.SkipTable['b'], 3);  // index 4 is the last position, so index 1 counts
   EXPECT_EQ(pattern.SkipTable['c'], 2);
   EXPECT_EQ(pattern.SkipTable['z'], 5);
-  EXPECT_EQ(BuildPattern("Ab", true).Text, "AB");
+  EXPECT_EQ(BuildPattern("Ab", true).text, "AB");
 }
 
 // Random lines over a small alphabet with accented letters, checked against

@@ -88,22 +88,23 @@ TEST_F(SearchTest, HitIsBroughtIntoViewAndMarkedUntilAKeyWaits) {
     for (int i = 0; i < n; ++i) EXPECT_EQ(console.AttrAt(row, col + i), state.TextAttr);
 
     // The waiting key is left for the command loop, where Esc ends the viewer.
-    ASSERT_EQ(console.KeysLeft(), 1u);
-    EXPECT_TRUE(CarryOutKey(state, *console.TakeKey()));
+    ASSERT_TRUE(tk.KeyWaiting());
+    EXPECT_TRUE(CarryOutKey(state, tk.WaitKey()));
+    EXPECT_FALSE(tk.KeyWaiting());
   }
 }
 
 TEST_F(SearchTest, ContinueGoesOnAfterTheHitsLineUntilTheViewMoves) {
   Search("dubbel", CharKey('J'), CharKey('x'));
   EXPECT_EQ(state.SearchLine, 6);
-  console.TakeKey();
+  (void)tk.TakeKey();
 
   console.PushKey(CharKey('x'));
   Run(CharKey('V'));  // the second "dubbel" of line 6 is passed over
   EXPECT_EQ(state.SearchLine, 7);
   EXPECT_EQ(console.AttrAt(8, 15), state.TextAttr);
   EXPECT_EQ(FrameAttr(console.Frames().back(), 8, 15), 0x4F);  // "nog een dubbel", column 14
-  console.TakeKey();
+  (void)tk.TakeKey();
 
   for (int again = 0; again < 2; ++again) {  // after the last hit, view unmoved
     console.PushKey(CharKey('x'));
@@ -126,7 +127,7 @@ TEST_F(SearchTest, CaseQuestionOffersTheLastAnswer) {
   Search("regel", CharKey('n'), CharKey('x'));
   EXPECT_TRUE(StatusShown("Zowel hoofd- als kleine letters? [J] "));
   EXPECT_FALSE(state.IgnoreCase);
-  console.TakeKey();
+  (void)tk.TakeKey();
 
   console.PushText("regel");
   console.PushKeys({kKeyEnter, CharKey('q'), kKeyEsc, kKeyEnter, CharKey('x')});  // q, Esc ignored
@@ -158,6 +159,34 @@ TEST_F(SearchTest, MissingTextLeavesTheViewAlone) {
   EXPECT_EQ(state.TopLine, 10);
   EXPECT_EQ(state.ColOffset, 5);
   EXPECT_EQ(state.FoundTop, 0);
+}
+
+// A long search shows its message on the terminal while it runs.
+TEST_F(SearchTest, TheSearchMessageIsPresentedBeforeTheSearchRuns) {
+  Search("slot", CharKey('J'), kKeyEsc);
+  const int searching = StatusFrame("Bezig met zoeken...");
+  ASSERT_GE(searching, 0);
+  EXPECT_EQ(FrameRow(console.Frames()[searching], 2, 2, 22), "Begin van het bestand");  // before the hit's view
+}
+
+// With the ruler on, a hit on text row 1 lies under it: the ruler keeps its
+// colours during and after the mark; elsewhere the marked cells get theirs back.
+TEST_F(SearchTest, AMarkNeverPaintsOverTheRulerAndGivesTheCellsBack) {
+  ToggleRuler(state);
+  const auto ruler = console.Video().CopyOut(2, 2, 2, 79);
+  Search("begin", CharKey('J'), CharKey('x'));  // line 1: under the ruler
+  EXPECT_EQ(state.SearchLine, 1);
+  for (const auto& frame : console.Frames()) {
+    for (int c = 2; c <= 79; ++c) ASSERT_EQ(FrameAttr(frame, 2, c), state.StatusAttr) << c;
+  }
+  EXPECT_EQ(console.Video().CopyOut(2, 2, 2, 79), ruler);
+  (void)tk.TakeKey();
+
+  const auto row3 = console.Video().CopyOut(4, 2, 4, 79);
+  Search("beta", CharKey('J'), CharKey('x'));  // line 3, text row 3
+  EXPECT_EQ(state.SearchLine, 3);
+  EXPECT_EQ(FrameAttr(console.Frames().back(), 4, 3), 0x4F);
+  EXPECT_EQ(console.Video().CopyOut(4, 2, 4, 79), row3);
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
 #include "tests/viewer/viewer_fixture.hpp"
 #include "viewer/texts.hpp"
 
@@ -27,24 +32,57 @@ TEST(UsageRequested, AQuestionMarkAnywhereInArgumentOneOrAHelpOption) {
   }
 }
 
-TEST(TempFileFor, TheDirectoryPartOfArgumentTwo) {
+// The entries of a directory (names), sorted.
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Sets TMPDIR (null: unsets it) for the life of the object.
+class TmpdirAs {
+ public:
+  explicit TmpdirAs(const char* value) {
+    if (const char* old = std::getenv("TMPDIR")) old_ = old;
+    if (value != nullptr) setenv("TMPDIR", value, 1);
+    else unsetenv("TMPDIR");
+  }
+  ~TmpdirAs() {
+    if (old_) setenv("TMPDIR", old_->c_str(), 1);
+    else unsetenv("TMPDIR");
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST(StoreDirectoryFor, ArgumentTwosDirectoryPartElseTmpdirElseTmp) {
   test_support::ScratchDir scratch;
   const std::string existing = scratch.Path();
   const struct {
-    std::string argument, path;
+    std::vector<std::string> args;
+    const char* tmpdir;
+    std::string directory;
   } cases[] = {
-      {"/tmp/", "/tmp/TAVREX.TMP"},
-      {"/tmp/any", "/tmp/TAVREX.TMP"},
-      {"any", "TAVREX.TMP"},
-      {"", "TAVREX.TMP"},
-      {"/x", "/TAVREX.TMP"},
-      {"/", "/TAVREX.TMP"},
-      {"sub/dir/", "sub/dir/TAVREX.TMP"},
-      {"sub/dir/file", "sub/dir/TAVREX.TMP"},
-      {existing, existing + "/TAVREX.TMP"},  // an existing directory without "/"
-      {existing + "/", existing + "/TAVREX.TMP"},
+      {{"A.TXT", "/tmp/"}, nullptr, "/tmp"},
+      {{"A.TXT", "/tmp/any"}, nullptr, "/tmp"},
+      {{"A.TXT", "any"}, nullptr, ""},  // no "/": the current directory
+      {{"A.TXT", ""}, nullptr, ""},
+      {{"A.TXT", "/x"}, nullptr, "/"},
+      {{"A.TXT", "sub/dir/file"}, "/elders", "sub/dir"},
+      {{"A.TXT", existing}, nullptr, existing},  // an existing directory without "/"
+      {{"A.TXT", existing + "/"}, nullptr, existing},
+      {{"A.TXT"}, nullptr, "/tmp"},
+      {{"A.TXT"}, "", "/tmp"},
+      {{"A.TXT"}, "/var/elders", "/var/elders"},
+      {{}, "/var/elders", "/var/elders"},
   };
-  for (const auto& c : cases) EXPECT_EQ(TempFileFor(c.argument), c.path) << c.argument;
+  for (const auto& c : cases) {
+    TmpdirAs tmpdir(c.tmpdir);
+    EXPECT_EQ(StoreDirectoryFor(c.args), c.directory)
+        << (c.args.size() > 1 ? c.args[1] : "(none)") << " TMPDIR " << (c.tmpdir ? c.tmpdir : "(unset)");
+  }
 }
 
 TEST_F(ViewerTest, StartUpLeavesTheViewerReadyOnTheFirstScreen) {
@@ -55,8 +93,9 @@ TEST_F(ViewerTest, StartUpLeavesTheViewerReadyOnTheFirstScreen) {
   EXPECT_EQ(tk.WindowsShown(), 1);
   EXPECT_GE(state.HelpWindow, 0);
   EXPECT_FALSE(console.Video().CursorVisible());
-  EXPECT_EQ(state.TempFileName, TempFile());
-  EXPECT_TRUE(std::filesystem::exists(TempFile()));
+  EXPECT_EQ(state.StoreDirectory, dir);
+  EXPECT_TRUE(StoreOpen());
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"LEESMIJ.TXT"});  // the store has no name
   EXPECT_EQ(TextRow(1), Padded("Regel 1"));
   EXPECT_EQ(TextRow(23), Padded("Regel 23"));
   EXPECT_EQ(StatusRow(), Padded(""));  // the loop draws the fields
@@ -117,25 +156,19 @@ TEST_F(ViewerTest, AnAccentedNameIsShownInCodePage437AndFoundWhenTyped) {
   EXPECT_EQ(TextRow(1), Padded("geld"));
 }
 
-TEST_F(ViewerTest, WithoutArgumentTwoTheStoreLiesInTheCurrentDirectory) {
-  const std::string path = scratch.Write("A.TXT", "a\r\n");
-  char* previous = getcwd(nullptr, 0);
-  ASSERT_EQ(chdir(dir.c_str()), 0);
-  ASSERT_TRUE(StartUp(state, {path}));
-  EXPECT_EQ(state.TempFileName, "TAVREX.TMP");
-  EXPECT_TRUE(std::filesystem::exists(TempFile()));
-  ShutDown(state);
-  EXPECT_FALSE(std::filesystem::exists(TempFile()));
-  ASSERT_EQ(chdir(previous), 0);
-  free(previous);
-}
-
-TEST_F(ViewerTest, ARunEndsWithCode0AndTheStoreGone) {
+TEST_F(ViewerTest, WithoutArgumentTwoTheStoreLiesInTmpdirAndARunLeavesNothing) {
   const std::string path = scratch.Write("A.TXT", NumberedLines(40));
+  const std::string store = scratch.MakeDir("opslag");
+  TmpdirAs tmpdir(store.c_str());
   console.PushKeys({platform::kKeyPgDn, platform::kKeyEsc});
-  EXPECT_EQ(RunViewer(console, {path, dir}), 0);
+  console.onIdle = [&](platform::HeadlessConsole&) {
+    EXPECT_EQ(state.StoreDirectory, store);
+    EXPECT_TRUE(StoreOpen());
+  };
+  EXPECT_EQ(RunViewer(console, {path}), 0);
   EXPECT_EQ(console.KeysLeft(), 0u);
-  EXPECT_FALSE(std::filesystem::exists(TempFile()));
+  EXPECT_EQ(Entries(dir), (std::vector<std::string>{"A.TXT", "opslag"}));
+  EXPECT_EQ(Entries(store), std::vector<std::string>{});
   EXPECT_TRUE(console.Released());
 }
 

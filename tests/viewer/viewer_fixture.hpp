@@ -10,6 +10,7 @@
 #include "tests/support/scratch_dir.hpp"
 #include "tests/support/text_files.hpp"
 #include "toolkit/toolkit.hpp"
+#include "toolkit/virtual_array.hpp"
 #include "viewer/shut_down.hpp"
 #include "viewer/startup.hpp"
 #include "viewer/viewer_state.hpp"
@@ -34,7 +35,8 @@ class ViewerTest : public ::testing::Test {
     ASSERT_TRUE(StartUp(state, {path, dir + "/"}));
   }
 
-  std::string TempFile() const { return dir + "/TAVREX.TMP"; }
+  // The store's nameless backing file is open (it is never seen in a directory).
+  bool StoreOpen() const { return state.StoreCreated && toolkit::ArrayBackingFd(state.Store) >= 0; }
   // Text row r (1-based) of the text area: screen row r + 1, columns 2 .. 79.
   std::string TextRow(int r) const { return console.RowText(r + 1, 2, 79); }
   std::string StatusRow() const { return console.RowText(rows_, 2, 79); }
