@@ -16,7 +16,9 @@
 #   bench/compare_peers.sh [RUNS [BUILD-DIR]]   (defaults: 5, build)
 #
 # tavrex runs twice: with its store in memory and with TAVREX_RAM_BYTES=262144,
-# which pages the store through its backing file. less runs plain and with a
+# which pages the store through its backing file; on long.txt it notes once
+# loaded that lines were cut at 128 characters, and that notice is put away
+# first (peer_run --notice; the end time includes it). less runs plain and with a
 # code-page-437 filter (LESSOPEN through iconv), as a reader of these files
 # would need it. Medians in milliseconds (bytes for down and pgdn). Where a
 # burst ends differs: a page is 23 lines in tavrex, 24 in less and 22 in vim,
@@ -63,9 +65,11 @@ burst_end() {
 run() {
   local name="$1" measure="$2" file="$3" mark="Regel 00020" endkey=G downkey=j opts=() cmd=() end=()
   [ "$file" = long.txt ] && mark="Regel 00005"
+  local notice=()
+  [ "$file" = long.txt ] && notice=(--notice "ingekort tot 128")
   case "$name" in
-    tavrex)     opts=(--quit Esc); cmd=("$tavrex" "$file"); endkey=End; downkey=Down ;;
-    tavrex-256k) opts=(--quit Esc --env TAVREX_RAM_BYTES=262144); cmd=("$tavrex" "$file"); endkey=End; downkey=Down ;;
+    tavrex)     opts=(--quit Esc "${notice[@]}"); cmd=("$tavrex" "$file"); endkey=End; downkey=Down ;;
+    tavrex-256k) opts=(--quit Esc --env TAVREX_RAM_BYTES=262144 "${notice[@]}"); cmd=("$tavrex" "$file"); endkey=End; downkey=Down ;;
     less)       opts=(--quit q --env LESSHISTFILE=-); cmd=("$(command -v less)" "$file") ;;
     less-cp437) opts=(--quit q --env LESSHISTFILE=- --env "LESSOPEN=|iconv -f CP437 -t UTF-8 %s")
                 cmd=("$(command -v less)" "$file") ;;

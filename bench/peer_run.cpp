@@ -13,7 +13,10 @@
 //
 // Options before the measure: --quit KEYS (a key name or text sent to end the
 // program, repeatable), --env NAME=VALUE (repeatable), --dump PATH (bytes:
-// writes the bytes counted to PATH, to see what they are).
+// writes the bytes counted to PATH, to see what they are), --notice TEXT (a
+// notice the program shows once it has loaded, such as tavrex's on lines cut
+// at 128 characters: after the first screen it is awaited and put away with
+// Enter before the measure goes on; the first screen's time is unaffected).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::vector<std::string> quitKeys;
   std::string dumpPath;
+  std::string notice;
   e2e::RunOptions options;
   options.unset = {"LESS", "LESSOPEN", "VIMINIT", "NO_COLOR"};
   size_t i = 0;
@@ -58,6 +62,7 @@ int main(int argc, char** argv) {
     if (args[i] == "--quit") quitKeys.push_back(args[i + 1]);
     if (args[i] == "--env") options.env.push_back(args[i + 1]);
     if (args[i] == "--dump") dumpPath = args[i + 1];
+    if (args[i] == "--notice") notice = args[i + 1];
   }
   std::vector<std::string> measure;
   for (; i < args.size() && args[i] != "--"; ++i) measure.push_back(args[i]);
@@ -74,6 +79,11 @@ int main(int argc, char** argv) {
     Fail("no first screen", &term);
   const double firstScreen = NowMs() - start;
   double result = firstScreen;
+  if (!notice.empty() && kind != "first") {
+    if (!term.WaitFor([&](const e2e::PtyTerminal& t) { return Shows(t, notice); }, 20000)) Fail("no notice", &term);
+    term.Press("Enter");
+    if (!term.WaitFor([&](const e2e::PtyTerminal& t) { return !Shows(t, notice); }, 5000)) Fail("the notice stays", &term);
+  }
 
   if (kind == "end" && measure.size() >= 4) {
     term.Press(measure[2]);
