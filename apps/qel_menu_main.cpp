@@ -18,6 +18,7 @@
 #include "menu/menu_loop.hpp"
 #include "menu/tavrex_reader.hpp"
 #include "menu/texts.hpp"
+#include "platform/system_text.hpp"
 #include "platform/terminal_console.hpp"
 #include "toolkit/toolkit.hpp"
 
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argc > 1 && first != "--" ? first : ".";
   if (chdir(folder.c_str()) != 0) {
-    std::perror(("qel-menu: " + folder).c_str());
+    const std::string line = "qel-menu: " + platform::Printable(folder) + ": " + platform::ReasonText(errno) + "\n";
+    std::fputs(line.c_str(), stderr);
     return 1;
   }
   menu::MenuState state;

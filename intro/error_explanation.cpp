@@ -5,59 +5,19 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "intro/text_screen.hpp"
 #include "platform/dos_files.hpp"
-#include "platform/utf8.hpp"
+#include "platform/system_text.hpp"
 
 namespace intro {
 
 namespace {
-constexpr char kStandIn = '?';
-
-bool IsControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F); }
+using platform::Printable;
+using platform::ReasonText;
 
 std::string Quoted(const std::string& path) { return Printable(platform::NamePart(path)); }
 }  // namespace
-
-std::string Printable(std::string_view text) {
-  std::string out;
-  if (!platform::IsUtf8(text)) {
-    for (char c : text) out.push_back(IsControl(static_cast<unsigned char>(c)) ? kStandIn : c);
-    return out;
-  }
-  while (!text.empty()) {
-    const platform::Utf8Char decoded = platform::DecodeUtf8(text);
-    if (IsControl(decoded.ch)) {
-      out.push_back(kStandIn);
-    } else {
-      out.append(text.substr(0, decoded.length));
-    }
-    text.remove_prefix(decoded.length);
-  }
-  return out;
-}
-
-std::string ReasonText(int error) {
-  switch (error) {
-    case ENOENT: return "het bestand bestaat niet";
-    case EACCES:
-    case EPERM: return "geen toegang, de rechten staan het niet toe";
-    case EISDIR: return "het is een map, geen bestand";
-    case ENOTDIR: return "een deel van het pad is geen map";
-    case ENAMETOOLONG: return "de naam is te lang";
-    case ELOOP: return "te veel symbolische koppelingen achter elkaar";
-    case EMFILE:
-    case ENFILE: return "te veel bestanden tegelijk open";
-    case ENOMEM: return "te weinig geheugen";
-    case E2BIG: return "de omgeving is te groot";
-    case EIO: return "een fout van het apparaat bij het lezen";
-    case ENOEXEC: return "het is geen programma dat dit systeem kan starten";
-    case ETXTBSY: return "het bestand wordt op dit moment beschreven";
-    default: return Printable(std::strerror(error));
-  }
-}
 
 std::string DirectoryText(const std::string& directory) {
   if (directory != ".") return Printable(directory);

@@ -8,14 +8,10 @@
 #include <string_view>
 
 #include "intro/error_report.hpp"
+#include "platform/system_text.hpp"
 
 namespace intro {
 
-// text with every control character (C0, DEL, and C1: as a UTF-8 character
-// in UTF-8 text, as a byte in other text) replaced by "?".
-std::string Printable(std::string_view text);
-// Why a system call failed (an errno value), in a few Dutch words.
-std::string ReasonText(int error);
 // The directory as the user knows it: "." becomes the current directory's path.
 std::string DirectoryText(const std::string& directory);
 

@@ -48,7 +48,7 @@ std::string_view Interpreter(std::string_view header) {
 }
 
 std::string ProblemExplanation(ModuleProblem problem, const std::string& path) {
-  const std::string name = Printable(platform::NamePart(path));
+  const std::string name = platform::Printable(platform::NamePart(path));
   switch (problem) {
     case ModuleProblem::NotExecutable: return name + " mag niet gestart worden: het uitvoerrecht ontbreekt";
     case ModuleProblem::NotAProgram: return name + " is geen programma (geen ELF-programma en geen script met #!)";
@@ -72,7 +72,7 @@ void TestModule(TextScreen& screen, const std::string& directory, const std::str
     screen.StopWithError(ErrorNumber::AccessDenied, ReadFailureExplanation(path, EISDIR));
   }
   if (!regular) {
-    screen.StopWithError(ErrorNumber::NotAModule, Printable(platform::NamePart(path)) + " is geen gewoon bestand");
+    screen.StopWithError(ErrorNumber::NotAModule, platform::Printable(platform::NamePart(path)) + " is geen gewoon bestand");
   }
   const bool executable = access(path.c_str(), X_OK) == 0;
   if (const auto problem = FindModuleProblem(header, executable, OwnMachine())) {
@@ -127,12 +127,12 @@ ErrorNumber ExecErrorNumber(int error) {
 }
 
 std::string ExecFailureExplanation(const std::string& path, std::string_view header, int error) {
-  std::string text = Printable(platform::NamePart(path)) + " kan niet gestart worden: ";
-  if (error != ENOENT) return text + ReasonText(error);
+  std::string text = platform::Printable(platform::NamePart(path)) + " kan niet gestart worden: ";
+  if (error != ENOENT) return text + platform::ReasonText(error);
   if (header.substr(0, 2) != "#!") {
     return text + "de lader van gedeelde bibliotheken die het programma noemt, bestaat niet";
   }
-  return text + "de interpreter " + Printable(Interpreter(header)) + " bestaat niet";
+  return text + "de interpreter " + platform::Printable(Interpreter(header)) + " bestaat niet";
 }
 
 void StartModule(TextScreen& screen, const std::string& directory, std::string_view name, ModuleStarter& starter) {

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/fd_io.hpp"
+#include "platform/system_text.hpp"
 
 namespace launcher {
 
@@ -34,7 +35,7 @@ DiskSource OpenDiskSource(const std::string& path) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) {
     disk.source = errno == ENOENT || errno == ENOTDIR ? SourceKind::Missing : SourceKind::Unreadable;
-    disk.reason = std::strerror(errno);
+    disk.reason = platform::ReasonText(errno);
     return disk;
   }
   if (S_ISDIR(info.st_mode)) {
@@ -48,7 +49,7 @@ DiskSource OpenDiskSource(const std::string& path) {
   }
   const int opened = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (opened < 0) {
-    disk.reason = std::strerror(errno);
+    disk.reason = platform::ReasonText(errno);
     return disk;
   }
   disk.fd = fcntl(opened, F_DUPFD_CLOEXEC, kLowestKeptFd);
@@ -57,7 +58,7 @@ DiskSource OpenDiskSource(const std::string& path) {
   char head[kKindHeadBytes];
   const ssize_t n = end >= 0 ? pread(disk.fd, head, sizeof head, 0) : -1;
   if (n < 0) {
-    disk.reason = std::strerror(errno);
+    disk.reason = platform::ReasonText(errno);
     return disk;
   }
   disk.source = SourceKind::File;

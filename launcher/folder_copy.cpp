@@ -11,8 +11,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/signal_relay.hpp"
 #include "platform/fd_io.hpp"
+#include "platform/signal_relay.hpp"
+#include "platform/system_text.hpp"
 
 namespace launcher {
 
@@ -28,7 +29,7 @@ struct CopyWalk {
   std::uint64_t entries = 0;
 };
 
-CopyResult Unreadable(const std::string& path) { return {CopyProblem::Unreadable, path + ": " + std::strerror(errno)}; }
+CopyResult Unreadable(const std::string& path) { return {CopyProblem::Unreadable, path + ": " + platform::ReasonText(errno)}; }
 
 CopyResult CopyFolderAt(int fromFd, int toFd, const std::string& shownPath, int depth, CopyWalk& walk);
 

@@ -18,10 +18,11 @@
 #include "launcher/module_choice.hpp"
 #include "launcher/private_folder.hpp"
 #include "launcher/process_spawn.hpp"
-#include "platform/signal_relay.hpp"
 #include "launcher/texts.hpp"
 #include "launcher/zip_archive.hpp"
 #include "platform/dos_files.hpp"
+#include "platform/signal_relay.hpp"
+#include "platform/system_text.hpp"
 
 namespace launcher {
 
@@ -117,7 +118,7 @@ int RunDisk(PrivateFolder& folder, bool fromFolder, const ProgramPlaces& places)
   const std::string disk = folder.DiskPath();
   const std::string module = fromFolder ? FindModule(disk) : std::string();
   if ((module.empty() || !RunsHere(module)) && !PlaceMenuAsModule(disk, places.menu)) {
-    Report(kCannotStart, platform::JoinPath(disk, "MAIN.TBC"), std::strerror(errno));
+    Report(kCannotStart, platform::JoinPath(disk, "MAIN.TBC"), platform::ReasonText(errno));
     return kExitUnreadableDisk;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
@@ -128,7 +129,7 @@ int RunDisk(PrivateFolder& folder, bool fromFolder, const ProgramPlaces& places)
   const int status = RunProgramInFolder(program, disk, SearchPath(places));
   if (platform::ReceivedSignal() != 0) EndAfterSignal(folder);
   if (status < 0) {
-    Report(kCannotStart, program, std::strerror(errno));
+    Report(kCannotStart, program, platform::ReasonText(errno));
     return 1;
   }
   return platform::ExitCodeOf(status);

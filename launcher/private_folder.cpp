@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/system_text.hpp"
+
 namespace launcher {
 
 namespace {
@@ -76,12 +78,12 @@ std::optional<PrivateFolder> PrivateFolder::Create(std::string& error) {
   while (root.size() > 1 && root.back() == '/') root.pop_back();
   std::string pattern = (root == "/" ? "" : root) + "/qel-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) {
-    error = root + ": " + std::strerror(errno);
+    error = root + ": " + platform::ReasonText(errno);
     return std::nullopt;
   }
   PrivateFolder folder(pattern);
   if (mkdir(folder.DiskPath().c_str(), 0700) != 0) {
-    error = folder.DiskPath() + ": " + std::strerror(errno);
+    error = folder.DiskPath() + ": " + platform::ReasonText(errno);
     return std::nullopt;
   }
   return folder;
