@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +13,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/signal_relay.hpp"
+#include "platform/dos_files.hpp"
 #include "platform/fd_io.hpp"
+#include "platform/process_spawn.hpp"
+#include "platform/signal_relay.hpp"
 
 extern char** environ;
 
@@ -30,13 +31,6 @@ constexpr int kToolDiskFd = 3;
 // The tools' environment: nothing of the user's (UNZIP and ZIPINFO options,
 // MTOOLSRC) may change what they do; names come out as UTF-8.
 const std::vector<std::string> kToolEnvironment = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8", "MTOOLS_SKIP_CHECK=1"};
-
-std::vector<char*> Pointers(const std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (const std::string& s : strings) pointers.push_back(const_cast<char*>(s.c_str()));
-  pointers.push_back(nullptr);
-  return pointers;
-}
 
 // Drains the tool's two pipes until both are closed.
 void DrainPipes(int outFd, int errFd, ToolResult& result) {
@@ -68,22 +62,13 @@ void DrainPipes(int outFd, int errFd, ToolResult& result) {
 // The spawn itself, with the file-size limit in force for the child only
 // (limits are inherited; qel's own is put back at once).
 pid_t SpawnTool(const std::string& path, const ToolRun& run, int outFd, int errFd) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
-  if (run.diskFd >= 0) posix_spawn_file_actions_adddup2(&actions, run.diskFd, kToolDiskFd);
-  if (!run.workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, run.workDir.c_str());
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
-
   std::vector<std::string> argv = {run.tool};
   argv.insert(argv.end(), run.args.begin(), run.args.end());
+  platform::SpawnRequest request(path, std::move(argv));
+  request.Environment(kToolEnvironment).Open(STDIN_FILENO, "/dev/null", O_RDONLY).Dup(outFd, STDOUT_FILENO);
+  request.Dup(errFd, STDERR_FILENO).OwnSession();
+  if (run.diskFd >= 0) request.Dup(run.diskFd, kToolDiskFd);
+  if (!run.workDir.empty()) request.WorkDir(run.workDir);
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);
   if (run.fileSizeLimit != 0) {
@@ -91,13 +76,9 @@ pid_t SpawnTool(const std::string& path, const ToolRun& run, int outFd, int errF
     if (saved.rlim_max == RLIM_INFINITY || run.fileSizeLimit < saved.rlim_max) limited.rlim_cur = run.fileSizeLimit;
     setrlimit(RLIMIT_FSIZE, &limited);
   }
-  pid_t pid = -1;
-  const int error = posix_spawn(&pid, path.c_str(), &actions, &attributes, Pointers(argv).data(),
-                                Pointers(kToolEnvironment).data());
+  const pid_t pid = request.Start();
   if (run.fileSizeLimit != 0) setrlimit(RLIMIT_FSIZE, &saved);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  return error == 0 ? pid : -1;
+  return pid;
 }
 
 }  // namespace
@@ -145,26 +126,11 @@ int RunProgramInFolder(const std::string& program, const std::string& folder, co
     if (std::strncmp(*entry, "PATH=", 5) != 0) environment.emplace_back(*entry);
   }
   environment.push_back("PATH=" + pathValue);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-  const std::string name = program.substr(program.rfind('/') + 1);
-  const std::vector<std::string> argv = {name};
-  pid_t pid = -1;
-  const int error = posix_spawn(&pid, program.c_str(), &actions, &attributes, Pointers(argv).data(),
-                                Pointers(environment).data());
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) {
-    errno = error;
-    return -1;
-  }
+  const pid_t pid = platform::SpawnRequest(program, {platform::NamePart(program)})
+                        .Environment(std::move(environment))
+                        .WorkDir(folder)
+                        .Start();
+  if (pid < 0) return -1;
   platform::RelayTo(pid);
   return platform::WaitForChild(pid);
 }

@@ -2,7 +2,6 @@
 // never fills up and is read once tavrex has ended.
 #include "menu/tavrex_reader.hpp"
 
-#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,9 +11,8 @@
 
 #include "platform/dos_files.hpp"
 #include "platform/fd_io.hpp"
+#include "platform/process_spawn.hpp"
 #include "platform/signal_relay.hpp"
-
-extern char** environ;
 
 namespace menu {
 
@@ -31,23 +29,11 @@ std::string FirstLineOf(int fd) {
 }
 
 pid_t StartTavrex(const std::string& program, const std::string& path, int errorFd) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (errorFd >= 0) posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
   // A path that starts with "-" must not read as an option.
   const std::string argument = path.front() == '-' ? "./" + path : path;
-  char* const argv[] = {const_cast<char*>("tavrex"), const_cast<char*>(argument.c_str()), nullptr};
-  pid_t pid = -1;
-  const int error = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  return error == 0 ? pid : -1;
+  platform::SpawnRequest request(program, {"tavrex", argument});
+  if (errorFd >= 0) request.Dup(errorFd, STDERR_FILENO);
+  return request.Start();
 }
 
 }  // namespace

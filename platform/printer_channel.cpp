@@ -16,7 +16,6 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,8 +25,7 @@
 #include <string>
 
 #include "platform/code_page.hpp"
-
-extern char** environ;
+#include "platform/process_spawn.hpp"
 
 namespace platform {
 
@@ -75,33 +73,16 @@ class SigPipeHold {
 // Starts /bin/sh -c command in a process group of its own, with input from
 // inputFd and its output to /dev/null.
 pid_t SpawnCommand(const std::string& command, int inputFd) {
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attr;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawnattr_init(&attr);
-  posix_spawn_file_actions_adddup2(&actions, inputFd, STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-  // The command gets ordinary signal handling whatever the viewer has set.
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  for (int sig : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU}) {
-    sigaddset(&defaults, sig);
-  }
-  sigset_t noMask;
-  sigemptyset(&noMask);
-  posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setsigmask(&attr, &noMask);
-  posix_spawnattr_setpgroup(&attr, 0);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
-
-  const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
-  pid_t pid = -1;
-  const int rc = posix_spawn(&pid, "/bin/sh", &actions, &attr, const_cast<char* const*>(argv), environ);
-  posix_spawnattr_destroy(&attr);
-  posix_spawn_file_actions_destroy(&actions);
-  return rc == 0 ? pid : -1;
+  // The command gets ordinary signal handling whatever the viewer has set,
+  // and a process group of its own, so that giving a job up ends all of it.
+  return SpawnRequest("/bin/sh", {"sh", "-c", command})
+      .Dup(inputFd, STDIN_FILENO)
+      .Open(STDOUT_FILENO, "/dev/null", O_WRONLY)
+      .Dup(STDOUT_FILENO, STDERR_FILENO)
+      .CloseAbove(STDERR_FILENO)
+      .OwnProcessGroup()
+      .DefaultSignals()
+      .Start();
 }
 
 iconv_t OpenConverter() {
