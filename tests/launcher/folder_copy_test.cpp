@@ -77,8 +77,13 @@ TEST_F(FolderCopy, StopsPastTheLimits) {
 }
 
 TEST_F(FolderCopy, AnUnreadableFileIsReportedByName) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  scratch.Write("disk/GEHEIM.TXT", "x", 0000);
+  if (geteuid() == 0) {
+    // Root reads every file of ours; a write-only kernel setting it cannot
+    // read, and a link to a file is copied as that file.
+    ASSERT_EQ(symlink("/proc/sys/vm/drop_caches", scratch.File("disk/GEHEIM.TXT").c_str()), 0);
+  } else {
+    scratch.Write("disk/GEHEIM.TXT", "x", 0000);
+  }
   const auto result = launcher::CopyFolder(from, to, {});
   EXPECT_EQ(result.problem, CopyProblem::Unreadable);
   EXPECT_NE(result.detail.find("GEHEIM.TXT"), std::string::npos);
