@@ -59,7 +59,9 @@ std::string ProblemExplanation(ModuleProblem problem, const std::string& path) {
 
 // The tests of the file at path, before it is started.
 void TestModule(TextScreen& screen, const std::string& directory, const std::string& path, std::string& header) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking while opening: a FIFO under the name cannot hold the intro
+  // up (it is no regular file, so no module); a regular file reads as ever.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     const int error = errno;
     screen.StopWithError(OpenError(error), OpenFailureExplanation(path, directory, error));

@@ -4,6 +4,7 @@
 #include "intro/module_start.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -104,6 +105,8 @@ TEST(StartModule, FailuresFoundBeforeTheStart) {
        "Error 75 at pgm-ctr: 907", "MAIN.TBC kan niet gelezen worden: het is een map, geen bestand"},
       {"a loop of links", [](const ScratchDir& d) { std::filesystem::create_symlink("MAIN.TBC", d.File("MAIN.TBC")); },
        "Error 76 at pgm-ctr: 907", "MAIN.TBC in de map "},
+      {"a FIFO nobody writes to", [](const ScratchDir& d) { mkfifo(d.File("MAIN.TBC").c_str(), 0755); },
+       "Error 206 at pgm-ctr: 907", "MAIN.TBC is geen gewoon bestand"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
