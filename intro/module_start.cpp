@@ -11,26 +11,10 @@
 #include "intro/error_explanation.hpp"
 #include "intro/file_lookup.hpp"
 #include "platform/dos_files.hpp"
-#include "platform/fd_io.hpp"
 
 namespace intro {
 
 namespace {
-// Enough for an ELF header and for the "#!" line as the system reads it.
-constexpr size_t kHeaderBytes = 256;
-constexpr std::uint16_t kElfExecutable = 2, kElfShared = 3;
-
-std::uint16_t Read16(std::string_view bytes, size_t at, bool bigEndian) {
-  const auto lo = static_cast<std::uint8_t>(bytes[at]);
-  const auto hi = static_cast<std::uint8_t>(bytes[at + 1]);
-  return bigEndian ? static_cast<std::uint16_t>((lo << 8) | hi) : static_cast<std::uint16_t>((hi << 8) | lo);
-}
-
-std::string ReadHeader(int fd) {
-  char buffer[kHeaderBytes];
-  const ssize_t n = platform::ReadFully(fd, buffer, sizeof buffer);
-  return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
-}
 
 // Memory that does not suffice for opening the module does not suffice for running it.
 ErrorNumber OpenError(int error) {
@@ -68,7 +52,7 @@ void TestModule(TextScreen& screen, const std::string& directory, const std::str
   }
   struct stat info {};
   const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (regular) header = ReadHeader(fd);
+  if (regular) header = platform::ReadProgramHeader(fd);
   close(fd);
   if (S_ISDIR(info.st_mode)) {
     screen.StopWithError(ErrorNumber::AccessDenied, ReadFailureExplanation(path, EISDIR));
@@ -77,40 +61,22 @@ void TestModule(TextScreen& screen, const std::string& directory, const std::str
     screen.StopWithError(ErrorNumber::NotAModule, platform::Printable(platform::NamePart(path)) + " is geen gewoon bestand");
   }
   const bool executable = access(path.c_str(), X_OK) == 0;
-  if (const auto problem = FindModuleProblem(header, executable, OwnMachine())) {
+  if (const auto problem = FindModuleProblem(header, executable, platform::OwnMachine())) {
     screen.StopWithError(ProblemNumber(*problem), ProblemExplanation(*problem, path));
   }
 }
 }  // namespace
 
-std::optional<ElfMachine> ReadElfMachine(std::string_view header) {
-  if (header.size() < 20 || header.substr(0, 4) != "\x7F" "ELF") return std::nullopt;
-  ElfMachine m;
-  m.elfClass = static_cast<std::uint8_t>(header[4]);
-  m.byteOrder = static_cast<std::uint8_t>(header[5]);
-  m.machine = Read16(header, 18, m.byteOrder == 2);
-  return m;
-}
-
-std::optional<ElfMachine> OwnMachine() {
-  const int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  const std::string header = ReadHeader(fd);
-  close(fd);
-  return ReadElfMachine(header);
-}
-
 std::optional<ModuleProblem> FindModuleProblem(std::string_view header, bool executable,
-                                               const std::optional<ElfMachine>& own) {
-  const std::optional<ModuleProblem> usable =
-      executable ? std::nullopt : std::optional<ModuleProblem>(ModuleProblem::NotExecutable);
-  if (header.substr(0, 2) == "#!") return usable;
-  const auto machine = ReadElfMachine(header);
-  if (!machine) return ModuleProblem::NotAProgram;
-  const std::uint16_t type = Read16(header, 16, machine->byteOrder == 2);
-  if (type != kElfExecutable && type != kElfShared) return ModuleProblem::NotAProgram;
-  if (own && *machine != *own) return ModuleProblem::OtherMachine;
-  return usable;
+                                               const std::optional<platform::ElfMachine>& own) {
+  switch (platform::KindOfProgram(header, own)) {
+    case platform::ProgramKind::NotAProgram: return ModuleProblem::NotAProgram;
+    case platform::ProgramKind::OtherMachine: return ModuleProblem::OtherMachine;
+    case platform::ProgramKind::Script:
+    case platform::ProgramKind::Program: break;
+  }
+  if (!executable) return ModuleProblem::NotExecutable;
+  return std::nullopt;
 }
 
 ErrorNumber ProblemNumber(ModuleProblem problem) {

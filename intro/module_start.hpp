@@ -5,7 +5,6 @@
 // reported alike, on the intro's screen.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,21 +12,9 @@
 #include "intro/error_report.hpp"
 #include "intro/module_starter.hpp"
 #include "intro/text_screen.hpp"
+#include "platform/program_kind.hpp"
 
 namespace intro {
-
-// The class, byte order and machine fields of an ELF header.
-struct ElfMachine {
-  std::uint8_t elfClass = 0;
-  std::uint8_t byteOrder = 0;
-  std::uint16_t machine = 0;
-  friend bool operator==(const ElfMachine&, const ElfMachine&) = default;
-};
-
-// The machine fields of an ELF file header, when header is one.
-std::optional<ElfMachine> ReadElfMachine(std::string_view header);
-// The machine this program runs on (from its own executable).
-std::optional<ElfMachine> OwnMachine();
 
 // Why a file is no module.
 enum class ModuleProblem {
@@ -39,7 +26,7 @@ enum class ModuleProblem {
 // Nothing when the opened file, with this header and permission to execute,
 // is a module for the machine own; else why not.
 std::optional<ModuleProblem> FindModuleProblem(std::string_view header, bool executable,
-                                               const std::optional<ElfMachine>& own);
+                                               const std::optional<platform::ElfMachine>& own);
 // 205 for another machine, else 206.
 ErrorNumber ProblemNumber(ModuleProblem problem);
 

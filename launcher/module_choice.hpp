@@ -6,14 +6,17 @@
 // link to it, and the intro hands over to it as it would to the disk's own.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/program_kind.hpp"
+
 namespace launcher {
 
-// True when header (the first bytes of a file) starts a program this machine
-// runs; ownHeader is the start of a program of this machine (qel's own).
-bool IsProgramOfThisMachine(std::string_view header, std::string_view ownHeader);
+// True when header (the first bytes of a file) starts a "#!" script or an ELF
+// program of the machine own (none when that is unknown).
+bool IsProgramOfThisMachine(std::string_view header, const std::optional<platform::ElfMachine>& own);
 
 // True when the file at path is such a program and may be executed.
 bool RunsHere(const std::string& path);

@@ -19,7 +19,7 @@ using intro_test::RunToEnd;
 using test_support::ScratchDir;
 
 // A 64-byte ELF header of the given machine and file type.
-std::string ElfHeader(intro::ElfMachine m, std::uint16_t type) {
+std::string ElfHeader(platform::ElfMachine m, std::uint16_t type) {
   std::string h(64, '\0');
   h.replace(0, 4, "\x7F" "ELF");
   h[4] = static_cast<char>(m.elfClass);
@@ -33,9 +33,9 @@ std::string ElfHeader(intro::ElfMachine m, std::uint16_t type) {
 }
 
 TEST(ModuleKind, ScriptsAndProgramsOfThisMachine) {
-  const auto own = intro::OwnMachine();
+  const auto own = platform::OwnMachine();
   ASSERT_TRUE(own.has_value());
-  intro::ElfMachine other = *own;
+  platform::ElfMachine other = *own;
   other.machine = static_cast<std::uint16_t>(own->machine + 1);
   struct Case {
     const char* name;

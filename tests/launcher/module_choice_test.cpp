@@ -21,13 +21,15 @@ std::string OwnHeader() {
 }
 
 TEST(IsProgramOfThisMachine, TakesScriptsAndOwnElfOnly) {
-  const std::string own = OwnHeader();
-  std::string otherMachine = own;
+  const std::string ownHeader = OwnHeader();
+  const auto own = platform::ReadElfMachine(ownHeader);
+  ASSERT_TRUE(own.has_value());
+  std::string otherMachine = ownHeader;
   otherMachine[18] = static_cast<char>(otherMachine[18] + 1);
-  std::string relocatable = own;
+  std::string relocatable = ownHeader;
   relocatable[16] = 1;
   EXPECT_TRUE(launcher::IsProgramOfThisMachine("#!/bin/sh\n", own));
-  EXPECT_TRUE(launcher::IsProgramOfThisMachine(own, own));
+  EXPECT_TRUE(launcher::IsProgramOfThisMachine(ownHeader, own));
   EXPECT_FALSE(launcher::IsProgramOfThisMachine(otherMachine, own));
   EXPECT_FALSE(launcher::IsProgramOfThisMachine(relocatable, own));
   EXPECT_FALSE(launcher::IsProgramOfThisMachine(std::string("MZ\x90\0\x03", 5), own));

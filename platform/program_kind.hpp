@@ -1,0 +1,42 @@
+// What kind of program a file is, told from its first bytes: a "#!" script,
+// an ELF program for this machine (an executable or a position-independent
+// one), one for another machine, or no program this system runs. The intro
+// tests the menu module by it, and qel whether a disk's MAIN.TBC may run.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Enough for an ELF header and for a "#!" line as the system reads it.
+constexpr std::size_t kProgramHeaderBytes = 256;
+
+// The class, byte order and machine fields of an ELF header.
+struct ElfMachine {
+  std::uint8_t elfClass = 0;
+  std::uint8_t byteOrder = 0;
+  std::uint16_t machine = 0;
+  friend bool operator==(const ElfMachine&, const ElfMachine&) = default;
+};
+
+enum class ProgramKind {
+  Script,        // starts with "#!"
+  Program,       // an ELF executable of the machine asked about (any machine when that is unknown)
+  OtherMachine,  // an ELF executable of another machine
+  NotAProgram,   // anything else: text, an object file, a DOS "MZ" program, nothing
+};
+
+// The machine fields of an ELF file header, when header is one.
+std::optional<ElfMachine> ReadElfMachine(std::string_view header);
+// The machine this program runs on (from its own executable).
+std::optional<ElfMachine> OwnMachine();
+// The kind of program header starts, for the machine own.
+ProgramKind KindOfProgram(std::string_view header, const std::optional<ElfMachine>& own);
+// The first kProgramHeaderBytes (or fewer) of the open file fd; empty when none can be read.
+std::string ReadProgramHeader(int fd);
+
+}  // namespace platform
