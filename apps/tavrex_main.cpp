@@ -17,7 +17,6 @@
 //                     through its backing file (used by tests and benchmarks).
 //   TAVREX_PRINTER    where printed lines go (see viewer/printing.hpp).
 //   NO_COLOR          set and not empty: the monochrome colour set.
-#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -51,8 +50,6 @@ int main(int argc, char** argv) {
     std::fputs(viewer::kUsageText.data(), stdout);
     return 0;
   }
-  // The locale's character set is what a print job for the spooler is converted to.
-  std::setlocale(LC_CTYPE, "");
   // A file size limit makes writes to the backing file fail, which the viewer
   // reports, instead of killing the process with the terminal in raw mode.
   std::signal(SIGXFSZ, SIG_IGN);

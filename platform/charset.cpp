@@ -93,20 +93,22 @@ Charset Charset::Named(std::string_view codeset) {
   return set;
 }
 
-Charset Charset::OfLocale() {
+std::string LocaleCodeset() {
   if (locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr))) {
     const std::string codeset = nl_langinfo_l(CODESET, locale);
     freelocale(locale);
-    return Named(codeset);
+    return codeset;
   }
   for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
     const char* value = std::getenv(variable);
     if (value == nullptr || *value == '\0') continue;
     const std::string codeset = CodesetInName(value);
-    return Named(codeset.empty() ? kAscii : codeset);
+    return codeset.empty() ? kAscii : codeset;
   }
-  return Named(kAscii);
+  return kAscii;
 }
+
+Charset Charset::OfLocale() { return Named(LocaleCodeset()); }
 
 std::string Charset::Encode(char32_t ch) const {
   std::string out;

@@ -21,6 +21,11 @@
 
 namespace platform {
 
+// The name of the user's character set (LC_ALL, LC_CTYPE, LANG), read
+// without changing the program's own locale. A locale that is not installed
+// still names its set after the dot ("nl_NL.UTF-8"); none at all is ASCII.
+std::string LocaleCodeset();
+
 class Charset {
  public:
   // UTF-8.
@@ -28,9 +33,7 @@ class Charset {
   // The set of that name (as nl_langinfo gives it: "UTF-8", "ISO-8859-1",
   // "ANSI_X3.4-1968"); a set the system cannot convert is taken as ASCII.
   static Charset Named(std::string_view codeset);
-  // The set of the user's locale (LC_ALL, LC_CTYPE, LANG), read without
-  // changing the program's own locale. A locale that is not installed still
-  // names its set after the dot ("nl_NL.UTF-8"); none at all is ASCII.
+  // The set of the user's locale (LocaleCodeset).
   static Charset OfLocale();
 
   const std::string& Name() const { return name_; }

@@ -13,7 +13,6 @@
 
 #include <fcntl.h>
 #include <iconv.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -24,6 +23,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/charset.hpp"
 #include "platform/code_page.hpp"
 #include "platform/process_spawn.hpp"
 
@@ -86,7 +86,7 @@ pid_t SpawnCommand(const std::string& command, int inputFd) {
 }
 
 iconv_t OpenConverter() {
-  const std::string target = std::string(nl_langinfo(CODESET)) + "//TRANSLIT";
+  const std::string target = LocaleCodeset() + "//TRANSLIT";
   return iconv_open(target.c_str(), "CP437");
 }
 
@@ -95,8 +95,7 @@ iconv_t OpenConverter() {
 // set "?" for every byte above 127.
 std::string Convert(iconv_t converter, std::string_view bytes) {
   if (converter == kNoConverter) {
-    const std::string codeset = nl_langinfo(CODESET);
-    if (codeset == "UTF-8") return Cp437ToUtf8(bytes);
+    if (LocaleCodeset() == "UTF-8") return Cp437ToUtf8(bytes);
     std::string out(bytes);
     for (char& c : out) {
       if (static_cast<unsigned char>(c) >= 0x80) c = '?';

@@ -103,7 +103,9 @@ TEST(Charset, StandInsArePrintableAsciiAndAsciiStandsForItself) {
   for (int b = 0; b < 256; ++b) {
     const char c = kAsciiStandIns[static_cast<size_t>(b)];
     EXPECT_TRUE(c >= 0x20 && c < 0x7F) << b;
-    if (b >= 32 && b < 127) EXPECT_EQ(c, static_cast<char>(b)) << b;
+    if (b >= 32 && b < 127) {
+      EXPECT_EQ(c, static_cast<char>(b)) << b;
+    }
   }
 }
 

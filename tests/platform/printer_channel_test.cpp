@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <optional>
 #include <string>
 
 #include "tests/support/scratch_dir.hpp"
@@ -56,14 +57,23 @@ TEST_F(PrinterChannelTest, UnsetOrEmptyMeansLpInTheLocalesCharacterSet) {
   }
 }
 
-// Sets LC_CTYPE for the life of the object.
+// Sets the user's locale (LC_ALL) for the life of the object.
 class CharacterSet {
  public:
-  explicit CharacterSet(const char* locale) : old_(setlocale(LC_CTYPE, nullptr)) { setlocale(LC_CTYPE, locale); }
-  ~CharacterSet() { setlocale(LC_CTYPE, old_.c_str()); }
+  explicit CharacterSet(const char* locale) {
+    if (const char* old = std::getenv("LC_ALL")) old_ = old;
+    setenv("LC_ALL", locale, 1);
+  }
+  ~CharacterSet() {
+    if (old_) {
+      setenv("LC_ALL", old_->c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
+  }
 
  private:
-  std::string old_;
+  std::optional<std::string> old_;
 };
 
 TEST(Cp437ToLocale, UTF8GetsTheGlyphsAndASCIIATransliteration) {

@@ -59,7 +59,9 @@ TEST_P(PresenterOn, EmulatedScreenFollowsVideoMemoryThroughWritesFillsAndScrolls
     emulator.Feed(frame);
     ASSERT_TRUE(ShowsAll(emulator, presenter, video, charset, pcFont)) << "round " << round;
     // A terminal without civis cannot hide its cursor.
-    if (!caps.cursorInvisible.empty()) ASSERT_EQ(emulator.CursorVisible(), video.CursorVisible()) << "round " << round;
+    if (!caps.cursorInvisible.empty()) {
+      ASSERT_EQ(emulator.CursorVisible(), video.CursorVisible()) << "round " << round;
+    }
     if (video.CursorVisible()) {
       EXPECT_EQ(emulator.Cursor().row + 1, video.CursorRow()) << "round " << round;
       EXPECT_EQ(emulator.Cursor().col + 1, video.CursorColumn()) << "round " << round;

@@ -114,12 +114,17 @@ TEST_F(PrintingTest, TheDefaultPrinterGetsTheLocalesCharacterSet) {
   scratch.Write("bin/lp", "#!/bin/sh\ncat > '" + out + "'\n", 0755);
   const std::string path = std::getenv("PATH");
   setenv("PATH", (bin + ":" + path).c_str(), 1);
-  const std::string locale = setlocale(LC_CTYPE, nullptr);
-  setlocale(LC_CTYPE, "C.UTF-8");
+  const char* oldLocale = std::getenv("LC_ALL");
+  const std::string locale = oldLocale != nullptr ? oldLocale : "";
+  setenv("LC_ALL", "C.UTF-8", 1);
   LoadFile(state, scratch.Write("CAFE.TXT", "caf\x82 \xC4\xC4\r\n"));
   platform::SetUpPrinterChannel(state.Printer, nullptr);
   Print("\r\r");
-  setlocale(LC_CTYPE, locale.c_str());
+  if (oldLocale != nullptr) {
+    setenv("LC_ALL", locale.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
   setenv("PATH", path.c_str(), 1);
   EXPECT_EQ(test_support::ScratchDir::ReadFile(out), "caf\xC3\xA9 \xE2\x94\x80\xE2\x94\x80\r\n\f");
 }
