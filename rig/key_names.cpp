@@ -31,7 +31,7 @@ std::string KeyNameBytes(std::string_view key) {
   const auto& keys = KeyBytes();
   if (auto it = keys.find(key); it != keys.end()) return std::string(it->second);
   if (key.size() == 3 && key.starts_with("C-")) return std::string(1, static_cast<char>(key[2] & 0x1F));
-  if (key.size() > 2 && key.starts_with("A-")) return "\x1b" + std::string(key.substr(2));
+  if (key.size() > 2 && key.starts_with("A-")) return std::string(1, '\x1b').append(key.substr(2));
   return std::string(key);
 }
 

@@ -69,7 +69,7 @@ TEST(TavrexJobControl, AStormOfStopsAndContinuesCutsNoSequenceAndEndsOnTheRightS
   std::string text;
   for (int i = 1; i <= 3000; ++i) {
     std::string line = "Regel " + std::to_string(i);
-    while (line.size() < 120) line += " " + std::to_string(i);  // under the 128-character cut
+    while (line.size() < 120) line.append(" ").append(std::to_string(i));  // under the 128-character cut
     text += line + "\r\n";
   }
   scratch.Write("LANG.TXT", text);

@@ -44,7 +44,9 @@ class OnTerminal : public ::testing::TestWithParam<Setup> {
     EXPECT_FALSE(e2e::HoldsPaddingText(term.Output()));
     EXPECT_EQ(e2e::CutSequences(term.Output()), 0);
     // The PC console draws lines with its own bytes above 127; ASCII has none.
-    if (!Utf8() && !Ansi()) EXPECT_EQ(e2e::HighBytes(term.Output()), 0);
+    if (!Utf8() && !Ansi()) {
+      EXPECT_EQ(e2e::HighBytes(term.Output()), 0);
+    }
   }
 
   void ExpectModesBack() const {
@@ -140,7 +142,9 @@ TEST_P(OnTerminal, TheIntroShowsItsPicture) {
   term.Settle(50);
   EXPECT_EQ(term.Cell(1, 1).glyph, Shown("╔", "┌"));
   EXPECT_EQ(term.Cell(1, 80).glyph, Shown("╗", "┐"));
-  if (Colours()) EXPECT_EQ(term.Cell(1, 1).bg, 4);
+  if (Colours()) {
+    EXPECT_EQ(term.Cell(1, 1).bg, 4);
+  }
   ExpectOnlyDrawableGlyphs("the picture");
   term.Press("C-c");
   ASSERT_TRUE(term.WaitForExit(1000));
