@@ -35,16 +35,10 @@ inline constexpr std::array<char32_t, 256> kGlyphs = {
 // The glyph shown for a cell byte.
 constexpr char32_t GlyphOf(unsigned char byte) { return kGlyphs[byte]; }
 
-// The code-page-437 byte of a typed character, or -1 when it has none. Space
-// is 32 (not the blanks 0 and 255); a no-break space is 255.
-constexpr int ByteOfGlyph(char32_t ch) {
-  if (ch == U' ') return 32;
-  if (ch == U'\u00A0') return 255;
-  for (int b = 1; b < 255; ++b) {
-    if (kGlyphs[static_cast<size_t>(b)] == ch) return b;
-  }
-  return -1;
-}
+// The code-page-437 byte of a character (typed, or in a UTF-8 text), or -1
+// when it has none. Space is 32 (not the blanks 0 and 255); a no-break space
+// is 255. Fast for the characters of DOS texts: Latin, Greek, box lines.
+int ByteOfGlyph(char32_t ch);
 
 // The UTF-8 text of a cell byte's glyph.
 inline std::string GlyphUtf8(unsigned char byte) {

@@ -1,13 +1,10 @@
-// The forms of a stored line. Decoding looks each character up in a table
-// of the code-page-437 glyphs sorted by character, made once from the glyph
+// The forms of a stored line. Decoding looks each character up in the glyph
 // table the screen uses, so a decoded line shows as the UTF-8 text did.
 #include "viewer/line_coding.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
-#include <utility>
 
 #include "platform/glyph_table.hpp"
 #include "platform/utf8.hpp"
@@ -20,52 +17,10 @@ constexpr std::size_t kTabSize = 8;
 constexpr char kReplacement = '?';
 constexpr char32_t kByteOrderMark = U'\uFEFF';
 
-using GlyphEntry = std::pair<char32_t, char>;
-
-// Every character with a code-page-437 byte (bytes 1 .. 254, and a no-break
-// space for 255), sorted by character.
-const std::array<GlyphEntry, 255>& SortedGlyphs() {
-  static const std::array<GlyphEntry, 255> table = [] {
-    std::array<GlyphEntry, 255> entries{};
-    for (int b = 1; b < 255; ++b) {
-      const auto byte = static_cast<unsigned char>(b);
-      entries[static_cast<std::size_t>(b - 1)] = {platform::GlyphOf(byte), static_cast<char>(byte)};
-    }
-    entries[254] = {U'\u00A0', static_cast<char>(255)};
-    std::sort(entries.begin(), entries.end());
-    return entries;
-  }();
-  return table;
-}
-
-// Direct lookups for the two ranges nearly every character of a DOS text
-// falls in: Latin and Greek (U+0080 .. U+03FF) and the box lines, blocks and
-// shapes (U+2500 .. U+25FF); 0 where code page 437 has no byte.
-struct FastRanges {
-  std::array<char, 0x400> low{};
-  std::array<char, 0x100> boxes{};
-};
-
-const FastRanges& Fast() {
-  static const FastRanges ranges = [] {
-    FastRanges r;
-    for (const GlyphEntry& entry : SortedGlyphs()) {
-      if (entry.first < 0x400) r.low[entry.first] = entry.second;
-      if (entry.first >= 0x2500 && entry.first < 0x2600) r.boxes[entry.first - 0x2500] = entry.second;
-    }
-    return r;
-  }();
-  return ranges;
-}
-
+// The code-page-437 byte of a character above ASCII, "?" when it has none.
 char ByteOf(char32_t ch) {
-  if (ch < 0x80) return static_cast<char>(ch);
-  if (ch < 0x400) return Fast().low[ch] != 0 ? Fast().low[ch] : kReplacement;
-  if (ch >= 0x2500 && ch < 0x2600) return Fast().boxes[ch - 0x2500] != 0 ? Fast().boxes[ch - 0x2500] : kReplacement;
-  const auto& table = SortedGlyphs();
-  const auto hit = std::lower_bound(table.begin(), table.end(), GlyphEntry{ch, 0},
-                                    [](const GlyphEntry& a, const GlyphEntry& b) { return a.first < b.first; });
-  return hit != table.end() && hit->first == ch ? hit->second : kReplacement;
+  const int byte = platform::ByteOfGlyph(ch);
+  return byte < 0 ? kReplacement : static_cast<char>(byte);
 }
 
 // Eight bytes at a time: most lines of most texts have none.
