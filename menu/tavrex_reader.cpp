@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdlib>
 
 #include "platform/dos_files.hpp"
 #include "platform/fd_io.hpp"
@@ -39,13 +38,7 @@ pid_t StartTavrex(const std::string& program, const std::string& path, int error
 }  // namespace
 
 std::string FindOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string_view rest = path != nullptr ? path : "";
-  while (!rest.empty()) {
-    const std::size_t colon = rest.find(':');
-    const std::string_view folder = rest.substr(0, colon);
-    rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
-    if (folder.empty()) continue;
+  for (const std::string& folder : platform::SearchPathFolders()) {
     const std::string candidate = platform::JoinPath(folder, name);
     struct stat info {};
     if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0) {

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +20,10 @@ std::string NamePart(std::string_view path);
 std::string DirectoryPart(std::string_view path);
 // directory + "/" + name, without doubling a "/"; name alone when directory is empty.
 std::string JoinPath(std::string_view directory, std::string_view name);
+
+// The folders of the PATH environment variable in order: split at ":",
+// empty pieces skipped.
+std::vector<std::string> SearchPathFolders();
 
 // True when the two names are equal after the case fold.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);

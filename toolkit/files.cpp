@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "platform/dos_files.hpp"
@@ -35,16 +34,7 @@ bool LocateFile(const std::string& name, std::string& fullName) {
   std::vector<std::string> places = {name};
   if (name.front() != '/') {
     if (const std::string own = ExecutableDirectory(); !own.empty()) places.push_back(platform::JoinPath(own, name));
-    if (const char* pathVariable = std::getenv("PATH")) {
-      const std::string value = pathVariable;
-      size_t start = 0;
-      while (start <= value.size()) {
-        size_t end = value.find(':', start);
-        if (end == std::string::npos) end = value.size();
-        if (end > start) places.push_back(platform::JoinPath(value.substr(start, end - start), name));
-        start = end + 1;
-      }
-    }
+    for (const std::string& folder : platform::SearchPathFolders()) places.push_back(platform::JoinPath(folder, name));
   }
   for (const std::string& place : places) {
     if (std::string found = platform::MatchPath(place); !found.empty()) {
