@@ -15,11 +15,11 @@
 #include <cstring>
 #include <string>
 
-#include "platform/charset.hpp"
-#include "platform/glyph_table.hpp"
-#include "platform/terminal_capabilities.hpp"
-#include "platform/terminal_console.hpp"
-#include "platform/terminal_presenter.hpp"
+#include "platform/terminal/terminal_capabilities.hpp"
+#include "platform/terminal/terminal_console.hpp"
+#include "platform/terminal/terminal_presenter.hpp"
+#include "platform/text/charset.hpp"
+#include "platform/text/glyph_table.hpp"
 
 namespace {
 

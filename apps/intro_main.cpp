@@ -12,7 +12,7 @@
 #include "intro/random_source.hpp"
 #include "intro/sequence.hpp"
 #include "intro/text_screen.hpp"
-#include "platform/terminal_console.hpp"
+#include "platform/terminal/terminal_console.hpp"
 
 int main() {
   platform::TerminalOptions options;

@@ -18,8 +18,8 @@
 #include "menu/menu_loop.hpp"
 #include "menu/tavrex_reader.hpp"
 #include "menu/texts.hpp"
-#include "platform/system_text.hpp"
-#include "platform/terminal_console.hpp"
+#include "platform/system/system_text.hpp"
+#include "platform/terminal/terminal_console.hpp"
 #include "toolkit/toolkit.hpp"
 
 int main(int argc, char** argv) {

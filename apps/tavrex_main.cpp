@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "apps/version.hpp"
-#include "platform/terminal_console.hpp"
+#include "platform/terminal/terminal_console.hpp"
 #include "viewer/startup.hpp"
 #include "viewer/texts.hpp"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/headless_console.hpp"
+#include "platform/pc/headless_console.hpp"
 #include "toolkit/toolkit.hpp"
 #include "viewer/command_loop.hpp"
 #include "viewer/load_file.hpp"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_console.hpp"
+#include "platform/pc/headless_console.hpp"
 #include "toolkit/toolkit.hpp"
 #include "viewer/search.hpp"
 #include "viewer/search_scan.hpp"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/console.hpp"
+#include "platform/pc/console.hpp"
 
 namespace intro {
 

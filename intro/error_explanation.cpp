@@ -7,8 +7,8 @@
 #include <cerrno>
 
 #include "intro/text_screen.hpp"
-#include "platform/dos_files.hpp"
-#include "platform/system_text.hpp"
+#include "platform/system/system_text.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace intro {
 

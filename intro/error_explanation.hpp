@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "intro/error_report.hpp"
-#include "platform/system_text.hpp"
+#include "platform/system/system_text.hpp"
 
 namespace intro {
 

@@ -10,7 +10,7 @@
 #include "intro/error_explanation.hpp"
 #include "intro/error_report.hpp"
 #include "intro/file_lookup.hpp"
-#include "platform/fd_io.hpp"
+#include "platform/system/fd_io.hpp"
 
 namespace intro {
 

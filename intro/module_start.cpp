@@ -10,7 +10,7 @@
 
 #include "intro/error_explanation.hpp"
 #include "intro/file_lookup.hpp"
-#include "platform/dos_files.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace intro {
 

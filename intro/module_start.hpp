@@ -12,7 +12,7 @@
 #include "intro/error_report.hpp"
 #include "intro/module_starter.hpp"
 #include "intro/text_screen.hpp"
-#include "platform/program_kind.hpp"
+#include "platform/system/program_kind.hpp"
 
 namespace intro {
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/dos_files.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace intro {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/console.hpp"
+#include "platform/pc/console.hpp"
 
 namespace intro {
 

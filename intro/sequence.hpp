@@ -7,7 +7,7 @@
 #include "intro/module_starter.hpp"
 #include "intro/program_end.hpp"
 #include "intro/random_source.hpp"
-#include "platform/console.hpp"
+#include "platform/pc/console.hpp"
 
 namespace intro {
 

@@ -29,7 +29,7 @@
 #include <string_view>
 
 #include "intro/error_report.hpp"
-#include "platform/console.hpp"
+#include "platform/pc/console.hpp"
 
 namespace intro {
 

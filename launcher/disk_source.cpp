@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/fd_io.hpp"
-#include "platform/system_text.hpp"
+#include "platform/system/fd_io.hpp"
+#include "platform/system/system_text.hpp"
 
 namespace launcher {
 

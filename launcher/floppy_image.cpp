@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "launcher/process_spawn.hpp"
-#include "platform/signal_relay.hpp"
+#include "platform/system/signal_relay.hpp"
 
 namespace launcher {
 

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/fd_io.hpp"
-#include "platform/signal_relay.hpp"
-#include "platform/system_text.hpp"
+#include "platform/system/fd_io.hpp"
+#include "platform/system/signal_relay.hpp"
+#include "platform/system/system_text.hpp"
 
 namespace launcher {
 

@@ -20,9 +20,9 @@
 #include "launcher/process_spawn.hpp"
 #include "launcher/texts.hpp"
 #include "launcher/zip_archive.hpp"
-#include "platform/dos_files.hpp"
-#include "platform/signal_relay.hpp"
-#include "platform/system_text.hpp"
+#include "platform/system/signal_relay.hpp"
+#include "platform/system/system_text.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace launcher {
 

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "launcher/private_folder.hpp"
-#include "platform/dos_files.hpp"
-#include "platform/program_kind.hpp"
+#include "platform/system/program_kind.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace launcher {
 

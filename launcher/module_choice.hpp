@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/program_kind.hpp"
+#include "platform/system/program_kind.hpp"
 
 namespace launcher {
 

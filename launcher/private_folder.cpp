@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/system_text.hpp"
+#include "platform/system/system_text.hpp"
 
 namespace launcher {
 

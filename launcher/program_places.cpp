@@ -6,7 +6,7 @@
 
 #include <climits>
 
-#include "platform/dos_files.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace launcher {
 

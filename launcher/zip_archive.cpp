@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "launcher/process_spawn.hpp"
-#include "platform/signal_relay.hpp"
+#include "platform/system/signal_relay.hpp"
 
 namespace launcher {
 

@@ -13,9 +13,9 @@
 
 #include "menu/index_file.hpp"
 #include "menu/texts.hpp"
-#include "platform/code_page.hpp"
-#include "platform/dos_files.hpp"
-#include "platform/fd_io.hpp"
+#include "platform/system/fd_io.hpp"
+#include "platform/text/code_page.hpp"
+#include "platform/text/dos_files.hpp"
 #include "toolkit/text.hpp"
 
 namespace menu {

@@ -1,8 +1,8 @@
 // Reading MENU.IDX line by line; a line ends at CR, LF or both.
 #include "menu/index_file.hpp"
 
-#include "platform/code_page.hpp"
-#include "platform/utf8.hpp"
+#include "platform/text/code_page.hpp"
+#include "platform/text/utf8.hpp"
 
 namespace menu {
 

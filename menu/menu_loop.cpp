@@ -4,7 +4,7 @@
 #include "menu/colours.hpp"
 #include "menu/menu_screen.hpp"
 #include "menu/texts.hpp"
-#include "platform/code_page.hpp"
+#include "platform/text/code_page.hpp"
 #include "toolkit/text.hpp"
 
 namespace menu {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "menu/article_list.hpp"
-#include "platform/key_codes.hpp"
+#include "platform/pc/key_codes.hpp"
 
 namespace menu {
 

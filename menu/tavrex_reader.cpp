@@ -8,10 +8,10 @@
 
 #include <csignal>
 
-#include "platform/dos_files.hpp"
-#include "platform/fd_io.hpp"
-#include "platform/process_spawn.hpp"
-#include "platform/signal_relay.hpp"
+#include "platform/system/fd_io.hpp"
+#include "platform/system/process_spawn.hpp"
+#include "platform/system/signal_relay.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace menu {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/dos_files.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace toolkit {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/case_fold.hpp"
+#include "platform/text/case_fold.hpp"
 
 namespace toolkit {
 

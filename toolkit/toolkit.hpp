@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/console.hpp"
+#include "platform/pc/console.hpp"
 
 namespace toolkit {
 

@@ -22,7 +22,7 @@
 #include <new>
 #include <vector>
 
-#include "platform/fd_io.hpp"
+#include "platform/system/fd_io.hpp"
 #include "toolkit/private_file.hpp"
 
 namespace toolkit {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cell.hpp"
+#include "platform/pc/cell.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace toolkit {

@@ -7,9 +7,9 @@
 #include <string>
 #include <tuple>
 
-#include "viewer/texts.hpp"
 #include "viewer/messages.hpp"
 #include "viewer/screen.hpp"
+#include "viewer/texts.hpp"
 
 namespace viewer {
 

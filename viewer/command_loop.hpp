@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/key_codes.hpp"
+#include "platform/pc/key_codes.hpp"
 #include "viewer/viewer_state.hpp"
 
 namespace viewer {

@@ -4,9 +4,9 @@
 // pass LastTop (blank rows then follow the end of the file).
 #include "viewer/go_to_line.hpp"
 
-#include "viewer/texts.hpp"
 #include "viewer/messages.hpp"
 #include "viewer/screen.hpp"
+#include "viewer/texts.hpp"
 
 namespace viewer {
 

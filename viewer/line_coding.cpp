@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/glyph_table.hpp"
-#include "platform/utf8.hpp"
+#include "platform/text/glyph_table.hpp"
+#include "platform/text/utf8.hpp"
 
 namespace viewer {
 

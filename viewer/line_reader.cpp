@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/fd_io.hpp"
+#include "platform/system/fd_io.hpp"
 
 namespace viewer {
 

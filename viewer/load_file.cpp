@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/code_page.hpp"
-#include "platform/dos_files.hpp"
+#include "platform/text/code_page.hpp"
+#include "platform/text/dos_files.hpp"
 #include "toolkit/text.hpp"
 #include "toolkit/virtual_array.hpp"
 #include "viewer/line_coding.hpp"

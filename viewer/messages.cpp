@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/code_page.hpp"
+#include "platform/text/code_page.hpp"
 #include "toolkit/text.hpp"
 #include "viewer/screen.hpp"
 #include "viewer/shut_down.hpp"

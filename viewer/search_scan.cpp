@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "platform/case_fold.hpp"
+#include "platform/text/case_fold.hpp"
 
 namespace viewer {
 

@@ -3,7 +3,7 @@
 // console.
 #include "viewer/shut_down.hpp"
 
-#include "platform/printer_channel.hpp"
+#include "platform/system/printer_channel.hpp"
 #include "toolkit/virtual_array.hpp"
 
 namespace viewer {

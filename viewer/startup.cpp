@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "platform/dos_files.hpp"
+#include "platform/text/dos_files.hpp"
 #include "toolkit/files.hpp"
 #include "toolkit/text.hpp"
 #include "toolkit/virtual_array.hpp"

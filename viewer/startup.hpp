@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.hpp"
+#include "platform/pc/console.hpp"
 #include "viewer/shut_down.hpp"
 #include "viewer/viewer_state.hpp"
 

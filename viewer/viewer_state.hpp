@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/printer_channel.hpp"
+#include "platform/system/printer_channel.hpp"
 #include "toolkit/toolkit.hpp"
 #include "toolkit/virtual_array.hpp"
 #include "viewer/texts.hpp"

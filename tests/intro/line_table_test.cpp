@@ -9,7 +9,7 @@
 
 #include "intro/file_lookup.hpp"
 #include "intro_test_support.hpp"
-#include "platform/headless_console.hpp"
+#include "platform/pc/headless_console.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "intro/logo_data.hpp"
 #include "intro_test_support.hpp"
-#include "platform/headless_console.hpp"
+#include "platform/pc/headless_console.hpp"
 
 namespace {
 

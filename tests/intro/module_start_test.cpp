@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "intro_test_support.hpp"
-#include "platform/headless_console.hpp"
+#include "platform/pc/headless_console.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "intro/copy_notice_data.hpp"
 #include "intro_test_support.hpp"
-#include "platform/headless_console.hpp"
+#include "platform/pc/headless_console.hpp"
 
 namespace {
 

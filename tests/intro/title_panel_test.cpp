@@ -10,8 +10,8 @@
 
 #include "intro/title_panel_data.hpp"
 #include "intro_test_support.hpp"
-#include "platform/glyph_table.hpp"
-#include "platform/headless_console.hpp"
+#include "platform/pc/headless_console.hpp"
+#include "platform/text/glyph_table.hpp"
 
 namespace {
 

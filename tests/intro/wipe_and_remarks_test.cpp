@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "intro_test_support.hpp"
-#include "platform/headless_console.hpp"
+#include "platform/pc/headless_console.hpp"
 
 namespace {
 

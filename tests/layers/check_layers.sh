@@ -1,37 +1,85 @@
 #!/usr/bin/env bash
-# The layer rule, checked on the sources: each folder may include the
-# project's headers only from the folders listed for it, so the platform
+# The layer rule, checked on the sources: each room may include the
+# project's headers only from the rooms listed for it, so the platform
 # knows nothing of the programs, the toolkit nothing of the viewer and the
-# intro nothing of the toolkit. Prints every include that breaks the rule
-# and fails when there is one. Usage: check_layers.sh SOURCE_DIR
+# intro nothing of the toolkit. A room is a top folder, or one folder of
+# platform/ (platform/text, platform/pc, ...). Only the applications, the
+# tests and the benchmarks choose a console, so only they may include one.
+# platform/text and platform/pc serve every display, the web page's
+# included: they use neither curses nor the calls that start, wait for or
+# signal processes. Prints every line that breaks a rule and fails when
+# there is one. Usage: check_layers.sh SOURCE_DIR
 set -u
 root="${1:?source directory}"
 cd "$root" || exit 2
 
-# folder: the folders whose headers it may include (besides its own)
+ground="platform/text platform/pc platform/system"
+# room: the rooms whose headers it may include (besides its own)
 declare -A allowed=(
-  [platform]=""
-  [toolkit]="platform"
-  [viewer]="platform toolkit"
-  [intro]="platform"
-  [launcher]="platform"
-  [menu]="platform toolkit"
+  [platform/text]=""
+  [platform/pc]="platform/text"
+  [platform/system]="platform/text"
+  [platform/terminal]="$ground"
+  [toolkit]="$ground"
+  [viewer]="$ground toolkit"
+  [intro]="$ground"
+  [launcher]="$ground"
+  [menu]="$ground toolkit"
   [rig]=""
 )
+# Rooms that must build for any display.
+portable="platform/text platform/pc"
 project_dirs="platform toolkit viewer intro launcher menu rig apps tests bench"
 
+# The room an include path or a file path belongs to.
+room_of() {
+  local path="$1" top="${1%%/*}"
+  if [ "$top" = platform ]; then
+    local rest="${path#platform/}"
+    case "$rest" in */*) echo "platform/${rest%%/*}" ;; *) echo platform ;; esac
+  else
+    echo "$top"
+  fi
+}
+
+sources() { grep -rnE "$1" "$2" --include='*.hpp' --include='*.cpp' --include='*.h'; }
+
 status=0
-for layer in "${!allowed[@]}"; do
-  [ -d "$layer" ] || continue
+for room in "${!allowed[@]}"; do
+  [ -d "$room" ] || continue
   while IFS= read -r hit; do
     file="${hit%%:*}"
     rest="${hit#*:}"; line="${rest%%:*}"; text="${rest#*:}"
-    target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)\/.*$/\1/' <<<"$text")
-    [ "$target" = "$layer" ] && continue
-    case " $project_dirs " in *" $target "*) ;; *) continue ;; esac
-    case " ${allowed[$layer]} " in *" $target "*) continue ;; esac
-    echo "$file:$line: $layer/ may not include $target/: $text"
+    path=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*$/\1/' <<<"$text")
+    target=$(room_of "$path")
+    [ "$target" = "$room" ] && continue
+    case " $project_dirs " in *" ${path%%/*} "*) ;; *) continue ;; esac
+    case " ${allowed[$room]} " in *" $target "*) continue ;; esac
+    echo "$file:$line: $room/ may not include $target/: $text"
     status=1
-  done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' "$layer" --include='*.hpp' --include='*.cpp' --include='*.h')
+  done < <(sources '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' "$room")
+done
+
+curses='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(n?curses|term|ncursesw/[a-z]+)\.h>'
+process_headers='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(spawn\.h|sys/wait\.h|signal\.h|csignal)>'
+process_calls='(^|[^A-Za-z0-9_.>:])(fork|vfork|exec[lv]p?e?|fexecve|posix_spawnp?|waitpid|waitid|wait|kill|killpg|raise|sigaction|signal|popen|pclose|system)[[:space:]]*\('
+for room in $portable; do
+  [ -d "$room" ] || continue
+  while IFS= read -r hit; do
+    echo "$hit: $room/ builds without curses"
+    status=1
+  done < <(sources "$curses" "$room")
+  while IFS= read -r hit; do
+    echo "$hit: $room/ starts, waits for and signals no process"
+    status=1
+  done < <(sources "$process_headers" "$room")
+  # Comments are left out of the call check.
+  while IFS= read -r hit; do
+    file="${hit%%:*}"; rest="${hit#*:}"; line="${rest%%:*}"; text="${rest#*:}"
+    code="${text%%//*}"
+    grep -qE "$process_calls" <<<"$code" || continue
+    echo "$file:$line: $room/ starts, waits for and signals no process: $text"
+    status=1
+  done < <(sources "$process_calls" "$room")
 done
 exit $status

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless_console.hpp"
+#include "platform/pc/headless_console.hpp"
 
 namespace {
 

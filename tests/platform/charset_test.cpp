@@ -1,15 +1,15 @@
 // The terminal's character set: what the locale names, what each cell byte is
 // sent as (its own character, a letter of the alternate set, or the ASCII
 // stand-in), and that no form is ever a control byte.
-#include "platform/charset.hpp"
+#include "platform/text/charset.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 
-#include "platform/glyph_stand_ins.hpp"
-#include "platform/glyph_table.hpp"
+#include "platform/text/glyph_stand_ins.hpp"
+#include "platform/text/glyph_table.hpp"
 
 namespace platform {
 namespace {

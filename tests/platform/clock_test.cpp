@@ -1,6 +1,6 @@
 // Ticks at 1193182 / 65536 a second, the tick wait on the virtual clock, and
 // the real clock's plausibility (without waiting).
-#include "platform/clock.hpp"
+#include "platform/pc/clock.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Code page 437 and UTF-8 both ways: names shown in cells and names typed in cells.
-#include "platform/code_page.hpp"
+#include "platform/text/code_page.hpp"
 
 #include <gtest/gtest.h>
 

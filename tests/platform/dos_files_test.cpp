@@ -1,5 +1,5 @@
 // The DOS file rules: path parts, joins and the case-insensitive lookup.
-#include "platform/dos_files.hpp"
+#include "platform/text/dos_files.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 // The headless console's contract that every other layer's tests lean on:
 // presents at key waits, virtual time moved by keys due later and by polling,
 // the idle hook, and a throw instead of a hang.
-#include "platform/headless_console.hpp"
+#include "platform/pc/headless_console.hpp"
 
 #include <gtest/gtest.h>
 

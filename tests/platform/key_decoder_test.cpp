@@ -1,13 +1,13 @@
 // Terminal input to PC key codes: a table of sequences in their xterm,
 // tmux/screen, rxvt and linux forms, bytes and UTF-8; what is dropped; and
 // the lone-Esc delay on a clock passed in.
-#include "platform/key_decoder.hpp"
+#include "platform/terminal/key_decoder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/terminal_capabilities.hpp"
+#include "platform/terminal/terminal_capabilities.hpp"
 
 namespace platform {
 namespace {

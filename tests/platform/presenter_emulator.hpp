@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/glyph_table.hpp"
-#include "platform/terminal_presenter.hpp"
+#include "platform/terminal/terminal_presenter.hpp"
+#include "platform/text/glyph_table.hpp"
 
 namespace platform::testing_support {
 

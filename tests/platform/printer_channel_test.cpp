@@ -1,6 +1,6 @@
 // The printer channel on its own: a path kept open for appending, and a shell
 // command per job, with every way a printer can refuse or fail.
-#include "platform/printer_channel.hpp"
+#include "platform/system/printer_channel.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 // Files registered for removal go when a terminating signal ends the process,
 // and the process still ends by that signal; forgotten files stay.
-#include "platform/signals.hpp"
+#include "platform/system/signals.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

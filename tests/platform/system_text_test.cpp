@@ -1,6 +1,6 @@
 // Texts for standard error: text from outside is made safe for the terminal
 // before it is written.
-#include "platform/system_text.hpp"
+#include "platform/system/system_text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // before anything is presented, a hang-up becoming Esc, a continue setting
 // the modes again and repainting, and the window-size request (sent only
 // where it can be understood, honoured or not).
-#include "platform/terminal_console.hpp"
+#include "platform/terminal/terminal_console.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // any mix of cell writes, fills and scrolls the emulated screen equals video
 // memory on every kind of terminal (colours or none, padding, automatic
 // margins, UTF-8 or another set); what a step costs; unchanged video sends nothing.
-#include "platform/terminal_presenter.hpp"
+#include "platform/terminal/terminal_presenter.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Video memory: rectangle scrolls (content, freed rows, the record the
 // presenter takes), clipped fills and rectangle copies.
-#include "platform/video_memory.hpp"
+#include "platform/pc/video_memory.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/headless_console.hpp"
+#include "platform/pc/headless_console.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace toolkit {

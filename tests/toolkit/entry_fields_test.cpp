@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/headless_console.hpp"
+#include "platform/pc/headless_console.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace toolkit {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fd_io.hpp"
+#include "platform/system/fd_io.hpp"
 #include "tests/support/scratch_dir.hpp"
 #include "toolkit/private_file.hpp"
 

@@ -4,7 +4,7 @@
 #include <csignal>
 #include <vector>
 
-#include "platform/headless_console.hpp"
+#include "platform/pc/headless_console.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace toolkit {

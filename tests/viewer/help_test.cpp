@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "tests/viewer/commands_fixture.hpp"
-#include "viewer/screen.hpp"
 #include "viewer/help.hpp"
 #include "viewer/help_lines.hpp"
+#include "viewer/screen.hpp"
 
 namespace viewer::testing {
 namespace {

@@ -1,9 +1,9 @@
 // Loading a text file into the line store: the line rules, the counts the
 // status line shows, the first screen during loading, the 64000-line limit,
 // paging through the backing file, and the fatal errors of loading.
-#include "viewer/load_file.hpp"
-#include "viewer/line_store.hpp"
 #include "toolkit/virtual_array.hpp"
+#include "viewer/line_store.hpp"
+#include "viewer/load_file.hpp"
 
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/system/printer_channel.hpp"
 #include "tests/viewer/commands_fixture.hpp"
-#include "platform/printer_channel.hpp"
 #include "viewer/load_file.hpp"
 
 namespace viewer::testing {

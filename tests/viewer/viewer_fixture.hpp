@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/headless_console.hpp"
+#include "platform/pc/headless_console.hpp"
 #include "tests/support/scratch_dir.hpp"
 #include "tests/support/text_files.hpp"
 #include "toolkit/toolkit.hpp"

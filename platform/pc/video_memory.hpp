@@ -1,0 +1,68 @@
+// Video memory: the grid of cells every program writes to, with a cursor.
+// Rows and columns count from 1. It is the one source of truth for what is on
+// screen; the presenter copies it to the terminal. Rectangle scrolls are also
+// recorded, so the presenter can let the terminal scroll instead of repainting.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/pc/cell.hpp"
+
+namespace platform {
+
+// A scroll of whole cell rows inside a rectangle; count > 0 moved the
+// contents up, count < 0 down; the freed rows were filled with fill.
+struct ScrollRecord {
+  int top, left, bottom, right, count;
+  Cell fill{};
+};
+
+class VideoMemory {
+ public:
+  VideoMemory(int rows, int columns);
+
+  int Rows() const { return rows_; }
+  int Columns() const { return columns_; }
+  bool Contains(int row, int column) const;
+
+  // The cell at (row, column); the position must be on the grid.
+  Cell& At(int row, int column);
+  const Cell& At(int row, int column) const;
+  std::span<const Cell> Row(int row) const;
+  std::span<const Cell> AllCells() const { return cells_; }
+
+  // Sets every cell of the rectangle (clipped to the grid) to fill.
+  void Fill(int top, int left, int bottom, int right, Cell fill);
+  // Copies a rectangle out row by row, and back in; the rectangle must fit.
+  std::vector<Cell> CopyOut(int top, int left, int bottom, int right) const;
+  void CopyIn(int top, int left, int bottom, int right, std::span<const Cell> cells);
+  // Moves the rectangle's rows by count (> 0 up, < 0 down); freed rows get fill.
+  void Scroll(int top, int left, int bottom, int right, int count, Cell fill);
+  // A grid of another size; the cells that stay on it keep their content, new
+  // ones are blank, recorded scrolls are dropped and the cursor is kept on it.
+  void Resize(int rows, int columns);
+
+  int CursorRow() const { return cursorRow_; }
+  int CursorColumn() const { return cursorColumn_; }
+  bool CursorVisible() const { return cursorVisible_; }
+  void SetCursor(int row, int column);
+  void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
+
+  // Scrolls since the presenter last took them, oldest first.
+  const std::vector<ScrollRecord>& PendingScrolls() const { return scrolls_; }
+  void ClearPendingScrolls() { scrolls_.clear(); }
+
+ private:
+  int Index(int row, int column) const { return (row - 1) * columns_ + (column - 1); }
+
+  int rows_;
+  int columns_;
+  std::vector<Cell> cells_;
+  int cursorRow_ = 1;
+  int cursorColumn_ = 1;
+  bool cursorVisible_ = true;
+  std::vector<ScrollRecord> scrolls_;
+};
+
+}  // namespace platform

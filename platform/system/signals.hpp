@@ -1,0 +1,48 @@
+// Every signal handler of the programs, in one place. A terminating signal
+// (SIGTERM, SIGHUP, SIGINT, and SIGQUIT and SIGABRT, which must not leave a
+// raw terminal behind either) gives the display back, removes the files
+// registered here and ends the process by that signal. The console's signals
+// (a resize, a stop asked for by job control, a continue after any stop)
+// only mark what happened and wake the console's wait for input; the console
+// acts on them in its own time, between frames, so no handler ever writes
+// into the middle of one.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Installs the handlers of the terminating signals (once); a signal that is
+// ignored when the program starts (SIGHUP under nohup) stays ignored.
+void InstallTerminationHandlers();
+// Registers path for removal on a terminating signal. At most a few paths.
+void RemoveOnTermination(const std::string& path);
+// Takes path off the list again (the owner removes it itself).
+void ForgetOnTermination(const std::string& path);
+
+// Installs the console's handlers (once): SIGWINCH, SIGCONT, and SIGTSTP
+// marking; restore (async-signal-safe) gives the console's display back at a
+// terminating signal and at exit. False when the wake-up pipe cannot be made.
+bool InstallConsoleSignals(void (*restore)());
+// true: SIGTSTP only marks a stop request (while the console holds the
+// terminal and must give it back first); false: it stops the program at once
+// as it always would (the terminal is given back, to the end or to another
+// program, which then stops with it).
+void MarkStops(bool mark);
+// Stops the process now as SIGTSTP does, and returns once it is continued
+// (at once in an orphaned process group, where the system does not stop
+// it). SIGTSTP stops at once afterwards; the caller gives the terminal back
+// before and takes it again, and marks stops again, after.
+void StopForJobControl();
+// Readable when a console signal arrived since the last DrainWakeUps.
+int WakeUpDescriptor();
+void DrainWakeUps();
+// Whether the terminal was resized, a stop was asked for, or the program
+// continued after a stop, since the last call; each call clears its mark.
+bool TakeResized();
+bool TakeStopRequest();
+bool TakeContinued();
+// True while a mark waits (without clearing it).
+bool SignalPending();
+
+}  // namespace platform

@@ -1,0 +1,278 @@
+// The key decoder: a byte buffer consumed one key (or one dropped unit) at a
+// time from the front; an incomplete unit stays until more bytes or the delay.
+// Every key and form is looked up in key_sequences.hpp.
+#include "platform/terminal/key_decoder.hpp"
+
+#include <algorithm>
+
+#include "platform/terminal/key_sequences.hpp"
+#include "platform/text/glyph_table.hpp"
+#include "platform/text/utf8.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr char kEsc = '\x1b';
+constexpr size_t kMaxSequence = 32;  // longer "sequences" are garbage
+
+template <size_t N>
+const SequenceKey* Lookup(const std::array<SequenceKey, N>& table, int code) {
+  for (const SequenceKey& entry : table) {
+    if (entry.code == code) return &entry;
+  }
+  return nullptr;
+}
+
+// The modifiers of xterm's parameter (1 + bits); none for an absent or odd one.
+int ModifierBits(int parameter) { return parameter > 1 ? (parameter - 1) & 0xF : 0; }
+
+// The key of a complete CSI sequence: its parameters (-1 for empty) and final byte.
+std::optional<KeyCode> CsiKey(const std::vector<int>& params, unsigned char finalByte) {
+  const int number = params[0] < 0 ? 1 : params[0];
+  int modifiers = params.size() > 1 ? ModifierBits(params[1]) : 0;
+  const SequenceKey* entry = nullptr;
+  if (finalByte == '~' || finalByte == '^' || finalByte == '$' || finalByte == '@') {
+    entry = Lookup(kTildeKeys, number);
+    // rxvt's suffixes: Shift, Ctrl, both
+    if (finalByte == '$' || finalByte == '@') modifiers |= kModShift;
+    if (finalByte == '^' || finalByte == '@') modifiers |= kModCtrl;
+  } else if (number == 1) {  // ESC [ A, or ESC [ 1 ; modifier A
+    entry = Lookup(kLetterKeys, finalByte);
+    if (entry == nullptr) entry = Lookup(kCsiOnlyKeys, finalByte);
+  }
+  if (entry == nullptr) return std::nullopt;
+  return WithModifiers(entry->key, modifiers | entry->modifiers);
+}
+
+// What Esc and one more byte are when nothing follows within the delay.
+std::optional<KeyCode> AltOfLoneByte(unsigned char byte) {
+  if (byte == kEsc) return kKeyAltEsc;
+  if (const std::uint8_t scan = AltScanOfChar(byte)) return ExtendedKey(scan);
+  return std::nullopt;
+}
+
+}  // namespace
+
+KeyCode KeyOfByte(unsigned char byte) {
+  switch (byte) {
+    case 0: return ExtendedKey(3);  // Ctrl-@, as the PC gave it; never the break code
+    case 3: return kKeyBreak;
+    case 127: return kKeyBackspace;
+    default: return byte;
+  }
+}
+
+KeyCode WithModifiers(KeyCode key, int modifiers) {
+  if (modifiers & kModMeta) modifiers |= kModAlt;
+  // A key that already is a modified form (a terminal's own Ctrl-Up, rxvt's
+  // Ctrl-arrows) counts as its plain key with that modifier.
+  const KeyForms* forms = nullptr;
+  for (const KeyForms& candidate : kKeyForms) {
+    if (candidate.plain == key) {
+      forms = &candidate;
+    } else if (candidate.alt == key) {
+      forms = &candidate;
+      modifiers |= kModAlt;
+    } else if (candidate.ctrl == key && candidate.ctrl != candidate.plain) {
+      forms = &candidate;
+      modifiers |= kModCtrl;
+    } else if (candidate.shift == key && candidate.shift != candidate.plain) {
+      forms = &candidate;
+      modifiers |= kModShift;
+    }
+    if (forms != nullptr) break;
+  }
+  if (forms == nullptr) return key;
+  if (modifiers & kModAlt) return forms->alt;
+  if (modifiers & kModCtrl) return forms->ctrl;
+  if (modifiers & kModShift) return forms->shift;
+  return forms->plain;
+}
+
+KeyDecoder::KeyDecoder(std::vector<KeyString> terminalKeys, Charset charset) : charset_(std::move(charset)) {
+  for (KeyString& entry : terminalKeys) {
+    if (entry.bytes.size() >= 2 && entry.bytes[0] == kEsc) terminalKeys_.push_back(std::move(entry));
+  }
+  // The longest string wins when one is a prefix of another.
+  std::stable_sort(terminalKeys_.begin(), terminalKeys_.end(),
+                   [](const KeyString& a, const KeyString& b) { return a.bytes.size() > b.bytes.size(); });
+}
+
+void KeyDecoder::Feed(std::string_view bytes, std::uint64_t nowMs) {
+  Tick(nowMs);
+  if (bytes.empty()) return;
+  buffer_.append(bytes);
+  lastByteMs_ = nowMs;
+  Decode();
+}
+
+void KeyDecoder::Tick(std::uint64_t nowMs) {
+  if (nowMs < DeadlineMs()) return;
+  skipping_ = false;
+  if (buffer_.empty()) return;
+  if (buffer_.size() == 1 && buffer_[0] == kEsc) {
+    keys_.push_back(kKeyEsc);
+  } else if (buffer_.size() == 2 && buffer_[0] == kEsc) {
+    // Esc [, Esc O and Esc Esc wait for a sequence; none came: Alt-[, Alt-O, Alt-Esc.
+    if (std::optional<KeyCode> key = AltOfLoneByte(static_cast<unsigned char>(buffer_[1]))) keys_.push_back(*key);
+  }
+  buffer_.clear();  // a cut-off sequence or character is dropped
+}
+
+void KeyDecoder::Clear() {
+  keys_.clear();
+  buffer_.clear();
+  skipping_ = false;
+}
+
+std::optional<KeyCode> KeyDecoder::Take() {
+  if (keys_.empty()) return std::nullopt;
+  KeyCode key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void KeyDecoder::Decode() {
+  while (!buffer_.empty()) {
+    const auto first = static_cast<unsigned char>(buffer_[0]);
+    Step step;
+    if (skipping_) {
+      // The rest of an overlong sequence: its parameters, then its final byte.
+      const bool parameter = first >= 0x20 && first <= 0x3F;
+      skipping_ = parameter;
+      if (parameter || (first >= 0x40 && first <= 0x7E)) {
+        buffer_.erase(0, 1);
+        continue;
+      }
+    }
+    if (first == kEsc) {
+      step = DecodeEscape();
+    } else if (first < 0x80) {
+      step = {1, KeyOfByte(first)};
+    } else {
+      step = DecodeCharacter(0);
+    }
+    if (step.consumed == 0) {
+      if (buffer_.size() < kMaxSequence) return;
+      skipping_ = true;  // too long to be a key: drop it as it comes
+      step.consumed = buffer_.size();
+    }
+    if (step.key) keys_.push_back(*step.key);
+    buffer_.erase(0, step.consumed);
+  }
+}
+
+KeyDecoder::Step KeyDecoder::DecodeEscape() const {
+  if (buffer_.size() < 2) return {};
+  const Step sequence = DecodeSequence(0);
+  if (sequence.consumed == 1 && sequence.key == kKeyEsc) return DecodeAltByte();
+  return sequence;
+}
+
+// A key sequence at start (an Esc): the terminal's own strings, then CSI and
+// SS3. Anything else comes back as one byte that is the Esc key.
+KeyDecoder::Step KeyDecoder::DecodeSequence(size_t start) const {
+  const std::string_view rest = std::string_view(buffer_).substr(start);
+  bool prefixOfKnown = false;
+  for (const KeyString& entry : terminalKeys_) {
+    if (rest.starts_with(entry.bytes)) return {entry.bytes.size(), entry.key};
+    if (std::string_view(entry.bytes).starts_with(rest)) prefixOfKnown = true;
+  }
+  if (prefixOfKnown || rest.size() < 2) return {};
+  if (rest[1] == '[') return DecodeCsi(start);
+  if (rest[1] == 'O') return DecodeSs3(start);
+  return {1, kKeyEsc};
+}
+
+// Esc and another key within the delay: that key with Alt.
+KeyDecoder::Step KeyDecoder::DecodeAltByte() const {
+  const auto byte = static_cast<unsigned char>(buffer_[1]);
+  if (byte == kEsc) {
+    // rxvt and the Meta-sends-Escape forms: Esc before a whole sequence.
+    if (buffer_.size() < 3) return {};
+    const Step inner = DecodeSequence(1);
+    if (inner.consumed == 0) return {};
+    if (inner.key && *inner.key == kKeyEsc) return {2, kKeyAltEsc};  // Esc Esc and then a plain byte
+    return {inner.consumed + 1, inner.key ? std::optional<KeyCode>(WithModifiers(*inner.key, kModAlt)) : std::nullopt};
+  }
+  if (byte == '\t' || byte == '\r' || byte == 127 || byte == 8) {
+    return {2, WithModifiers(byte == '\t' ? kKeyTab : byte == '\r' ? kKeyEnter : kKeyBackspace, kModAlt)};
+  }
+  if (byte < 0x20) return {1, kKeyEsc};  // the Esc key, then that control key on its own
+  if (byte < 0x7F) {
+    if (byte == ' ') return {2, CharKey(' ')};  // Alt-space gave the space on the PC
+    return {2, ExtendedKey(AltScanOfChar(byte))};
+  }
+  // Alt with a character the PC had no key for: nothing, but the whole character is used up.
+  const Step character = DecodeCharacter(1);
+  if (character.consumed == 0) return {};
+  return {character.consumed + 1, std::nullopt};
+}
+
+KeyDecoder::Step KeyDecoder::DecodeCsi(size_t start) const {
+  // The linux console's ESC [ [ letter.
+  if (buffer_.size() >= start + 3 && buffer_[start + 2] == '[') {
+    if (buffer_.size() < start + 4) return {};
+    const SequenceKey* entry = Lookup(kLinuxFunctionKeys, buffer_[start + 3]);
+    return {4, entry != nullptr ? std::optional<KeyCode>(entry->key) : std::nullopt};
+  }
+  std::vector<int> params;
+  int value = -1;  // -1: the parameter is empty so far
+  bool privateMarker = false;
+  for (size_t i = start + 2; i < buffer_.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(buffer_[i]);
+    if (byte >= '0' && byte <= '9') {
+      value = (value < 0 ? 0 : value) * 10 + (byte - '0');
+      value = std::min(value, 100000);
+    } else if (byte == ';' || byte == ':') {
+      params.push_back(value);
+      value = -1;
+    } else if (byte >= 0x3C && byte <= 0x3F) {
+      privateMarker = true;  // replies and mouse reports, never keys
+    } else if ((byte >= 0x40 && byte <= 0x7E) || byte == '$') {
+      params.push_back(value);
+      return {i + 1 - start, privateMarker ? std::nullopt : CsiKey(params, byte)};
+    } else if (byte >= 0x20 && byte <= 0x2F) {
+      // an intermediate byte: no key has one; the final byte still ends it
+    } else {
+      return {i - start, std::nullopt};  // broken off by a byte that cannot be in it
+    }
+  }
+  return {};
+}
+
+// ESC O letter, with a modifier in front in the older xterm forms (ESC O 5 A, ESC O 1 ; 5 A).
+KeyDecoder::Step KeyDecoder::DecodeSs3(size_t start) const {
+  int value = 0;
+  int modifier = 0;
+  for (size_t i = start + 2; i < buffer_.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(buffer_[i]);
+    if (byte >= '0' && byte <= '9') {
+      value = std::min(value * 10 + (byte - '0'), 1000);
+      modifier = value;
+    } else if (byte == ';') {
+      value = 0;
+    } else if (byte >= 0x40 && byte <= 0x7E) {
+      const SequenceKey* entry = Lookup(kLetterKeys, byte);
+      if (entry == nullptr) entry = Lookup(kSs3OnlyKeys, byte);
+      if (entry == nullptr) return {i + 1 - start, std::nullopt};
+      return {i + 1 - start, WithModifiers(entry->key, ModifierBits(modifier) | entry->modifiers)};
+    } else {
+      return {i - start, std::nullopt};
+    }
+  }
+  return {};
+}
+
+// A character of the terminal's set at start, as its code-page-437 byte.
+KeyDecoder::Step KeyDecoder::DecodeCharacter(size_t start) const {
+  const Utf8Char c = charset_.Decode(std::string_view(buffer_).substr(start));
+  if (c.status == Utf8Status::Incomplete) return {};
+  if (c.status == Utf8Status::Invalid) return {c.length, std::nullopt};
+  const int byte = c.ch < 0x80 ? static_cast<int>(c.ch) : ByteOfGlyph(c.ch);
+  if (byte < 0) return {c.length, std::nullopt};
+  return {c.length, static_cast<KeyCode>(byte)};
+}
+
+}  // namespace platform

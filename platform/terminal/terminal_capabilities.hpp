@@ -1,0 +1,75 @@
+// What the presenter and the key decoder need to know of a terminal, read
+// once from its terminfo entry: the strings of the capabilities used, the
+// number of colours, the margin behaviour, the alternate character set and
+// the key strings. Only this file sees <term.h>.
+//
+// Every string handed out has been through tputs, so padding ("$<5>") is
+// carried out as the terminfo layer does it (pad characters at the line's
+// speed, or a delay where the entry wants one) and never shows as text.
+// Parameterised strings are expanded (tiparm) and then put through tputs.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/terminal/key_sequences.hpp"
+
+namespace platform {
+
+struct TerminalEntry;  // the loaded terminfo entry that tputs consults
+
+struct TerminalCapabilities {
+  // Strings without parameters, through tputs; empty when the entry lacks them.
+  std::string clearScreen;
+  std::string scrollForward, scrollReverse;  // ind, ri
+  std::string exitAttributeMode, enterBold, enterBlink, enterReverse;
+  std::string cursorInvisible, cursorNormal, enterCaMode, exitCaMode, ringBell;
+  std::string enterAcs, exitAcs, enableAcs;   // smacs, rmacs, enacs
+  std::string enterAmMode, exitAmMode;        // smam, rmam: automatic margins on, off
+  std::string enterInsertMode, exitInsertMode, insertCharacter, insertPadding;  // smir, rmir, ich1, ip
+  std::string carriageReturn, cursorHome, cursorLeft;  // cr, home, cub1
+  // acsc as the entry has it: pairs of (line-drawing letter, byte to send in the alternate set).
+  std::string acsChars;
+  int colors = 0;
+  bool autoRightMargin = false;   // am
+  bool eatNewlineGlitch = false;  // xenl: no wrap until the next character
+  bool backColorErase = false;    // bce: erased and scrolled-in cells take the pen's background
+  std::vector<KeyString> keys;
+
+  // The expanded strings, through tputs; empty when the terminal lacks the capability.
+  std::string MoveTo(int row0, int column0) const;        // cup, 0-based
+  std::string ScrollRegion(int top0, int bottom0) const;  // csr, 0-based
+  std::string ScrollUp(int count) const;    // content moves up (at the region's bottom row)
+  std::string ScrollDown(int count) const;  // content moves down (at the region's top row)
+  std::string Foreground(int colour) const;
+  std::string Background(int colour) const;
+  std::string InsertCharacters(int count) const;  // ich, or ich1 repeated
+  std::string ColumnAddress(int column0) const;   // hpa
+  std::string RowAddress(int row0) const;         // vpa
+  std::string Right(int count) const;             // cuf
+  std::string Left(int count) const;              // cub
+  bool CanScroll() const;
+  bool CanInsert() const;  // insert mode, or an insert-character string
+
+  // The raw parameterised strings (before expansion).
+  std::string cursorAddress, changeScrollRegion, parmIndex, parmRindex, setForeground, setBackground, parmIch;
+  std::string columnAddress, rowAddress, parmRight, parmLeft;
+  std::shared_ptr<const TerminalEntry> entry;
+};
+
+// Reads the terminfo entry of termName (null: $TERM). False with a reason in
+// error (Dutch, for the user) when the terminal is unknown or cannot address
+// the cursor.
+bool LoadTerminalCapabilities(const char* termName, TerminalCapabilities& caps, std::string& error);
+
+// Several SGR sequences as one: where every piece is a plain ECMA-48 SGR
+// (ESC [ parameters m), their parameters are joined into one sequence, which
+// the terminal carries out in the same order. A piece of another form (a
+// string with pad characters, anything else around the SGR) stays as it is,
+// in its place; only sgr0's charset part in front (xterm's ESC ( B) and a
+// shift in or out behind (the VT100's SI) are kept around the joined SGR.
+std::string JoinSgr(const std::vector<std::string_view>& pieces);
+
+}  // namespace platform

@@ -1,0 +1,390 @@
+// The terminal console: raw modes on the input terminal, the presenter's
+// frames written to the output in one write each, keys read through a poll
+// on the input and the signal module's wake-up pipe (resize, stop, continue).
+// The terminal guard gives the terminal back on exit and on terminating
+// signals; Release does it on the normal way out. The descriptors are passed
+// in, so the console's own logic runs in a test on a pseudo-terminal.
+//
+// Signals only mark; the console acts on the marks between frames: a stop
+// asked for (SIGTSTP) gives the terminal back, stops, and takes it again when
+// continued; any continue (also after a SIGSTOP) sets the modes again and
+// repaints everything. Keys already typed are carried out before anything is
+// presented, so a burst of keys shows only the screen that stands after it.
+#include "platform/terminal/terminal_console.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+
+#include "platform/system/fd_io.hpp"
+#include "platform/system/signals.hpp"
+#include "platform/terminal/key_decoder.hpp"
+#include "platform/terminal/terminal_guard.hpp"
+#include "platform/terminal/terminal_modes.hpp"
+#include "platform/terminal/terminal_presenter.hpp"
+#include "platform/text/charset.hpp"
+
+namespace platform {
+
+namespace {
+
+bool consoleOpen = false;
+
+class TerminalConsole final : public Console {
+ public:
+  TerminalConsole(int inputFd, int outputFd, const TerminalOptions& options, TerminalCapabilities caps,
+                  const Charset& charset, bool monochrome, int rows, int columns, int videoRows, const termios& saved,
+                  const termios& raw)
+      : inputFd_(inputFd),
+        outputFd_(outputFd),
+        options_(options),
+        video_(videoRows, options.columns),
+        presenter_(caps, monochrome, rows, columns, charset),
+        decoder_(caps.keys, charset),
+        saved_(saved),
+        raw_(raw) {}
+  ~TerminalConsole() override { Release(); }
+
+  VideoMemory& Video() override { return video_; }
+  void Present() override;
+  bool KeyWaiting() override;
+  std::optional<KeyCode> TakeKey() override;
+  KeyCode WaitKey() override;
+  bool WaitInput(int otherFd, int timeoutMs) override;
+  void DiscardKeys() override;
+  void Bell() override { WriteOut(presenter_.Capabilities().ringBell); }
+  bool Monochrome() const override { return presenter_.Monochrome(); }
+  Clock& Time() override { return clock_; }
+  int DisplayRows() const override { return presenter_.DisplayRows(); }
+  int DisplayColumns() const override { return presenter_.DisplayColumns(); }
+  bool RequestSize(int rows, int columns) override;
+  void Release() override;
+  void Suspend() override;
+  void Resume() override;
+
+  // The bytes that give the screen back at the end: for the cursor where it
+  // is now, or below the content (leaveBelowContent) unless keepCursor.
+  std::string LeaveBytes(bool keepCursor = false) const;
+  std::string EnterBytes() const;
+  // A terminal that is gone takes nothing more; that is no error here.
+  void WriteOut(const std::string& bytes) const { (void)WriteFully(outputFd_, bytes.data(), bytes.size()); }
+
+ private:
+  void TakeSignals();
+  // A stop asked for by job control: the terminal given back, stopped, taken again.
+  void StopAndContinue();
+  // After a continue: the program's modes and screen again, all repainted.
+  void TakeTerminalAgain();
+  // The display's size as the terminal has it now.
+  void RefreshSize();
+  // True when a key (or a resize, or the Esc of a hang-up) is ready to be taken.
+  bool KeyReady() const { return resizePending_ || decoder_.HasKey() || hungUp_; }
+  // Reads what input there is within timeoutMs (-1: no limit), or until
+  // otherFd is readable; false when otherFd became readable.
+  bool ReadInput(int timeoutMs, int otherFd = -1);
+  // The key to deliver now, if any: a resize, a decoded key, or Esc after a hang-up.
+  std::optional<KeyCode> NextKey();
+  // Milliseconds until a cut-off sequence is settled, capped by timeoutMs.
+  int PollTimeout(int timeoutMs);
+
+  int inputFd_;
+  int outputFd_;
+  TerminalOptions options_;
+  VideoMemory video_;
+  TerminalPresenter presenter_;
+  KeyDecoder decoder_;
+  MonotonicClock clock_;
+  termios saved_;
+  termios raw_;
+  bool released_ = false;
+  bool suspended_ = false;
+  bool hungUp_ = false;
+  bool resizePending_ = false;
+  bool repaintDue_ = false;  // a signal made the screen unknown since the last present
+};
+
+std::string TerminalConsole::EnterBytes() const {
+  return options_.mode == ScreenMode::Alternate ? presenter_.Capabilities().enterCaMode : std::string();
+}
+
+std::string TerminalConsole::LeaveBytes(bool keepCursor) const {
+  const TerminalCapabilities& caps = presenter_.Capabilities();
+  std::string out = presenter_.ResetBytes();
+  if (options_.mode == ScreenMode::Alternate) {
+    out += caps.exitCaMode;
+  } else if (options_.leaveBelowContent && !keepCursor) {
+    out += BelowContentBytes(caps, video_, presenter_.DisplayRows(), presenter_.DisplayColumns());
+  } else {
+    const int row = std::clamp(video_.CursorRow(), 1, std::min(video_.Rows(), presenter_.DisplayRows()));
+    const int column = std::clamp(video_.CursorColumn(), 1, std::min(video_.Columns(), presenter_.DisplayColumns()));
+    out += caps.MoveTo(row - 1, column - 1);
+  }
+  out += caps.cursorNormal;
+  return out;
+}
+
+void TerminalConsole::TakeSignals() {
+  if (TakeStopRequest()) StopAndContinue();
+  if (TakeContinued()) TakeTerminalAgain();
+  if (TakeResized()) {
+    RefreshSize();
+    presenter_.Invalidate();
+    repaintDue_ = true;
+  }
+}
+
+void TerminalConsole::RefreshSize() {
+  int rows = 0;
+  int columns = 0;
+  if (TerminalSize(outputFd_, rows, columns) &&
+      (rows != presenter_.DisplayRows() || columns != presenter_.DisplayColumns())) {
+    presenter_.SetDisplaySize(rows, columns);
+    if (options_.followResize) resizePending_ = true;
+    // What a terminating signal writes resets the scrolling region of this size.
+    if (!released_ && !suspended_) UpdateLeaveBytes(LeaveBytes());
+  }
+}
+
+void TerminalConsole::StopAndContinue() {
+  if (released_ || suspended_) return;
+  Suspend();
+  StopForJobControl();
+  Resume();
+  (void)TakeContinued();  // the continue that ended this stop is dealt with
+  repaintDue_ = true;
+}
+
+void TerminalConsole::TakeTerminalAgain() {
+  if (released_ || suspended_) return;
+  // A stop from outside (SIGSTOP) gave the shell a terminal in the program's modes, which it may have changed.
+  tcsetattr(inputFd_, TCSADRAIN, &raw_);
+  WriteOut(EnterBytes());
+  RefreshSize();
+  presenter_.Invalidate();
+  repaintDue_ = true;
+}
+
+void TerminalConsole::Present() {
+  if (released_ || suspended_) return;
+  TakeSignals();
+  repaintDue_ = false;
+  WriteOut(presenter_.Frame(video_));
+  if (options_.mode == ScreenMode::Normal) UpdateLeaveBytes(LeaveBytes());
+}
+
+bool TerminalConsole::ReadInput(int timeoutMs, int otherFd) {
+  if (released_ || suspended_ || hungUp_) return true;
+  const bool readMore = !options_.leaveUnreadInput || !decoder_.HasKey();
+  pollfd fds[3] = {{readMore ? inputFd_ : -1, POLLIN, 0}, {WakeUpDescriptor(), POLLIN, 0}, {otherFd, POLLIN, 0}};
+  if (poll(fds, 3, timeoutMs) <= 0) return true;
+  if (fds[1].revents & POLLIN) DrainWakeUps();
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+    char buffer[4096];
+    const std::size_t want = options_.leaveUnreadInput ? 1 : sizeof buffer;
+    const ssize_t n = ReadSome(inputFd_, buffer, want);
+    if (n > 0) {
+      decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)), clock_.Milliseconds());
+    } else if (n == 0 || errno != EAGAIN) {
+      // The terminal hung up: end as by SIGHUP; if that is ignored, Esc from now on.
+      hungUp_ = true;
+      raise(SIGHUP);
+    }
+  }
+  return (fds[2].revents & (POLLIN | POLLHUP | POLLERR)) == 0;
+}
+
+std::optional<KeyCode> TerminalConsole::NextKey() {
+  TakeSignals();
+  if (resizePending_) return kKeyResize;
+  decoder_.Tick(clock_.Milliseconds());
+  if (decoder_.HasKey()) return decoder_.Take();
+  if (hungUp_ || released_) return kKeyEsc;
+  return std::nullopt;
+}
+
+int TerminalConsole::PollTimeout(int timeoutMs) {
+  if (!decoder_.Pending()) return timeoutMs;
+  const std::uint64_t now = clock_.Milliseconds();
+  const int untilDeadline = static_cast<int>(decoder_.DeadlineMs() > now ? decoder_.DeadlineMs() - now : 0);
+  return timeoutMs < 0 ? untilDeadline : std::min(timeoutMs, untilDeadline);
+}
+
+bool TerminalConsole::KeyWaiting() {
+  // A key already typed is carried out before anything is shown.
+  ReadInput(0);
+  TakeSignals();
+  decoder_.Tick(clock_.Milliseconds());
+  if (KeyReady()) return true;
+  Present();
+  ReadInput(0);
+  TakeSignals();
+  decoder_.Tick(clock_.Milliseconds());
+  return KeyReady();
+}
+
+std::optional<KeyCode> TerminalConsole::TakeKey() {
+  ReadInput(0);
+  std::optional<KeyCode> key = NextKey();
+  if (key == kKeyResize) resizePending_ = false;
+  return key;
+}
+
+KeyCode TerminalConsole::WaitKey() {
+  // Keys already typed are carried out first; only the screen after them is shown.
+  ReadInput(0);
+  bool presented = false;
+  for (;;) {
+    if (std::optional<KeyCode> key = NextKey()) {
+      if (*key == kKeyResize) resizePending_ = false;
+      return *key;
+    }
+    if (!presented || SignalPending() || repaintDue_) Present();
+    presented = true;
+    ReadInput(PollTimeout(-1));
+  }
+}
+
+bool TerminalConsole::WaitInput(int otherFd, int timeoutMs) {
+  Present();
+  const std::uint64_t end = clock_.Milliseconds() + static_cast<std::uint64_t>(std::max(timeoutMs, 0));
+  for (;;) {
+    TakeSignals();
+    decoder_.Tick(clock_.Milliseconds());
+    if (resizePending_ || decoder_.HasKey() || hungUp_) return true;
+    const std::uint64_t now = clock_.Milliseconds();
+    if (timeoutMs >= 0 && now >= end) return false;
+    const int left = timeoutMs < 0 ? -1 : static_cast<int>(end - now);
+    if (!ReadInput(PollTimeout(left), otherFd)) return decoder_.HasKey();
+    if (SignalPending()) Present();
+  }
+}
+
+void TerminalConsole::DiscardKeys() {
+  if (released_ || suspended_ || hungUp_) return;
+  // Everything typed so far is in the terminal's input queue or the decoder.
+  tcflush(inputFd_, TCIFLUSH);
+  decoder_.Clear();
+}
+
+// The window-size request is xterm's (CSI 8 ; rows ; columns t); terminfo
+// has no name for it. It is sent only to a terminal that addresses its
+// cursor with CSI, which by ECMA-48 skips a CSI sequence it does not know as
+// a whole, and with bounded numbers; a terminal that ignores it stays as it is.
+bool TerminalConsole::RequestSize(int rows, int columns) {
+  TakeSignals();
+  int haveRows = presenter_.DisplayRows();
+  int haveColumns = presenter_.DisplayColumns();
+  if (haveRows >= rows && haveColumns >= columns) return true;
+  const bool speaksCsi = presenter_.Capabilities().cursorAddress.starts_with("\x1b[");
+  if (!speaksCsi || rows > 999 || columns > 999) return false;
+  WriteOut("\x1b[8;" + std::to_string(std::max(rows, haveRows)) + ";" + std::to_string(std::max(columns, haveColumns)) +
+           "t");
+  clock_.SleepMilliseconds(100);
+  if (TerminalSize(outputFd_, haveRows, haveColumns) &&
+      (haveRows != presenter_.DisplayRows() || haveColumns != presenter_.DisplayColumns())) {
+    presenter_.SetDisplaySize(haveRows, haveColumns);
+  }
+  return presenter_.DisplayRows() >= rows && presenter_.DisplayColumns() >= columns;
+}
+
+void TerminalConsole::Release() {
+  if (released_) return;
+  // On the normal screen what the program leaves is meant to stay: show it.
+  // So it does on a terminal without an alternate screen (vt100, ansi,
+  // linux), where the program's last picture (the screen it gave back) would
+  // otherwise stay half drawn.
+  const bool screenStays = options_.mode == ScreenMode::Normal || presenter_.Capabilities().exitCaMode.empty();
+  if (screenStays && !suspended_) Present();
+  released_ = true;
+  if (!suspended_) {
+    DisarmTerminalGuard();
+    WriteOut(LeaveBytes());
+    tcsetattr(inputFd_, TCSADRAIN, &saved_);
+  }
+  MarkStops(false);
+  consoleOpen = false;
+}
+
+void TerminalConsole::Suspend() {
+  if (released_ || suspended_) return;
+  if (options_.mode == ScreenMode::Normal) Present();
+  suspended_ = true;
+  DisarmTerminalGuard();
+  WriteOut(LeaveBytes(true));
+  tcsetattr(inputFd_, TCSADRAIN, &saved_);
+  // The terminal is given back: a stop now stops this program at once, with
+  // whatever runs on it; one asked for just before is carried out here.
+  MarkStops(false);
+  if (TakeStopRequest()) StopForJobControl();
+}
+
+void TerminalConsole::Resume() {
+  if (released_ || !suspended_) return;
+  suspended_ = false;
+  MarkStops(true);
+  tcsetattr(inputFd_, TCSADRAIN, &raw_);
+  ArmTerminalGuard(inputFd_, saved_, LeaveBytes());
+  WriteOut(EnterBytes());
+  // What the other program left on the terminal is unknown: repaint it all.
+  RefreshSize();
+  presenter_.Invalidate();
+}
+
+}  // namespace
+
+std::unique_ptr<Console> OpenTerminalOn(int inputFd, int outputFd, const TerminalOptions& options, std::string& error) {
+  if (!isatty(inputFd) || !isatty(outputFd)) {
+    error = "standaardinvoer en -uitvoer moeten een terminal zijn";
+    return nullptr;
+  }
+  if (consoleOpen) {
+    error = "de terminal is al in gebruik";
+    return nullptr;
+  }
+  TerminalCapabilities caps;
+  if (!LoadTerminalCapabilities(nullptr, caps, error)) return nullptr;
+  int rows = 24;
+  int columns = 80;
+  TerminalSize(outputFd, rows, columns);
+  if (rows < options.minRows || columns < options.minColumns) {
+    error = "de terminal heeft " + std::to_string(rows) + " regels en " + std::to_string(columns) +
+            " kolommen; minstens " + std::to_string(options.minRows) + " regels en " +
+            std::to_string(options.minColumns) + " kolommen zijn nodig";
+    return nullptr;
+  }
+  termios saved{};
+  if (tcgetattr(inputFd, &saved) != 0 || !InstallConsoleSignals(LeaveTerminalNow)) {
+    error = "de instellingen van de terminal zijn niet te lezen";
+    return nullptr;
+  }
+  const char* noColor = std::getenv("NO_COLOR");
+  const bool monochrome = (noColor != nullptr && *noColor != '\0') || caps.colors < 8;
+  const int videoRows = options.rows > 0 ? options.rows : rows;
+  const termios raw = RawModes(saved, options);
+  auto console = std::make_unique<TerminalConsole>(inputFd, outputFd, options, caps, Charset::OfLocale(), monochrome,
+                                                   rows, columns, videoRows, saved, raw);
+  ArmTerminalGuard(inputFd, saved, console->LeaveBytes());
+  tcsetattr(inputFd, TCSADRAIN, &raw);
+  console->WriteOut(console->EnterBytes());
+  consoleOpen = true;
+  return console;
+}
+
+std::unique_ptr<Console> OpenTerminal(const TerminalOptions& options, std::string& error) {
+  if (isatty(STDIN_FILENO)) return OpenTerminalOn(STDIN_FILENO, STDOUT_FILENO, options, error);
+  // Standard input carries data (a file piped in): the keys come from the
+  // controlling terminal. The descriptor lives as long as the process.
+  static const int tty = open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
+  if (tty < 0) {
+    error = "standaardinvoer en -uitvoer moeten een terminal zijn";
+    return nullptr;
+  }
+  return OpenTerminalOn(tty, STDOUT_FILENO, options, error);
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// The terminal's size, the raw modes, and the place below a program's screen.
+#include "platform/terminal/terminal_modes.hpp"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace platform {
+
+bool TerminalSize(int fd, int& rows, int& columns) {
+  winsize size{};
+  if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
+  rows = size.ws_row;
+  columns = size.ws_col;
+  return true;
+}
+
+termios RawModes(termios modes, const TerminalOptions& options) {
+  // Input left for the next program keeps the Enter it will read lines by:
+  // the terminal turns CR into LF as it receives, not as it is read.
+  const tcflag_t keptCr = options.leaveUnreadInput ? (modes.c_iflag & ICRNL) : 0;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  modes.c_iflag |= keptCr;
+  modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+  if (options.keysRaiseSignals) {
+    // Only the interrupt key stops the program; quit and suspend are keys.
+    modes.c_cc[VQUIT] = _POSIX_VDISABLE;
+    modes.c_cc[VSUSP] = _POSIX_VDISABLE;
+  } else {
+    modes.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+  }
+  modes.c_cflag = (modes.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  return modes;
+}
+
+int RowBelowContent(const VideoMemory& video, int displayRows, int displayColumns) {
+  const int columns = std::min(video.Columns(), displayColumns);
+  for (int row = std::min(video.Rows(), displayRows); row >= 1; --row) {
+    for (int column = 1; column <= columns; ++column) {
+      const Cell cell = video.At(row, column);
+      const bool blank = cell.ch == ' ' || cell.ch == 0 || cell.ch == 255;
+      if (!blank || (cell.attr & 0x70) != 0) return row + 1;
+    }
+  }
+  return 1;
+}
+
+std::string BelowContentBytes(const TerminalCapabilities& caps, const VideoMemory& video, int displayRows,
+                              int displayColumns) {
+  const int row = RowBelowContent(video, displayRows, displayColumns);
+  if (row <= displayRows) return caps.MoveTo(row - 1, 0);
+  // Without ind, a line feed on the last row: the one way every terminal scrolls.
+  return caps.MoveTo(displayRows - 1, 0) + (caps.scrollForward.empty() ? std::string("\n") : caps.scrollForward);
+}
+
+}  // namespace platform

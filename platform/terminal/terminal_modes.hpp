@@ -1,0 +1,28 @@
+// What the terminal console sets and reads on the terminal itself: its size,
+// the raw modes a program runs in, and where the cursor is left below what a
+// program on the normal screen leaves standing.
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+
+#include "platform/pc/video_memory.hpp"
+#include "platform/terminal/terminal_capabilities.hpp"
+#include "platform/terminal/terminal_options.hpp"
+
+namespace platform {
+
+// The size of the terminal on fd; false when it cannot be told.
+bool TerminalSize(int fd, int& rows, int& columns);
+// modes made raw for a program opened with options (see TerminalOptions).
+termios RawModes(termios modes, const TerminalOptions& options);
+// The first row below every row of video that shows something on a display
+// of the given size (a character, or a background colour); 1 when none does.
+int RowBelowContent(const VideoMemory& video, int displayRows, int displayColumns);
+// Moves the cursor to column 1 of the row below the content; when that row
+// lies past the display, to its last row and one line further, which scrolls.
+std::string BelowContentBytes(const TerminalCapabilities& caps, const VideoMemory& video, int displayRows,
+                              int displayColumns);
+
+}  // namespace platform

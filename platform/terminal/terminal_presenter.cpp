@@ -1,0 +1,387 @@
+// The presenter's frame: repaint or scrolls, then a row-by-row diff that
+// moves the cursor only across gaps it cannot cheaply write over, then the
+// cursor. The front buffer always equals what the terminal shows, or says it
+// does not know; so do the pen, the character set, the scrolling region and
+// the cursor it remembers.
+#include "platform/terminal/terminal_presenter.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/text/glyph_table.hpp"
+
+namespace platform {
+
+namespace {
+// Unchanged cells up to this many are rewritten rather than jumped over.
+constexpr int kMaxRewriteGap = 4;
+// Freed cells a scroll must leave right to be worth a pen change of its own.
+constexpr int kFillWorth = 8;
+const GlyphForm kBlank{" ", false};
+}  // namespace
+
+GlyphForms FormsOnTerminal(const TerminalCapabilities& caps, const Charset& charset) {
+  const bool acsUsable = !caps.enterAcs.empty() && !caps.exitAcs.empty();
+  return TerminalGlyphForms(charset, acsUsable ? caps.acsChars : std::string());
+}
+
+TerminalPresenter::TerminalPresenter(TerminalCapabilities caps, bool monochrome, int displayRows,
+                                     int displayColumns, const Charset& charset)
+    : caps_(std::move(caps)), monochrome_(monochrome), displayRows_(displayRows), displayColumns_(displayColumns) {
+  glyphs_ = FormsOnTerminal(caps_, charset);
+  usesAcs_ = std::any_of(glyphs_.begin(), glyphs_.end(), [](const GlyphForm& form) { return form.alternate; });
+  // With automatic margins and no xenl, the last column of a region's bottom
+  // row wraps at once and would scroll the region: such terminals get the
+  // whole screen back after each scroll.
+  keepRegion_ = !caps_.autoRightMargin || caps_.eatNewlineGlitch;
+}
+
+void TerminalPresenter::SetDisplaySize(int rows, int columns) {
+  displayRows_ = rows;
+  displayColumns_ = columns;
+  Invalidate();
+}
+
+void TerminalPresenter::Invalidate() {
+  valid_ = false;
+  pen_.reset();
+  penAttr_ = -1;
+  acs_ = -1;
+  regionTop_ = 0;
+  regionBottom_ = 0;
+  cursorRow_ = 0;
+  cursorShown_ = -1;
+}
+
+TerminalPresenter::Pen TerminalPresenter::PenOf(std::uint8_t attr) const {
+  const int fg = AttrForeground(attr);
+  const int bg = AttrBackground(attr);
+  Pen pen;
+  pen.blink = AttrBlink(attr);
+  if (monochrome_) {
+    pen.reverse = bg != 0;
+    pen.bold = fg >= 8;
+    return pen;
+  }
+  const int ansiFg = kAnsiOfPcColour[fg & 7];
+  pen.bold = fg >= 8 && caps_.colors < 16;
+  pen.fg = fg >= 8 && caps_.colors >= 16 ? 8 + ansiFg : ansiFg;
+  pen.bg = kAnsiOfPcColour[bg];
+  return pen;
+}
+
+namespace {
+// A mode can only be switched off, and a colour only go back to the default, by resetting them all.
+template <typename Pen>
+bool NeedsReset(const std::optional<Pen>& from, const Pen& to) {
+  return !from || (from->bold && !to.bold) || (from->blink && !to.blink) || (from->reverse && !to.reverse) ||
+         (from->fg >= 0 && to.fg < 0) || (from->bg >= 0 && to.bg < 0);
+}
+}  // namespace
+
+std::string TerminalPresenter::PenBytes(const std::optional<Pen>& from, const Pen& to) const {
+  const bool reset = NeedsReset(from, to);
+  const Pen base = reset ? Pen{} : *from;
+  std::string foreground;
+  std::string background;
+  if (to.fg >= 0 && to.fg != base.fg) foreground = caps_.Foreground(to.fg);
+  if (to.bg >= 0 && to.bg != base.bg) background = caps_.Background(to.bg);
+  return JoinSgr({reset ? std::string_view(caps_.exitAttributeMode) : std::string_view(),
+                  to.reverse && !base.reverse ? std::string_view(caps_.enterReverse) : std::string_view(),
+                  to.bold && !base.bold ? std::string_view(caps_.enterBold) : std::string_view(), foreground,
+                  background, to.blink && !base.blink ? std::string_view(caps_.enterBlink) : std::string_view()});
+}
+
+std::string TerminalPresenter::AttributeBytes(std::uint8_t attr) const { return PenBytes(std::nullopt, PenOf(attr)); }
+
+std::string TerminalPresenter::PenChange(int fromAttr, std::uint8_t toAttr) const {
+  std::optional<Pen> from;
+  if (fromAttr >= 0) from = PenOf(static_cast<std::uint8_t>(fromAttr));
+  return PenBytes(from, PenOf(toAttr));
+}
+
+std::string TerminalPresenter::GlyphBytes(Cell cell) const {
+  // On a monochrome display black on black shows nothing.
+  if (monochrome_ && AttrForeground(cell.attr) == 0 && AttrBackground(cell.attr) == 0) return " ";
+  return glyphs_[cell.ch].bytes;
+}
+
+void TerminalPresenter::SetPen(std::string& out, std::uint8_t attr) {
+  if (penAttr_ == attr) return;
+  const Pen to = PenOf(attr);
+  if (!pen_ || !(*pen_ == to)) {
+    if (NeedsReset(pen_, to) && usesAcs_) {
+      // sgr0 leaves the alternate set off where it holds rmacs; elsewhere it may or may not.
+      acs_ = caps_.exitAttributeMode.find(caps_.exitAcs) != std::string::npos ? 0 : -1;
+    }
+    out += PenBytes(pen_, to);
+    pen_ = to;
+  }
+  penAttr_ = attr;
+}
+
+void TerminalPresenter::ResetPen(std::string& out) {
+  if (pen_ && *pen_ == Pen{}) return;
+  out += caps_.exitAttributeMode;
+  if (usesAcs_) acs_ = caps_.exitAttributeMode.find(caps_.exitAcs) != std::string::npos ? 0 : -1;
+  pen_ = Pen{};
+  penAttr_ = -1;
+}
+
+void TerminalPresenter::PutGlyph(std::string& out, Cell cell) {
+  const bool blank = monochrome_ && AttrForeground(cell.attr) == 0 && AttrBackground(cell.attr) == 0;
+  const GlyphForm& form = blank ? kBlank : glyphs_[cell.ch];
+  if (usesAcs_ && acs_ != (form.alternate ? 1 : 0)) {
+    out += form.alternate ? caps_.enterAcs : caps_.exitAcs;
+    acs_ = form.alternate ? 1 : 0;
+  }
+  out += form.bytes;
+}
+
+// The cheapest way there from a known position: the cursor address, or along
+// the row (to its start, to a column, some columns right or left), or to a
+// row and then along it. Rows are never moved to relatively: a relative move
+// stops at the scrolling region's margins, an address does not.
+void TerminalPresenter::MoveTo(std::string& out, int row, int column) {
+  if (cursorRow_ == row && cursorColumn_ == column) return;
+  std::string best = row == 1 && column == 1 && !caps_.cursorHome.empty() ? caps_.cursorHome
+                                                                           : caps_.MoveTo(row - 1, column - 1);
+  if (cursorRow_ != 0) {
+    const auto consider = [&best](std::string candidate) {
+      if (!candidate.empty() && candidate.size() < best.size()) best = std::move(candidate);
+    };
+    // prefix (a row address or nothing), then the cheapest move along the row from column from.
+    const auto along = [&](const std::string& prefix, int from) {
+      if (column == from) return consider(prefix);
+      const auto then = [&](const std::string& move) {
+        if (!move.empty()) consider(prefix + move);
+      };
+      if (column == 1) then(caps_.carriageReturn);
+      then(caps_.ColumnAddress(column - 1));
+      then(column > from ? caps_.Right(column - from) : caps_.Left(from - column));
+    };
+    if (row == cursorRow_) {
+      along("", cursorColumn_);
+    } else if (!caps_.rowAddress.empty()) {
+      along(caps_.RowAddress(row - 1), cursorColumn_);
+    }
+  }
+  out += best;
+  cursorRow_ = row;
+  cursorColumn_ = column;
+}
+
+std::string TerminalPresenter::Frame(VideoMemory& video) {
+  std::string out;
+  if (frontRows_ != video.Rows() || frontColumns_ != video.Columns()) {
+    frontRows_ = video.Rows();
+    frontColumns_ = video.Columns();
+    valid_ = false;
+  }
+  const int rows = std::min(video.Rows(), displayRows_);
+  std::vector<bool> done(static_cast<size_t>(rows) + 1, false);
+  if (!valid_) {
+    Repaint(out, video);
+  } else if (!video.PendingScrolls().empty()) {
+    // Rows no scroll moves first: the cursor and pen are often still there
+    // from the last frame (the status line), and the scroll follows from them.
+    for (int row = 1; row <= rows; ++row) {
+      const bool moved = std::any_of(video.PendingScrolls().begin(), video.PendingScrolls().end(),
+                                     [row](const ScrollRecord& scroll) { return row >= scroll.top && row <= scroll.bottom; });
+      if (moved) continue;
+      DiffRow(out, video, row);
+      done[static_cast<size_t>(row)] = true;
+    }
+    for (const ScrollRecord& scroll : video.PendingScrolls()) ApplyScroll(out, video, scroll);
+  }
+  video.ClearPendingScrolls();
+  for (int row = 1; row <= rows; ++row) {
+    if (!done[static_cast<size_t>(row)]) DiffRow(out, video, row);
+  }
+  if (!out.empty() && cursorShown_ == 1) {
+    // The cursor is not seen running over the screen while it is drawn.
+    out.insert(0, caps_.cursorInvisible);
+    cursorShown_ = 0;
+  }
+  PlaceCursor(out, video);
+  return out;
+}
+
+std::string TerminalPresenter::ResetBytes() const {
+  std::string out = caps_.exitAttributeMode;
+  if (usesAcs_) out += caps_.exitAcs;
+  if (!caps_.changeScrollRegion.empty()) out += caps_.ScrollRegion(0, displayRows_ - 1);
+  return out;
+}
+
+void TerminalPresenter::Repaint(std::string& out, const VideoMemory& video) {
+  front_.assign(static_cast<size_t>(video.Rows() * video.Columns()), FrontCell{});
+  ResetPen(out);
+  if (usesAcs_) out += caps_.enableAcs;
+  // A region another program left could make the terminal scroll where it must not.
+  if (regionTop_ == 0 && !caps_.changeScrollRegion.empty()) SetRegion(out, 1, displayRows_);
+  out += caps_.clearScreen;
+  cursorRow_ = caps_.clearScreen.empty() ? 0 : 1;  // clear homes the cursor
+  cursorColumn_ = 1;
+  valid_ = true;
+}
+
+void TerminalPresenter::SetRegion(std::string& out, int top, int bottom) {
+  if (regionTop_ == top && regionBottom_ == bottom) return;
+  out += caps_.ScrollRegion(top - 1, bottom - 1);
+  regionTop_ = top;
+  regionBottom_ = bottom;
+  cursorRow_ = 0;  // csr leaves the cursor where the terminal likes
+}
+
+void TerminalPresenter::ApplyScroll(std::string& out, const VideoMemory& video, const ScrollRecord& scroll) {
+  const int height = scroll.bottom - scroll.top + 1;
+  const int shift = std::abs(scroll.count);
+  const int shownColumns = std::min(frontColumns_, displayColumns_);
+  // A narrow rectangle is cheaper to redraw than to scroll and repair beside it.
+  const bool worthIt = (scroll.right - scroll.left + 1) * 2 >= shownColumns;
+  if (shift == 0 || shift >= height || scroll.bottom > displayRows_ || !worthIt || !caps_.CanScroll()) return;
+
+  // Freed rows take the pen's background (bce). Where the cells span the
+  // terminal's whole width, scroll in the pen that pays: the fill's where
+  // enough of the freed cells are blanks in it, else the pen of the first
+  // freed cell, which the diff needs first anyway. Elsewhere with the plain pen.
+  const int firstFreed = scroll.count > 0 ? scroll.bottom - shift + 1 : scroll.top;
+  const bool penKnown = caps_.backColorErase && !monochrome_ && frontColumns_ >= displayColumns_;
+  std::optional<Cell> freedCell;
+  if (penKnown) {
+    // Only runs of fill that the diff would jump over save anything.
+    int fillCells = 0;
+    for (int row = firstFreed; row < firstFreed + shift; ++row) {
+      int run = 0;
+      for (int column = 1; column <= shownColumns + 1; ++column) {
+        if (column <= shownColumns && video.At(row, column) == scroll.fill) {
+          ++run;
+          continue;
+        }
+        if (run > kMaxRewriteGap) fillCells += run;
+        run = 0;
+      }
+    }
+    freedCell = fillCells >= kFillWorth && glyphs_[scroll.fill.ch].bytes == " " && !glyphs_[scroll.fill.ch].alternate
+                    ? scroll.fill
+                    : Cell{' ', video.At(firstFreed, 1).attr};
+    SetPen(out, freedCell->attr);
+  } else {
+    ResetPen(out);
+  }
+  SetRegion(out, scroll.top, scroll.bottom);
+  // The scroll leaves the cursor where it was moved to, at the region's edge.
+  if (scroll.count > 0) {
+    MoveTo(out, scroll.bottom, 1);
+    out += caps_.ScrollUp(shift);
+  } else {
+    MoveTo(out, scroll.top, 1);
+    out += caps_.ScrollDown(shift);
+  }
+  if (!keepRegion_) SetRegion(out, 1, displayRows_);
+
+  // The same whole-row shift in the front buffer; freed rows hold the fill, or are unknown.
+  const FrontCell freed = freedCell ? FrontCell{*freedCell, true} : FrontCell{};
+  const auto rowStart = [&](int row) { return front_.begin() + (row - 1) * frontColumns_; };
+  if (scroll.count > 0) {
+    for (int row = scroll.top; row <= scroll.bottom - shift; ++row) {
+      std::copy_n(rowStart(row + shift), frontColumns_, rowStart(row));
+    }
+    std::fill(rowStart(scroll.bottom - shift + 1), rowStart(scroll.bottom + 1), freed);
+  } else {
+    for (int row = scroll.bottom; row >= scroll.top + shift; --row) {
+      std::copy_n(rowStart(row - shift), frontColumns_, rowStart(row));
+    }
+    std::fill(rowStart(scroll.top), rowStart(scroll.top + shift), freed);
+  }
+}
+
+bool TerminalPresenter::WritingWraps(int row, int column) const {
+  return row == displayRows_ && column == displayColumns_ && caps_.autoRightMargin && !caps_.eatNewlineGlitch;
+}
+
+void TerminalPresenter::DiffRow(std::string& out, const VideoMemory& video, int row) {
+  const int columns = std::min(video.Columns(), displayColumns_);
+  for (int column = 1; column <= columns; ++column) {
+    const Cell cell = video.At(row, column);
+    const FrontCell& shown = Front(row, column);
+    if (shown.known && shown.cell == cell) continue;
+    if (WritingWraps(row, column)) {
+      PutLastCell(out, video);
+      continue;
+    }
+    // Rewrite a short gap of unchanged cells in the current pen instead of moving.
+    if (cursorRow_ == row && cursorColumn_ < column && column - cursorColumn_ <= kMaxRewriteGap) {
+      bool cheap = true;
+      for (int c = cursorColumn_; c < column && cheap; ++c) cheap = Front(row, c).known && Front(row, c).cell.attr == penAttr_;
+      if (cheap) {
+        for (int c = cursorColumn_; c < column; ++c) PutCell(out, row, c, video.At(row, c));
+      }
+    }
+    PutCell(out, row, column, cell);
+  }
+}
+
+void TerminalPresenter::PutCell(std::string& out, int row, int column, Cell cell) {
+  MoveTo(out, row, column);
+  SetPen(out, cell.attr);
+  PutGlyph(out, cell);
+  Front(row, column) = {cell, true};
+  ++cursorColumn_;
+  if (cursorColumn_ > displayColumns_) cursorRow_ = 0;  // a pending wrap: position unknown
+}
+
+// The display's last cell on a terminal that wraps, and so would scroll, at
+// once after it: written with the margins off where terminfo has them; else
+// written one cell to the left and pushed into place by inserting the cell
+// that belongs there; else left alone.
+void TerminalPresenter::PutLastCell(std::string& out, const VideoMemory& video) {
+  const int row = displayRows_;
+  const int column = displayColumns_;
+  const Cell last = video.At(row, column);
+  if (!caps_.exitAmMode.empty() && !caps_.enterAmMode.empty()) {
+    MoveTo(out, row, column);
+    SetPen(out, last.attr);
+    out += caps_.exitAmMode;
+    PutGlyph(out, last);
+    out += caps_.enterAmMode;
+    Front(row, column) = {last, true};
+    cursorRow_ = 0;
+    return;
+  }
+  if (!caps_.CanInsert() || column < 2) return;
+  const Cell before = video.At(row, column - 1);
+  MoveTo(out, row, column - 1);
+  SetPen(out, last.attr);
+  PutGlyph(out, last);
+  cursorColumn_ = column;
+  MoveTo(out, row, column - 1);
+  SetPen(out, before.attr);
+  const bool insertMode = !caps_.enterInsertMode.empty() && !caps_.exitInsertMode.empty();
+  out += insertMode ? caps_.enterInsertMode : caps_.InsertCharacters(1);
+  PutGlyph(out, before);
+  out += caps_.insertPadding;
+  if (insertMode) out += caps_.exitInsertMode;
+  Front(row, column - 1) = {before, true};
+  Front(row, column) = {last, true};
+  cursorColumn_ = column;
+}
+
+void TerminalPresenter::PlaceCursor(std::string& out, const VideoMemory& video) {
+  const int row = video.CursorRow();
+  const int column = video.CursorColumn();
+  const bool show = video.CursorVisible() && row >= 1 && column >= 1 && row <= std::min(video.Rows(), displayRows_) &&
+                    column <= std::min(video.Columns(), displayColumns_);
+  if (show) {
+    MoveTo(out, row, column);
+    if (cursorShown_ != 1) out += caps_.cursorNormal;
+    cursorShown_ = 1;
+  } else {
+    if (cursorShown_ != 0) out += caps_.cursorInvisible;
+    cursorShown_ = 0;
+  }
+}
+
+}  // namespace platform

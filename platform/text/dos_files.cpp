@@ -1,0 +1,121 @@
+// Path parts and the case-insensitive lookup of file names.
+#include "platform/text/dos_files.hpp"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/text/case_fold.hpp"
+#include "platform/text/glyph_table.hpp"
+#include "platform/text/utf8.hpp"
+
+namespace platform {
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && stat(path.c_str(), &st) == 0;
+}
+
+// A name as a sequence of folded characters: each character's code-page-437
+// byte through the case fold, or the character itself (above 255) when code
+// page 437 has no form for it.
+std::u32string FoldedName(std::string_view name) {
+  std::u32string folded;
+  if (!IsUtf8(name)) {
+    for (char c : name) folded.push_back(FoldCase(static_cast<std::uint8_t>(c)));
+    return folded;
+  }
+  while (!name.empty()) {
+    const Utf8Char c = DecodeUtf8(name);
+    name.remove_prefix(c.length);
+    const int byte = c.ch < 0x80 ? static_cast<int>(c.ch) : ByteOfGlyph(c.ch);
+    folded.push_back(byte < 0 ? c.ch + 0x100 : FoldCase(static_cast<std::uint8_t>(byte)));
+  }
+  return folded;
+}
+
+std::vector<std::string> Components(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (end > start) parts.push_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+std::string NamePart(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string DirectoryPart(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return {};
+  if (slash == 0) return "/";
+  return std::string(path.substr(0, slash));
+}
+
+std::string JoinPath(std::string_view directory, std::string_view name) {
+  std::string path(directory);
+  if (path.empty()) return std::string(name);
+  if (path.back() != '/') path.push_back('/');
+  path.append(name);
+  return path;
+}
+
+std::vector<std::string> SearchPathFolders() {
+  std::vector<std::string> folders;
+  const char* value = std::getenv("PATH");
+  std::string_view rest = value != nullptr ? value : "";
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    const std::string_view folder = rest.substr(0, colon);
+    if (!folder.empty()) folders.emplace_back(folder);
+    rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
+  }
+  return folders;
+}
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) { return FoldedName(a) == FoldedName(b); }
+
+std::string MatchInDirectory(const std::string& directory, const std::string& name) {
+  DIR* d = opendir(directory.empty() ? "." : directory.c_str());
+  if (d == nullptr) return {};
+  const std::u32string wanted = FoldedName(name);
+  std::string best;
+  while (const dirent* entry = readdir(d)) {
+    const std::string candidate = entry->d_name;
+    if (candidate == "." || candidate == ".." || FoldedName(candidate) != wanted) continue;
+    if (best.empty() || candidate < best) best = candidate;
+  }
+  closedir(d);
+  return best;
+}
+
+std::string MatchPath(const std::string& path) {
+  if (path.empty()) return {};
+  if (Exists(path)) return path;
+  std::string matched = path.front() == '/' ? "/" : "";
+  for (const std::string& part : Components(path)) {
+    std::string next = JoinPath(matched, part);
+    if (part != "." && part != ".." && !Exists(next)) {
+      const std::string found = MatchInDirectory(matched, part);
+      if (found.empty()) return {};
+      next = JoinPath(matched, found);
+    }
+    matched = next;
+  }
+  if (path.back() == '/') matched += '/';
+  return Exists(matched) ? matched : std::string();
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The layer check itself: on small trees that break one rule each it fails
+# and names the line; on a tree that keeps the rules it passes.
+# Usage: check_layers_refuses.sh CHECK_SCRIPT
+set -u
+check="${1:?check_layers.sh}"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# expect NAME STATUS PATTERN FILE CONTENT: a tree holding FILE with CONTENT.
+expect() {
+  local name="$1" want="$2" pattern="$3" file="$4" content="$5"
+  local tree="$work/$name"
+  mkdir -p "$tree/$(dirname "$file")"
+  printf '%s\n' "$content" >"$tree/$file"
+  local out status
+  out=$(bash "$check" "$tree" 2>&1); status=$?
+  if [ "$status" -ne "$want" ] || ! grep -qE "$pattern" <<<"$out"; then
+    echo "FAIL $name: status $status (want $want), output: $out"
+    failures=$((failures + 1))
+  fi
+}
+
+expect pc_includes_terminal 1 'platform/pc/video.cpp:1: platform/pc/ may not include platform/terminal/' \
+  platform/pc/video.cpp '#include "platform/terminal/terminal_console.hpp"'
+expect viewer_opens_terminal 1 'viewer/ may not include platform/terminal/' \
+  viewer/startup.cpp '#include "platform/terminal/terminal_console.hpp"'
+expect system_includes_terminal 1 'platform/system/ may not include platform/terminal/' \
+  platform/system/signals.cpp '#include "platform/terminal/terminal_guard.hpp"'
+expect text_starts_process 1 'platform/text/x.cpp:2: platform/text/ starts, waits for and signals no process' \
+  platform/text/x.cpp $'int Run() {\n  return fork();\n}'
+expect text_waits_for_child 1 'platform/text/ starts, waits for and signals no process' \
+  platform/text/y.cpp $'#include <sys/wait.h>'
+expect pc_uses_curses 1 'platform/pc/ builds without curses' \
+  platform/pc/z.cpp $'#include <curses.h>'
+expect comment_is_no_call 0 '^$' \
+  platform/text/w.cpp $'// no fork() here\nint Wait(int x) { return x; }'
+expect apps_open_terminal 0 '^$' \
+  apps/main.cpp '#include "platform/terminal/terminal_console.hpp"'
+exit $((failures > 0))
