@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "toolkit/look.hpp"
 #include "toolkit/text.hpp"
 #include "viewer/line_store.hpp"
 #include "viewer/texts.hpp"
@@ -13,12 +14,6 @@
 namespace viewer {
 
 namespace {
-
-struct ColourSet {
-  std::uint8_t status, frame, found, text, shadow;
-};
-constexpr ColourSet kMonochromeSet{0x70, 0x0F, 0x70, 0x07, 0x70};
-constexpr ColourSet kColourSet{0x1F, 0x1C, 0x4F, 0x3E, 0x07};
 
 // Columns of the status fields.
 constexpr int kNameColumn = 3;
@@ -31,17 +26,12 @@ constexpr int kBytesColumn = 63;
 }  // namespace
 
 void ChooseColours(ViewerState& state) {
-  toolkit::Toolkit& tk = state.Tk;
-  const int mode = tk.VideoMode();
-  const bool mono = (mode == 2 || mode == 7) && tk.HerculesKind() != 3;
-  const ColourSet& set = mono ? kMonochromeSet : kColourSet;
-  state.StatusAttr = set.status;
+  const toolkit::ColourSet& set = toolkit::UseDisplayColours(state.Tk);
+  state.StatusAttr = set.title;
   state.FrameAttr = set.frame;
-  state.FoundAttr = set.found;
+  state.FoundAttr = set.marked;
   state.TextAttr = set.text;
-  tk.settings.ShadowColour = set.shadow;
-  tk.settings.MapMonoColours = false;
-  tk.SetTextAttribute(set.text);
+  state.Tk.SetTextAttribute(set.text);
 }
 
 std::string NumberText(long n, int w) {

@@ -9,8 +9,9 @@
 
 namespace viewer {
 
-// Fills the four attributes and the shadow colour (monochrome or colour set),
-// sets the toolkit's text attribute and switches its colour mapping off.
+// Fills the four attributes from the display's colour set (toolkit/look.hpp),
+// which also gives the shadow colour and switches the colour mapping off, and
+// sets the toolkit's text attribute.
 void ChooseColours(ViewerState& state);
 // The decimal digits of n, left-aligned, padded or cut to exactly w characters.
 std::string NumberText(long n, int w);

@@ -8,6 +8,7 @@
 
 #include "platform/text/dos_files.hpp"
 #include "toolkit/files.hpp"
+#include "toolkit/look.hpp"
 #include "toolkit/text.hpp"
 #include "toolkit/virtual_array.hpp"
 #include "viewer/command_loop.hpp"
@@ -23,7 +24,6 @@ namespace viewer {
 
 namespace {
 
-constexpr int kGrowDelayMs = 3;
 constexpr int kMinimumRows = 24;
 constexpr int kScreenWidth = 80;
 constexpr const char* kDefaultStoreDirectory = "/tmp";
@@ -34,18 +34,6 @@ void SetViewerFields(ViewerState& state) {
   state.ShortName.clear();
   SetGeometry(state);
   ChooseColours(state);
-}
-
-void SetToolkitOptions(ViewerState& state) {
-  toolkit::Settings& s = state.Tk.settings;
-  s.UseBiosScroll = false;
-  s.BreakCheck = false;
-  s.WindowShadows = true;
-  s.GrowWindows = true;
-  s.GrowDelay = kGrowDelayMs;
-  s.GrowSound = false;
-  s.DetectMultitasker = true;
-  state.Tk.ReinitScreen();
 }
 
 void MakeWindows(ViewerState& state) {
@@ -119,7 +107,7 @@ std::string StoreDirectoryFor(const std::vector<std::string>& args) {
 
 bool StartUp(ViewerState& state, const std::vector<std::string>& args) {
   SetViewerFields(state);
-  SetToolkitOptions(state);
+  toolkit::SetWindowOptions(state.Tk);
   MakeWindows(state);
   state.Tk.FollowDisplaySize(kMinimumRows, kScreenWidth, std::string(kScreenTooSmall),
                              [&state] { FitToScreen(state); });
