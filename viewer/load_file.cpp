@@ -16,6 +16,7 @@
 
 #include "platform/text/code_page.hpp"
 #include "platform/text/dos_files.hpp"
+#include "platform/text/text_decoding.hpp"
 #include "toolkit/text.hpp"
 #include "toolkit/virtual_array.hpp"
 #include "viewer/line_coding.hpp"
@@ -95,11 +96,13 @@ class Loader {
   void Take(std::string_view raw, bool truncated) {
     std::array<char, kLineReadLimit> decoded;
     std::size_t n = raw.size();
-    Utf8Kind kind = Utf8Kind::NotUtf8;
-    if (coding_ != Coding::Bytes) kind = DecodeUtf8Line(raw, truncated, state_.LineCount == 0, decoded.data(), n);
-    if (kind == Utf8Kind::NotUtf8 && coding_ == Coding::Decoded) PutByteFormsBack();
-    if (kind == Utf8Kind::NotUtf8) coding_ = Coding::Bytes;
-    if (kind == Utf8Kind::Utf8 && coding_ == Coding::Undecided) StartDecoding();
+    platform::Utf8Kind kind = platform::Utf8Kind::NotUtf8;
+    if (coding_ != Coding::Bytes) {
+      kind = platform::DecodeUtf8Piece(raw, truncated, state_.LineCount == 0, decoded.data(), n);
+    }
+    if (kind == platform::Utf8Kind::NotUtf8 && coding_ == Coding::Decoded) PutByteFormsBack();
+    if (kind == platform::Utf8Kind::NotUtf8) coding_ = Coding::Bytes;
+    if (kind == platform::Utf8Kind::Utf8 && coding_ == Coding::Undecided) StartDecoding();
     StoredLine line;
     if (coding_ != Coding::Decoded) {
       Store(line, MakeStoredLine(raw, truncated, line));
@@ -109,7 +112,7 @@ class Loader {
     cutByteForms_ += MakeStoredLine(raw, truncated, line) ? 1 : 0;
     toolkit::ArrayPut(byteForms_, state_.LineCount, 0, &line);
     if (toolkit::ArrayErrorCode(byteForms_) != 0) FatalError(state_, kStoreWriteError);
-    if (kind == Utf8Kind::Utf8) Store(line, MakeStoredLine({decoded.data(), n}, truncated, line));
+    if (kind == platform::Utf8Kind::Utf8) Store(line, MakeStoredLine({decoded.data(), n}, truncated, line));
     else Store(line, MakeStoredLine(raw, truncated, line));
   }
 
