@@ -127,10 +127,7 @@ class Loader {
   }
 
   void StartDecoding() {
-    const std::size_t budget = state_.RamBudget != 0 ? state_.RamBudget : toolkit::AvailableMemoryBytes() / 2;
-    if (!toolkit::ArrayCreate(byteForms_, kMaxLines, 1, sizeof(StoredLine), state_.StoreDirectory, budget)) {
-      FatalError(state_, kStoreWriteError);
-    }
+    if (!CreateLineArray(state_, byteForms_)) FatalError(state_, kStoreWriteError);
     coding_ = Coding::Decoded;
     firstDecoded_ = state_.LineCount;
     cutBefore_ = report_.cutLines;

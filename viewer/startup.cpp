@@ -12,6 +12,7 @@
 #include "toolkit/text.hpp"
 #include "toolkit/virtual_array.hpp"
 #include "viewer/command_loop.hpp"
+#include "viewer/line_store.hpp"
 #include "viewer/load_file.hpp"
 #include "viewer/messages.hpp"
 #include "viewer/printing.hpp"
@@ -73,10 +74,7 @@ bool FindFile(ViewerState& state) {
 }
 
 void CreateStore(ViewerState& state) {
-  const std::size_t budget =
-      state.RamBudget != 0 ? state.RamBudget : toolkit::AvailableMemoryBytes() / 2;
-  const bool created = toolkit::ArrayCreate(state.Store, kMaxLines, 1, sizeof(StoredLine),
-                                            state.StoreDirectory, budget);
+  const bool created = CreateLineArray(state, state.Store);
   state.StoreCreated = created;
   if (toolkit::ArrayErrorCode(state.Store) != 0 || !created) FatalError(state, kDiskWriteProtected);
 }
