@@ -196,12 +196,6 @@ std::string LoadNotice(const LoadReport& report) {
   return report.cutLines == 0 ? std::string() : cut;
 }
 
-void LoadFile(ViewerState& state, const std::string& name) {
-  TextSource source;
-  if (OpenText(name, source) != OpenOutcome::Opened) FatalError(state, kOpenError);
-  LoadText(state, source);
-}
-
 void LoadText(ViewerState& state, TextSource& source) {
   state.FileName = toolkit::NormalisePath(source.path);
   const std::string shownName = platform::Utf8ToCp437(state.FileName);

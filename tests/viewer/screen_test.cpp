@@ -50,7 +50,7 @@ TEST_F(ViewerTest, StatusLineOfAnEmptyFileAndOfTheLastScreen) {
   EXPECT_EQ(console.RowText(25, 17, 36), "Regel: 1 - 0        ");
   EXPECT_EQ(console.RowText(25, 49, 60), "Totaal:0    ");
 
-  LoadFile(state, scratch.Write("HONDERD.TXT", NumberedLines(100)));
+  Load(scratch.Write("HONDERD.TXT", NumberedLines(100)));
   state.TopLine = 93;
   state.ColOffset = 128;
   RedrawText(state);
