@@ -16,6 +16,7 @@
 #include "toolkit/toolkit.hpp"
 #include "viewer/command_loop.hpp"
 #include "viewer/load_file.hpp"
+#include "viewer/shut_down.hpp"
 #include "viewer/startup.hpp"
 
 namespace {

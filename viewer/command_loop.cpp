@@ -60,8 +60,7 @@ void CarryOut(ViewerState& state, Command command) {
 }  // namespace
 
 bool CarryOutKey(ViewerState& state, platform::KeyCode code) {
-  const std::uint8_t ch = platform::KeyChar(code);
-  const Command command = ch != 0 ? kCharacterKeys[ch] : kExtendedKeys[platform::KeyScan(code)];
+  const Command command = CommandOf(code);
   if (command == Command::End) return true;
   CarryOut(state, command);
   return false;

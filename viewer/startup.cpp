@@ -1,4 +1,4 @@
-// The viewer's start-up sequence, shut-down and main sequence.
+// The viewer's start-up sequence and main sequence.
 #include "viewer/startup.hpp"
 
 #include <sys/stat.h>
