@@ -13,6 +13,7 @@
 #include "viewer/printing.hpp"
 #include "viewer/screen.hpp"
 #include "viewer/search.hpp"
+#include "viewer/status_line.hpp"
 
 namespace viewer {
 

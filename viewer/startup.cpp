@@ -18,6 +18,7 @@
 #include "viewer/printing.hpp"
 #include "viewer/screen.hpp"
 #include "viewer/shut_down.hpp"
+#include "viewer/status_line.hpp"
 #include "viewer/text_source.hpp"
 #include "viewer/texts.hpp"
 

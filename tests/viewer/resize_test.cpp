@@ -5,6 +5,7 @@
 
 #include "tests/viewer/commands_fixture.hpp"
 #include "viewer/screen.hpp"
+#include "viewer/status_line.hpp"
 
 namespace viewer::testing {
 namespace {

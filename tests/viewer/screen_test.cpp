@@ -2,6 +2,7 @@
 // the text area at a column offset, the ruler and its upkeep, both colour sets.
 #include "viewer/load_file.hpp"
 #include "viewer/screen.hpp"
+#include "viewer/status_line.hpp"
 
 #include "tests/viewer/viewer_fixture.hpp"
 #include "viewer/command_loop.hpp"
