@@ -95,7 +95,7 @@ iconv_t OpenConverter() {
 // set "?" for every byte above 127.
 std::string Convert(iconv_t converter, std::string_view bytes) {
   if (converter == kNoConverter) {
-    if (LocaleCodeset() == "UTF-8") return Cp437ToUtf8(bytes);
+    if (NamesUtf8(LocaleCodeset())) return Cp437ToUtf8(bytes);
     std::string out(bytes);
     for (char& c : out) {
       if (static_cast<unsigned char>(c) >= 0x80) c = '?';
