@@ -111,10 +111,7 @@ void TerminalPresenter::SetPen(std::string& out, std::uint8_t attr) {
   if (penAttr_ == attr) return;
   const Pen to = PenOf(attr);
   if (!pen_ || !(*pen_ == to)) {
-    if (NeedsReset(pen_, to) && usesAcs_) {
-      // sgr0 leaves the alternate set off where it holds rmacs; elsewhere it may or may not.
-      acs_ = caps_.exitAttributeMode.find(caps_.exitAcs) != std::string::npos ? 0 : -1;
-    }
+    if (NeedsReset(pen_, to)) NoteSgr0();
     out += PenBytes(pen_, to);
     pen_ = to;
   }
@@ -124,9 +121,14 @@ void TerminalPresenter::SetPen(std::string& out, std::uint8_t attr) {
 void TerminalPresenter::ResetPen(std::string& out) {
   if (pen_ && *pen_ == Pen{}) return;
   out += caps_.exitAttributeMode;
-  if (usesAcs_) acs_ = caps_.exitAttributeMode.find(caps_.exitAcs) != std::string::npos ? 0 : -1;
+  NoteSgr0();
   pen_ = Pen{};
   penAttr_ = -1;
+}
+
+// sgr0 leaves the alternate set off where it holds rmacs; elsewhere it may or may not.
+void TerminalPresenter::NoteSgr0() {
+  if (usesAcs_) acs_ = caps_.exitAttributeMode.find(caps_.exitAcs) != std::string::npos ? 0 : -1;
 }
 
 void TerminalPresenter::PutGlyph(std::string& out, Cell cell) {

@@ -84,6 +84,7 @@ class TerminalPresenter {
   void MoveTo(std::string& out, int row, int column);
   void SetPen(std::string& out, std::uint8_t attr);
   void ResetPen(std::string& out);
+  void NoteSgr0();
   void PutGlyph(std::string& out, Cell cell);
   void PlaceCursor(std::string& out, const VideoMemory& video);
   bool WritingWraps(int row, int column) const;
