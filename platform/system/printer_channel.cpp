@@ -124,13 +124,6 @@ bool Ended(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
 }  // namespace
 
-std::string Cp437ToLocale(std::string_view bytes) {
-  const iconv_t converter = OpenConverter();
-  std::string out = Convert(converter, bytes);
-  if (converter != kNoConverter) iconv_close(converter);
-  return out;
-}
-
 void SetUpPrinterChannel(PrinterChannel& channel, const char* setting) {
   CloseChannel(channel);
   const bool fallback = setting == nullptr || *setting == '\0';

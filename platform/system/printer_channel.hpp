@@ -39,10 +39,6 @@ void CloseChannel(PrinterChannel& channel);
 // few tens of milliseconds); false gives the job up.
 using PrinterWait = std::function<bool()>;
 
-// The bytes of code page 437 in the character set of the locale (LC_CTYPE):
-// through iconv, with transliteration, and "?" for what has no form there.
-std::string Cp437ToLocale(std::string_view bytes);
-
 // One print job on a channel: started on construction, fed with Write, ended
 // with Finish. After a failure every further call fails at once.
 class PrintJob {
