@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/text/fixed_width.hpp"
+
 namespace viewer {
 
 constexpr int kHelpLineWidth = 48;
@@ -32,12 +34,6 @@ constexpr std::array<std::string_view, 19> kHelpLines = {
     " Stoppen                Esc                     ",
 };
 
-constexpr bool AllHelpLinesFit() {
-  for (std::string_view line : kHelpLines) {
-    if (line.size() != kHelpLineWidth) return false;
-  }
-  return true;
-}
-static_assert(AllHelpLinesFit(), "every help line fills the 48 columns of the help window");
+static_assert(platform::AllOfWidth(kHelpLines, kHelpLineWidth), "every help line fills the 48 columns of the help window");
 
 }  // namespace viewer
