@@ -30,7 +30,7 @@ struct PrinterChannel {
 };
 
 // Sets up channel from a setting (null when there is none); a path is opened
-// here, and a path that cannot be opened leaves Fd at -1.
+// here, and a path that cannot be opened leaves fd at -1.
 void SetUpPrinterChannel(PrinterChannel& channel, const char* setting);
 // Closes the channel's open path, if any.
 void CloseChannel(PrinterChannel& channel);
