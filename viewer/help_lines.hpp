@@ -34,6 +34,7 @@ constexpr std::array<std::string_view, 19> kHelpLines = {
     " Stoppen                Esc                     ",
 };
 
-static_assert(platform::AllOfWidth(kHelpLines, kHelpLineWidth), "every help line fills the 48 columns of the help window");
+static_assert(platform::AllOfWidth(kHelpLines, kHelpLineWidth),
+              "every help line fills the 48 columns of the help window");
 
 }  // namespace viewer

@@ -34,7 +34,9 @@ bool PenNeedsReset(const std::optional<Pen>& from, const Pen& to) {
 std::string PenChange(const TerminalCapabilities& caps, const std::optional<Pen>& from, const Pen& to) {
   const bool reset = PenNeedsReset(from, to);
   const Pen base = reset ? Pen{} : *from;
-  const auto when = [](bool wanted, const std::string& bytes) { return wanted ? std::string_view(bytes) : std::string_view(); };
+  const auto when = [](bool wanted, const std::string& bytes) {
+    return wanted ? std::string_view(bytes) : std::string_view();
+  };
   const std::string foreground = to.fg >= 0 && to.fg != base.fg ? caps.Foreground(to.fg) : std::string();
   const std::string background = to.bg >= 0 && to.bg != base.bg ? caps.Background(to.bg) : std::string();
   return JoinSgr({when(reset, caps.exitAttributeMode), when(to.reverse && !base.reverse, caps.enterReverse),
