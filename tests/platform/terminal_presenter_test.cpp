@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <regex>
 
@@ -25,6 +26,12 @@ struct Setup {
   const char* codeset;
   const char* terminalSet = nullptr;  // null: codeset
 };
+
+// A setup in the test's messages: "ansi in ANSI_X3.4-1968, shown in CP437".
+void PrintTo(const Setup& setup, std::ostream* out) {
+  *out << setup.term << " in " << setup.codeset;
+  if (setup.terminalSet != nullptr) *out << ", shown in " << setup.terminalSet;
+}
 
 class PresenterOn : public ::testing::TestWithParam<Setup> {};
 
