@@ -24,7 +24,7 @@ std::string FileOf2048Bytes() {
   return text;
 }
 
-TEST_F(ViewerTest, StatusLineOfTheWorkedExample) {
+TEST_F(ViewerTest, StatusLineShowsEachFieldAtItsColumnInTheStatusColours) {
   Start(FileOf2048Bytes(), "LEESMIJ.TXT");
   ShowStatusLine(state);
   std::string expected(80, ' ');
