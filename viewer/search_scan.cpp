@@ -13,7 +13,7 @@ namespace viewer {
 
 namespace {
 
-// The skipping steps read one table per step: LineShift is 0 where the line
+// The skipping steps read one table per step: lineShift is 0 where the line
 // byte folds to the pattern's last character, which is the only place the
 // rest of the pattern is compared (right to left, each line byte folded).
 // After a failed compare the shift is the SkipTable entry of that character.

@@ -12,6 +12,7 @@
 #include "toolkit/text.hpp"
 #include "toolkit/virtual_array.hpp"
 #include "viewer/command_loop.hpp"
+#include "viewer/help_lines.hpp"
 #include "viewer/line_store.hpp"
 #include "viewer/load_file.hpp"
 #include "viewer/messages.hpp"
@@ -47,8 +48,8 @@ void MakeWindows(ViewerState& state) {
   if (!tk.ShowWindow(state.MainWindow)) FatalError(state, kScreenError);
   ClearStatusLine(state);
   tk.HideCursor();
-  const auto help = tk.NewWindow(16, 3, 65, 23, true, true, state.TextAttr, state.FrameAttr,
-                                 state.StatusAttr, kHelpTitle);
+  const auto help = tk.NewWindow(kHelpWindowLeft, kHelpWindowTop, kHelpWindowRight, kHelpWindowBottom, true, true,
+                                 state.TextAttr, state.FrameAttr, state.StatusAttr, kHelpTitle);
   if (!help) FatalError(state, kDiskWriteProtected);
   state.HelpWindow = *help;
   tk.HideCursor();

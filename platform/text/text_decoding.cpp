@@ -30,9 +30,9 @@ bool HasHighByte(std::string_view text) {
   return (any & kHighBits) != 0;
 }
 
-// The code-page-437 byte of a character above ASCII, "?" when it has none.
+// The code-page-437 byte of a character, "?" when it has none.
 char ByteOf(char32_t ch) {
-  const int byte = ByteOfGlyph(ch);
+  const int byte = Cp437ByteOf(ch);
   return byte < 0 ? kReplacement : static_cast<char>(byte);
 }
 

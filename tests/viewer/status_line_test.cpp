@@ -18,7 +18,7 @@ std::string FileOf2048Bytes() {
   return text;
 }
 
-TEST_F(ViewerTest, TheFieldsAtTheirColumnsAtTheTopOfA500LineFile) {
+TEST_F(ViewerTest, StatusLineShowsEachFieldAtItsColumnInTheStatusColours) {
   Start(FileOf2048Bytes(), "LEESMIJ.TXT");
   ShowStatusLine(state);
   std::string expected(80, ' ');
@@ -38,7 +38,7 @@ TEST_F(ViewerTest, TheFieldsAtTheirColumnsAtTheTopOfA500LineFile) {
   EXPECT_EQ(console.AttrAt(25, 80), 0x1C);
 }
 
-TEST_F(ViewerTest, TheFieldsOfAnEmptyFileAndOfTheLastScreen) {
+TEST_F(ViewerTest, StatusLineOfAnEmptyFileAndOfTheLastScreen) {
   Start("");
   ShowStatusLine(state);
   EXPECT_EQ(console.RowText(25, 17, 36), "Regel: 1 - 0        ");
