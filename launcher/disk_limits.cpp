@@ -1,4 +1,4 @@
-// Name rules and the count of what an unpacked disk holds. The count is the
+// The count of what an unpacked disk holds. The count is the
 // last word after a tool has written a disk's files: whatever a listing
 // promised, what lies in the folder is what is checked.
 #include "launcher/disk_limits.hpp"
@@ -50,21 +50,6 @@ void CountAt(int dirFd, const std::string& prefix, int depth, TreeCount& count) 
 }
 
 }  // namespace
-
-bool NameStaysInside(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find_first_of("/\\", start);
-    if (end == std::string_view::npos) end = name.size();
-    if (name.substr(start, end - start) == "..") return false;
-    start = end + 1;
-  }
-  for (char c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
-  }
-  return true;
-}
 
 TreeCount CountTree(const std::string& root) {
   TreeCount count;

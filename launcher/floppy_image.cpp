@@ -10,6 +10,7 @@
 
 #include "launcher/process_spawn.hpp"
 #include "platform/system/signal_relay.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace launcher {
 
@@ -76,7 +77,7 @@ std::optional<ImageNames> ParseBareListing(std::string_view listing) {
     std::string_view name = line.substr(kRootPrefix.size());
     if (!name.empty() && name.back() == '/') name.remove_suffix(1);
     ++names.entries;
-    if (!NameStaysInside(name) && names.unsafeName.empty()) names.unsafeName = std::string(name);
+    if (!platform::NameStaysInside(name) && names.unsafeName.empty()) names.unsafeName = std::string(name);
   }
   return names;
 }

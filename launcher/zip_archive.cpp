@@ -12,6 +12,7 @@
 
 #include "launcher/process_spawn.hpp"
 #include "platform/system/signal_relay.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace launcher {
 
@@ -112,7 +113,7 @@ CopyResult CheckZipEntries(const std::vector<ZipEntry>& entries, const DiskLimit
   for (const ZipEntry& entry : entries) {
     std::string_view name = entry.name;
     if (entry.directory && !name.empty() && name.back() == '/') name.remove_suffix(1);
-    if (!NameStaysInside(name)) return {CopyProblem::UnsafeName, entry.name};
+    if (!platform::NameStaysInside(name)) return {CopyProblem::UnsafeName, entry.name};
     if (entry.link) return {CopyProblem::Link, entry.name};
     if (entry.encrypted) return {CopyProblem::Encrypted, entry.name};
     bytes += entry.size;

@@ -2,6 +2,7 @@
 #include "menu/index_file.hpp"
 
 #include "platform/text/code_page.hpp"
+#include "platform/text/dos_files.hpp"
 #include "platform/text/utf8.hpp"
 
 namespace menu {
@@ -63,18 +64,6 @@ std::string AsCp437(std::string_view text) {
   return IsUtf8Beyond7Bit(text) ? platform::Utf8ToCp437(text) : std::string(text);
 }
 
-bool NameStaysOnDisk(std::string_view name) {
-  if (name.empty() || name.front() == '/') return false;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    if (name.substr(start, end - start) == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
-
 IndexFile ParseIndexFile(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find(kCtrlZ));
   const bool utf8 = IsUtf8Beyond7Bit(bytes);
@@ -89,7 +78,7 @@ IndexFile ParseIndexFile(std::string_view bytes) {
       continue;
     }
     IndexEntry entry = ParseEntry(line, utf8);
-    if (NameStaysOnDisk(entry.fileName)) index.entries.push_back(std::move(entry));
+    if (platform::NameStaysInside(entry.fileName)) index.entries.push_back(std::move(entry));
   }
   return index;
 }

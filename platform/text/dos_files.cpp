@@ -72,6 +72,21 @@ std::string JoinPath(std::string_view directory, std::string_view name) {
   return path;
 }
 
+bool NameStaysInside(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = name.size();
+    if (name.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
 std::vector<std::string> SearchPathFolders() {
   std::vector<std::string> folders;
   const char* value = std::getenv("PATH");

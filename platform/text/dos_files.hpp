@@ -21,6 +21,11 @@ std::string DirectoryPart(std::string_view path);
 // directory + "/" + name, without doubling a "/"; name alone when directory is empty.
 std::string JoinPath(std::string_view directory, std::string_view name);
 
+// True when name (a path inside a disk, as an archive, an image or an index
+// lists it) stays inside the folder it is taken into: relative, with no ".."
+// component ("/" and "\" both separate components) and no control character.
+bool NameStaysInside(std::string_view name);
+
 // The folders of the PATH environment variable in order: split at ":",
 // empty pieces skipped.
 std::vector<std::string> SearchPathFolders();

@@ -1,8 +1,7 @@
-// The listings of unzip and mdir as qel reads them, and the rules every
-// name from an archive or an image must keep.
+// The listings of unzip and mdir as qel reads them, and the names and sizes
+// they must keep.
 #include <gtest/gtest.h>
 
-#include "launcher/disk_limits.hpp"
 #include "launcher/floppy_image.hpp"
 #include "launcher/zip_archive.hpp"
 
@@ -62,15 +61,6 @@ TEST(CheckZipEntries, RefusesLinksPasswordsNamesOutsideAndTooMuch) {
       {"too many entries", {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}}, CopyProblem::TooLarge},
   };
   for (const Case& c : cases) EXPECT_EQ(launcher::CheckZipEntries(c.entries, limits).problem, c.problem) << c.what;
-}
-
-TEST(NameStaysInside, AllowsOnlyRelativeNamesWithoutParentSteps) {
-  for (const char* good : {"A.TXT", "SUB/A.TXT", "..A", "A..", "a/.../b", "Lange naam.txt"}) {
-    EXPECT_TRUE(launcher::NameStaysInside(good)) << good;
-  }
-  for (const char* bad : {"", "..", "../x", "a/..", "a/../../b", "/x", "\\x", "a\\..\\b", "a\nb"}) {
-    EXPECT_FALSE(launcher::NameStaysInside(bad)) << bad;
-  }
 }
 
 TEST(ParseBareListing, CountsEntriesAndFindsNamesOutside) {

@@ -1,4 +1,5 @@
-// The DOS file rules: path parts, joins and the case-insensitive lookup.
+// The DOS file rules: path parts, joins, names that stay inside a disk and
+// the case-insensitive lookup.
 #include "platform/text/dos_files.hpp"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,15 @@ TEST(DosFiles, NameAndDirectoryParts) {
   EXPECT_EQ(JoinPath("/", "a"), "/a");
   EXPECT_EQ(JoinPath("d/", "a"), "d/a");
   EXPECT_EQ(JoinPath("d", "a"), "d/a");
+}
+
+TEST(DosFiles, NameStaysInsideAllowsOnlyRelativeNamesWithoutParentStepsOrControlCharacters) {
+  for (const char* good : {"A.TXT", "SUB/A.TXT", "SUB\\A.TXT", "..A", "A..", "a/.../b", "Lange naam.txt", "CAF\x90.TXT"}) {
+    EXPECT_TRUE(NameStaysInside(good)) << good;
+  }
+  for (const char* bad : {"", "..", "../x", "a/..", "a/../../b", "/x", "\\x", "a\\..\\b", "a\nb", "A\x1B[2J", "A\x7F"}) {
+    EXPECT_FALSE(NameStaysInside(bad)) << bad;
+  }
 }
 
 TEST(DosFiles, MatchPathPrefersTheExactNameThenMatchesEachComponentInAnyCase) {
