@@ -38,18 +38,6 @@ std::u32string FoldedName(std::string_view name) {
   return folded;
 }
 
-std::vector<std::string> Components(const std::string& path) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    if (end > start) parts.push_back(path.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
-}
-
 }  // namespace
 
 std::string NamePart(std::string_view path) {
@@ -64,6 +52,16 @@ std::string DirectoryPart(std::string_view path) {
   return std::string(path.substr(0, slash));
 }
 
+std::vector<std::string_view> PathComponents(std::string_view path, std::string_view separators) {
+  std::vector<std::string_view> parts;
+  while (!path.empty()) {
+    const std::size_t end = path.find_first_of(separators);
+    if (end != 0) parts.push_back(path.substr(0, end));
+    path.remove_prefix(end == std::string_view::npos ? path.size() : end + 1);
+  }
+  return parts;
+}
+
 std::string JoinPath(std::string_view directory, std::string_view name) {
   std::string path(directory);
   if (path.empty()) return std::string(name);
@@ -74,12 +72,8 @@ std::string JoinPath(std::string_view directory, std::string_view name) {
 
 bool NameStaysInside(std::string_view name) {
   if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find_first_of("/\\", start);
-    if (end == std::string_view::npos) end = name.size();
-    if (name.substr(start, end - start) == "..") return false;
-    start = end + 1;
+  for (std::string_view part : PathComponents(name, "/\\")) {
+    if (part == "..") return false;
   }
   for (char c : name) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
@@ -120,10 +114,10 @@ std::string MatchPath(const std::string& path) {
   if (path.empty()) return {};
   if (Exists(path)) return path;
   std::string matched = path.front() == '/' ? "/" : "";
-  for (const std::string& part : Components(path)) {
+  for (std::string_view part : PathComponents(path)) {
     std::string next = JoinPath(matched, part);
     if (part != "." && part != ".." && !Exists(next)) {
-      const std::string found = MatchInDirectory(matched, part);
+      const std::string found = MatchInDirectory(matched, std::string(part));
       if (found.empty()) return {};
       next = JoinPath(matched, found);
     }

@@ -18,6 +18,9 @@ std::string NamePart(std::string_view path);
 // The directory part: everything before the last "/", keeping that "/" when
 // it stands first ("/x" gives "/"); empty when there is no "/".
 std::string DirectoryPart(std::string_view path);
+// The components of path: the pieces between separators (each character of
+// separators is one), empty pieces left out. They point into path.
+std::vector<std::string_view> PathComponents(std::string_view path, std::string_view separators = "/");
 // directory + "/" + name, without doubling a "/"; name alone when directory is empty.
 std::string JoinPath(std::string_view directory, std::string_view name);
 

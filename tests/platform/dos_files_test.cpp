@@ -26,6 +26,10 @@ TEST(DosFiles, NameAndDirectoryParts) {
     EXPECT_EQ(NamePart(c.path), c.name) << c.path;
     EXPECT_EQ(DirectoryPart(c.path), c.directory) << c.path;
   }
+  using Parts = std::vector<std::string_view>;
+  EXPECT_EQ(PathComponents("a//b/./c/"), (Parts{"a", "b", ".", "c"}));
+  EXPECT_EQ(PathComponents("/"), Parts{});
+  EXPECT_EQ(PathComponents("\\SUB\\..//x", "/\\"), (Parts{"SUB", "..", "x"}));
   EXPECT_EQ(JoinPath("", "a"), "a");
   EXPECT_EQ(JoinPath("/", "a"), "/a");
   EXPECT_EQ(JoinPath("d/", "a"), "d/a");
