@@ -2,17 +2,15 @@
 // or a renamed folder inside it can never lead the walk outside.
 #include "launcher/private_folder.hpp"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <vector>
 
 #include "platform/system/system_text.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace launcher {
 
@@ -37,19 +35,10 @@ bool RemoveEntryAt(int dirFd, const char* name, int depth) {
 }
 
 bool RemoveEntriesAt(int dirFd, int depth) {
-  const int listFd = dup(dirFd);
-  DIR* dir = listFd >= 0 ? fdopendir(listFd) : nullptr;
-  if (dir == nullptr) {
-    if (listFd >= 0) close(listFd);
-    return false;
-  }
-  std::vector<std::string> names;
-  while (const dirent* entry = readdir(dir)) {
-    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.emplace_back(entry->d_name);
-  }
-  closedir(dir);
+  const auto names = platform::FolderNames(dirFd);
+  if (!names) return false;
   bool all = true;
-  for (const std::string& name : names) all = RemoveEntryAt(dirFd, name.c_str(), depth) && all;
+  for (const std::string& name : *names) all = RemoveEntryAt(dirFd, name.c_str(), depth) && all;
   return all;
 }
 

@@ -1,9 +1,12 @@
-// Path parts and the case-insensitive lookup of file names.
+// Path parts, folder listings and the case-insensitive lookup of file names.
 #include "platform/text/dos_files.hpp"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
@@ -96,17 +99,37 @@ std::vector<std::string> SearchPathFolders() {
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) { return FoldedName(a) == FoldedName(b); }
 
+std::optional<std::vector<std::string>> FolderNames(int folderFd) {
+  // The listing reads through a descriptor of its own, which closedir closes.
+  const int listFd = dup(folderFd);
+  DIR* dir = listFd >= 0 ? fdopendir(listFd) : nullptr;
+  if (dir == nullptr) {
+    const int error = errno;
+    if (listFd >= 0) close(listFd);
+    errno = error;
+    return std::nullopt;
+  }
+  rewinddir(dir);
+  std::vector<std::string> names;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  closedir(dir);
+  return names;
+}
+
 std::string MatchInDirectory(const std::string& directory, const std::string& name) {
-  DIR* d = opendir(directory.empty() ? "." : directory.c_str());
-  if (d == nullptr) return {};
+  const int folderFd = open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return {};
+  const auto names = FolderNames(folderFd);
+  close(folderFd);
+  if (!names) return {};
   const std::u32string wanted = FoldedName(name);
   std::string best;
-  while (const dirent* entry = readdir(d)) {
-    const std::string candidate = entry->d_name;
-    if (candidate == "." || candidate == ".." || FoldedName(candidate) != wanted) continue;
-    if (best.empty() || candidate < best) best = candidate;
+  for (const std::string& candidate : *names) {
+    if (FoldedName(candidate) == wanted && (best.empty() || candidate < best)) best = candidate;
   }
-  closedir(d);
   return best;
 }
 

@@ -7,6 +7,7 @@
 // another file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,12 @@ bool NameStaysInside(std::string_view name);
 // The folders of the PATH environment variable in order: split at ":",
 // empty pieces skipped.
 std::vector<std::string> SearchPathFolders();
+
+// The names in the open folder folderFd from its start, "." and ".." left
+// out, in the order the system lists them; nothing (errno set) when it
+// cannot be read.
+// folderFd stays open.
+std::optional<std::vector<std::string>> FolderNames(int folderFd);
 
 // True when the two names are equal after the case fold.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);

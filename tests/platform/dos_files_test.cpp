@@ -2,8 +2,11 @@
 // the case-insensitive lookup.
 #include "platform/text/dos_files.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "tests/support/scratch_dir.hpp"
 
@@ -78,6 +81,24 @@ TEST(DosFiles, MatchPathPrefersTheExactNameThenMatchesEachComponentInAnyCase) {
   };
   for (const Case& c : cases) EXPECT_EQ(MatchPath(c.path), c.match) << c.path;
   ASSERT_EQ(chdir("/"), 0);
+}
+
+TEST(DosFiles, FolderNamesListsAllButDotsEachTimeFromTheStart) {
+  test_support::ScratchDir scratch;
+  scratch.Write("A.TXT", "");
+  scratch.MakeDir("SUB");
+  const int folder = open(scratch.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  for (int time = 1; time <= 2; ++time) {
+    auto names = FolderNames(folder);
+    ASSERT_TRUE(names.has_value());
+    std::sort(names->begin(), names->end());
+    EXPECT_EQ(*names, (std::vector<std::string>{"A.TXT", "SUB"})) << "listing " << time;
+  }
+  close(folder);
+  const int file = open(scratch.File("A.TXT").c_str(), O_RDONLY | O_CLOEXEC);
+  EXPECT_FALSE(FolderNames(file).has_value());
+  close(file);
 }
 
 }  // namespace
