@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "platform/system/own_executable.hpp"
 #include "platform/text/dos_files.hpp"
 
 namespace toolkit {
@@ -19,21 +20,11 @@ long OpenFileSize(int fd) {
   return static_cast<long>(end);
 }
 
-std::string ExecutableDirectory() {
-  std::vector<char> buffer(4096);
-  for (;;) {
-    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n < 0) return {};
-    if (static_cast<size_t>(n) < buffer.size()) return platform::DirectoryPart(std::string(buffer.data(), static_cast<size_t>(n)));
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
 bool LocateFile(const std::string& name, std::string& fullName) {
   if (name.empty()) return false;
   std::vector<std::string> places = {name};
   if (name.front() != '/') {
-    if (const std::string own = ExecutableDirectory(); !own.empty()) places.push_back(platform::JoinPath(own, name));
+    if (const std::string own = platform::ExecutableDirectory(); !own.empty()) places.push_back(platform::JoinPath(own, name));
     for (const std::string& folder : platform::SearchPathFolders()) places.push_back(platform::JoinPath(folder, name));
   }
   for (const std::string& place : places) {

@@ -16,7 +16,4 @@ long OpenFileSize(int fd);
 // fullName becomes the path found; on failure it is left alone.
 bool LocateFile(const std::string& name, std::string& fullName);
 
-// The directory of the running executable; empty when it cannot be told.
-std::string ExecutableDirectory();
-
 }  // namespace toolkit

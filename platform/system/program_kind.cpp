@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/system/fd_io.hpp"
+#include "platform/system/own_executable.hpp"
 
 namespace platform {
 
@@ -32,7 +33,7 @@ std::optional<ElfMachine> ReadElfMachine(std::string_view header) {
 }
 
 std::optional<ElfMachine> OwnMachine() {
-  const int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+  const int fd = open(kOwnExecutable, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   const std::string header = ReadProgramHeader(fd);
   close(fd);

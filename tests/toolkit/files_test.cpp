@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/system/own_executable.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 namespace toolkit {
@@ -86,7 +87,7 @@ TEST_F(FilesTest, LocateFileTriesTheNameThenPathDirectoriesInOrder) {
 }
 
 TEST_F(FilesTest, LocateFileLooksBesideTheRunningProgram) {
-  const std::string own = ExecutableDirectory();
+  const std::string own = platform::ExecutableDirectory();
   ASSERT_FALSE(own.empty());
   const std::string name = "locate_fixture_" + std::to_string(getpid()) + ".txt";
   std::ofstream(own + "/" + name) << "x";
