@@ -133,6 +133,12 @@ std::string MatchInDirectory(const std::string& directory, const std::string& na
   return best;
 }
 
+std::string FindEntry(const std::string& directory, const std::string& name) {
+  struct stat info {};
+  if (lstat(JoinPath(directory.empty() ? "." : directory, name).c_str(), &info) == 0) return name;
+  return MatchInDirectory(directory, name);
+}
+
 std::string MatchPath(const std::string& path) {
   if (path.empty()) return {};
   if (Exists(path)) return path;

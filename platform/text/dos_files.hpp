@@ -45,6 +45,10 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 // The entry of directory (empty: the current one) equal to name without
 // regard to case; the first in byte order when several are; empty when none.
 std::string MatchInDirectory(const std::string& directory, const std::string& name);
+// The entry of directory that stands for name as the disk's programs find
+// their files: name itself when an entry has it exactly (a link that leads
+// nowhere included), else MatchInDirectory's; empty when none.
+std::string FindEntry(const std::string& directory, const std::string& name);
 // The path of an existing file or directory (stat succeeds) matching path
 // exactly, or else case-insensitively component by component; empty when
 // there is none.
