@@ -10,7 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "launcher/process_spawn.hpp"
+#include "launcher/disk_tools.hpp"
 #include "platform/system/signal_relay.hpp"
 #include "platform/text/dos_files.hpp"
 

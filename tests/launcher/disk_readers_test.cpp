@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "launcher/floppy_image.hpp"
-#include "launcher/process_spawn.hpp"
+#include "launcher/disk_tools.hpp"
 #include "launcher/zip_archive.hpp"
 #include "tests/support/disk_fixtures.hpp"
 #include "tests/support/scratch_dir.hpp"

@@ -1,6 +1,6 @@
 // posix_spawn with file actions: the child's descriptors are set up by the
 // spawn itself, so nothing runs between fork and exec that qel wrote.
-#include "launcher/process_spawn.hpp"
+#include "launcher/disk_tools.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,14 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 
 #include "platform/system/fd_io.hpp"
 #include "platform/system/process_spawn.hpp"
 #include "platform/system/signal_relay.hpp"
-#include "platform/text/dos_files.hpp"
-
-extern char** environ;
 
 namespace launcher {
 
@@ -118,21 +114,6 @@ ToolResult RunTool(const ToolRun& run) {
   close(out[0]);
   close(err[0]);
   return result;
-}
-
-int RunProgramInFolder(const std::string& program, const std::string& folder, const std::string& pathValue) {
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::strncmp(*entry, "PATH=", 5) != 0) environment.emplace_back(*entry);
-  }
-  environment.push_back("PATH=" + pathValue);
-  const pid_t pid = platform::SpawnRequest(program, {platform::NamePart(program)})
-                        .Environment(std::move(environment))
-                        .WorkDir(folder)
-                        .Start();
-  if (pid < 0) return -1;
-  platform::RelayTo(pid);
-  return platform::WaitForChild(pid);
 }
 
 }  // namespace launcher

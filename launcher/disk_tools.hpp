@@ -1,6 +1,5 @@
-// Starting other programs from qel, always with posix_spawn and an argument
-// vector (never through a shell): the tools that read a disk (mtools,
-// unzip), and the intro or the menu on the terminal.
+// The tools that read a disk for qel (mtools, unzip), started with
+// posix_spawn and an argument vector, never through a shell.
 #pragma once
 
 #include <sys/types.h>
@@ -40,10 +39,5 @@ constexpr std::size_t kMaxToolOutput = 8 * 1024 * 1024;
 std::string FindTool(std::string_view tool);
 // Runs the tool to its end; terminating signals reach it through the relay.
 ToolResult RunTool(const ToolRun& run);
-
-// A program on the terminal: run in folder, with the environment of qel
-// except PATH, which is pathValue. Returns the wait status, or -1 when it
-// could not be started (errno set).
-int RunProgramInFolder(const std::string& program, const std::string& folder, const std::string& pathValue);
 
 }  // namespace launcher
