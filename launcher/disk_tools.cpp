@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 
 #include "platform/system/fd_io.hpp"
 #include "platform/system/process_spawn.hpp"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kToolFolders = {"/usr/local/bin", "/usr/bin", "/bin"};
 constexpr std::size_t kMaxToolErrors = 4096;
-constexpr int kToolDiskFd = 3;
 
 // The tools' environment: nothing of the user's (UNZIP and ZIPINFO options,
 // MTOOLSRC) may change what they do; names come out as UTF-8.
@@ -87,6 +87,15 @@ std::string FindTool(std::string_view tool) {
     if (access(path.c_str(), X_OK) == 0) return path;
   }
   return {};
+}
+
+CopyResult ToolFailure(const ToolResult& result, std::string_view tool, std::string_view reason) {
+  if (!result.found) return {CopyProblem::ToolMissing, std::string(tool)};
+  if (platform::ReceivedSignal() != 0) return {CopyProblem::Interrupted, {}};
+  if (result.started && WIFSIGNALED(result.waitStatus) && WTERMSIG(result.waitStatus) == SIGXFSZ) {
+    return {CopyProblem::TooLarge, {}};
+  }
+  return {CopyProblem::Damaged, std::string(tool) + ": " + std::string(reason)};
 }
 
 ToolResult RunTool(const ToolRun& run) {
