@@ -1,14 +1,13 @@
-// The count of what an unpacked disk holds. The count is the
-// last word after a tool has written a disk's files: whatever a listing
-// promised, what lies in the folder is what is checked.
+// The count of what an unpacked disk holds. The count is the last word
+// after a tool has written a disk's files: whatever a listing promised,
+// what lies in the folder is what is checked.
 #include "launcher/disk_limits.hpp"
-
-#include "launcher/copy_result.hpp"
-#include "platform/text/dos_files.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/text/dos_files.hpp"
 
 
 namespace launcher {

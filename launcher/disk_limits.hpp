@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "launcher/copy_result.hpp"
+
 namespace launcher {
 
 struct DiskLimits {
@@ -22,5 +24,8 @@ struct TreeCount {
   bool complete = true;  // false when a folder could not be read
 };
 TreeCount CountTree(const std::string& root);
+
+// Checks what lies in root after a tool wrote it: within limits, no links.
+CopyResult CheckCopiedTree(const std::string& root, const DiskLimits& limits);
 
 }  // namespace launcher
