@@ -33,6 +33,9 @@ class IntroDisk : public ::testing::Test {
   // From the title screen's prompt through the remarks page to the hand-over.
   void PassTitleAndRemarks(e2e::PtyTerminal& on) {
     ASSERT_TRUE(on.WaitForText("Toets <Enter --->", 13000)) << on.ScreenText();
+    // The intro empties the keys just after the prompt shows: a key typed at
+    // once may go with them.
+    on.Settle(300);
     on.Press("Enter");
     ASSERT_TRUE(on.WaitForText("OPMERKINGEN BIJ DEZE DISKETTE", 3000)) << on.ScreenText();
     on.Press("x");

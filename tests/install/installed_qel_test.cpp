@@ -27,6 +27,9 @@ TEST(InstalledQel, RunsTheInstalledDiskFromTheIntroToAnArticleAndBack) {
   ASSERT_TRUE(term.Start(std::string(prefix) + "/bin/qel", options));
   ASSERT_TRUE(term.WaitForText("Een uitgave van Hemvar Delta", 5000)) << term.ScreenText();
   ASSERT_TRUE(term.WaitForText("Toets <Enter --->", 16000)) << term.ScreenText();
+  // The intro empties the keys just after the prompt shows: a key typed at
+  // once may go with them.
+  term.Settle(300);
   term.Press("Enter");
   ASSERT_TRUE(term.WaitForText("OPMERKINGEN BIJ DEZE DISKETTE", 4000)) << term.ScreenText();
   term.Press("x");
