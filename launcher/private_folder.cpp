@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "platform/system/system_text.hpp"
+#include "platform/system/temporary_folder.hpp"
 #include "platform/text/dos_files.hpp"
 
 namespace launcher {
@@ -44,13 +44,6 @@ bool RemoveEntriesAt(int dirFd, int depth) {
 
 }  // namespace
 
-std::string TemporaryRoot() {
-  const char* tmpdir = std::getenv("TMPDIR");
-  struct stat info {};
-  if (tmpdir != nullptr && *tmpdir == '/' && stat(tmpdir, &info) == 0 && S_ISDIR(info.st_mode)) return tmpdir;
-  return "/tmp";
-}
-
 bool RemoveTree(const std::string& path) {
   const std::string::size_type slash = path.rfind('/');
   const std::string parent = slash == 0 ? "/" : slash == std::string::npos ? "." : path.substr(0, slash);
@@ -63,7 +56,7 @@ bool RemoveTree(const std::string& path) {
 }
 
 std::optional<PrivateFolder> PrivateFolder::Create(std::string& error) {
-  std::string root = TemporaryRoot();
+  std::string root = platform::TemporaryFolder();
   while (root.size() > 1 && root.back() == '/') root.pop_back();
   std::string pattern = (root == "/" ? "" : root) + "/qel-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) {
