@@ -1,9 +1,7 @@
-// File helpers: the size of an open file, and finding a file by name the way
-// the viewer's users expect: as given, beside the program, along PATH, with
-// an exact name winning over one that differs only in case.
+// Finding a file by name the way the viewer's users expect: as given,
+// beside the program, along PATH, with an exact name winning over one that
+// differs only in case.
 #include "toolkit/files.hpp"
-
-#include <unistd.h>
 
 #include <vector>
 
@@ -11,14 +9,6 @@
 #include "platform/text/dos_files.hpp"
 
 namespace toolkit {
-
-long OpenFileSize(int fd) {
-  const off_t here = lseek(fd, 0, SEEK_CUR);
-  if (here < 0) return -1;
-  const off_t end = lseek(fd, 0, SEEK_END);
-  if (lseek(fd, here, SEEK_SET) != here || end < 0) return -1;
-  return static_cast<long>(end);
-}
 
 bool LocateFile(const std::string& name, std::string& fullName) {
   if (name.empty()) return false;

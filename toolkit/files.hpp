@@ -1,13 +1,9 @@
-// File helpers: the size of an open file and the lookup of a file by name.
+// The lookup of a file by name.
 #pragma once
 
 #include <string>
 
 namespace toolkit {
-
-// The size of the open file fd in bytes (the position is moved to the end and
-// back); -1 on failure.
-long OpenFileSize(int fd);
 
 // Looks for name, first hit wins: the name as given, then in the directory of
 // the running executable, then in each directory of PATH (split at ":", empty
