@@ -45,9 +45,9 @@ bool RemoveEntriesAt(int dirFd, int depth) {
 }  // namespace
 
 bool RemoveTree(const std::string& path) {
-  const std::string::size_type slash = path.rfind('/');
-  const std::string parent = slash == 0 ? "/" : slash == std::string::npos ? "." : path.substr(0, slash);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string directory = platform::DirectoryPart(path);
+  const std::string parent = directory.empty() ? "." : directory;
+  const std::string name = platform::NamePart(path);
   const int parentFd = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (parentFd < 0) return false;
   const bool removed = RemoveEntryAt(parentFd, name.c_str(), 0);
