@@ -119,11 +119,18 @@ std::optional<std::vector<std::string>> FolderNames(int folderFd) {
   return names;
 }
 
-std::string MatchInDirectory(const std::string& directory, const std::string& name) {
-  const int folderFd = open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd < 0) return {};
-  const auto names = FolderNames(folderFd);
+std::optional<std::vector<std::string>> FolderNames(const std::string& folder) {
+  const int folderFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return std::nullopt;
+  auto names = FolderNames(folderFd);
+  const int error = errno;
   close(folderFd);
+  errno = error;
+  return names;
+}
+
+std::string MatchInDirectory(const std::string& directory, const std::string& name) {
+  const auto names = FolderNames(directory);
   if (!names) return {};
   const std::u32string wanted = FoldedName(name);
   std::string best;

@@ -39,6 +39,8 @@ std::vector<std::string> SearchPathFolders();
 // cannot be read.
 // folderFd stays open.
 std::optional<std::vector<std::string>> FolderNames(int folderFd);
+// The same for the folder at path (empty: the current one).
+std::optional<std::vector<std::string>> FolderNames(const std::string& folder);
 
 // True when the two names are equal after the case fold.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);
