@@ -15,6 +15,7 @@
 #include "platform/system/fd_io.hpp"
 #include "platform/text/code_page.hpp"
 #include "platform/text/dos_files.hpp"
+#include "platform/text/text_decoding.hpp"
 #include "toolkit/text.hpp"
 
 namespace menu {
@@ -43,7 +44,7 @@ std::string ReadHead(const std::string& path) {
 }
 
 Article MakeArticle(const std::string& path, std::string title) {
-  Article article{path, std::move(title), AsCp437(platform::NamePart(path))};
+  Article article{path, std::move(title), platform::TextAsCp437(platform::NamePart(path), false)};
   if (article.title.empty()) article.title = FirstLineTitle(ReadHead(path));
   if (article.title.empty()) article.title = article.shownName;
   return article;
@@ -95,7 +96,7 @@ void CollectTextFiles(const std::string& folder, int depth, std::vector<Article>
 }  // namespace
 
 std::string FirstLineTitle(std::string_view bytes) {
-  const std::string text = AsCp437(bytes.substr(0, bytes.find('\x1A')));
+  const std::string text = platform::TextAsCp437(bytes.substr(0, bytes.find('\x1A')), true);
   std::string_view rest = text;
   while (!rest.empty()) {
     const std::size_t end = rest.find_first_of("\r\n");

@@ -1,9 +1,8 @@
-// Start-up, shut-down and the main sequence of the viewer. Start-up sets the
-// toolkit's options, opens the framed main window over the saved screen and
-// makes the help window, finds the file (asking for a name when needed),
-// creates the line store with its private backing file and loads the file.
-// Shut-down removes the store with its file and gives the screen back; it is
-// also the last step of every fatal error.
+// Start-up and the main sequence of the viewer. Start-up sets the toolkit's
+// options, opens the framed main window over the saved screen and makes the
+// help window, finds the file (asking for a name when needed), creates the
+// line store with its private backing file and loads the file. The main
+// sequence ends with ShutDown (shut_down.hpp), as every fatal error does.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "platform/pc/console.hpp"
-#include "viewer/shut_down.hpp"
 #include "viewer/viewer_state.hpp"
 
 namespace viewer {

@@ -35,7 +35,7 @@ std::u32string FoldedName(std::string_view name) {
   while (!name.empty()) {
     const Utf8Char c = DecodeUtf8(name);
     name.remove_prefix(c.length);
-    const int byte = c.ch < 0x80 ? static_cast<int>(c.ch) : ByteOfGlyph(c.ch);
+    const int byte = Cp437ByteOf(c.ch);
     folded.push_back(byte < 0 ? c.ch + 0x100 : FoldCase(static_cast<std::uint8_t>(byte)));
   }
   return folded;
