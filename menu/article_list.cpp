@@ -3,7 +3,6 @@
 // data, not an article, and is left out of the listing.
 #include "menu/article_list.hpp"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,13 +67,8 @@ bool IsIntroFile(std::string_view name) {
 }
 
 std::vector<std::string> SortedNames(const std::string& folder) {
-  std::vector<std::string> names;
-  if (DIR* dir = opendir(folder.c_str())) {
-    while (const dirent* entry = readdir(dir)) {
-      if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
-    }
-    closedir(dir);
-  }
+  std::vector<std::string> names = platform::FolderNames(folder).value_or(std::vector<std::string>());
+  std::erase_if(names, [](const std::string& name) { return name.front() == '.'; });  // hidden files too
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     return toolkit::UpperCase(a) < toolkit::UpperCase(b);
   });

@@ -2,6 +2,7 @@
 #include "menu/index_file.hpp"
 
 #include "platform/text/code_page.hpp"
+#include "platform/text/dos_files.hpp"
 #include "platform/text/text_decoding.hpp"
 
 namespace menu {
@@ -45,18 +46,6 @@ IndexEntry ParseEntry(std::string_view line, bool utf8) {
 
 }  // namespace
 
-bool NameStaysOnDisk(std::string_view name) {
-  if (name.empty() || name.front() == '/') return false;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    if (name.substr(start, end - start) == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
-
 IndexFile ParseIndexFile(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find(kCtrlZ));
   // Read up to a limit, so it may end in a cut-off character.
@@ -73,7 +62,7 @@ IndexFile ParseIndexFile(std::string_view bytes) {
       continue;
     }
     IndexEntry entry = ParseEntry(line, utf8);
-    if (NameStaysOnDisk(entry.fileName)) index.entries.push_back(std::move(entry));
+    if (platform::NameStaysInside(entry.fileName)) index.entries.push_back(std::move(entry));
   }
   return index;
 }

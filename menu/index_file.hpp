@@ -8,7 +8,8 @@
 //   ARTIKEL\KLOK.TXT                              <- no title: its first line
 //
 // Names are relative to the disk ("\" separates folders as "/" does); a
-// name that leaves the disk (absolute, or with "..") is left out. The file is
+// name that leaves the disk (absolute, or with "..") or holds a control
+// character is left out (the platform's NameStaysInside). The file is
 // code page 437, or UTF-8 by the rule of platform/text/text_decoding (its
 // byte order mark left out); Ctrl-Z ends it.
 #pragma once
@@ -30,8 +31,5 @@ struct IndexFile {
 };
 
 IndexFile ParseIndexFile(std::string_view bytes);
-
-// True when name stays inside the disk: relative, no ".." component.
-bool NameStaysOnDisk(std::string_view name);
 
 }  // namespace menu

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/text/case_fold.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace toolkit {
 
@@ -50,15 +51,8 @@ std::string NormalisePath(std::string_view path) {
   if (path.empty()) return {};
   const bool absolute = path.front() == '/';
   const bool trailingSlash = path.back() == '/';
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    std::string_view part = path.substr(start, end - start);
-    if (!part.empty() && part != ".") parts.push_back(part);
-    start = end + 1;
-  }
+  std::vector<std::string_view> parts = platform::PathComponents(path);
+  std::erase(parts, ".");
   std::string result = absolute ? "/" : "";
   for (size_t i = 0; i < parts.size(); ++i) {
     if (i > 0) result.push_back('/');

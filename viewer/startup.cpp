@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 
+#include "platform/system/temporary_folder.hpp"
 #include "platform/text/dos_files.hpp"
 #include "toolkit/files.hpp"
 #include "toolkit/look.hpp"
@@ -29,7 +29,6 @@ namespace {
 
 constexpr int kMinimumRows = 24;
 constexpr int kScreenWidth = 80;
-constexpr const char* kDefaultStoreDirectory = "/tmp";
 
 void SetViewerFields(ViewerState& state) {
   state.StatusHidden = true;
@@ -94,10 +93,7 @@ bool UsageRequested(const std::vector<std::string>& args) {
 }
 
 std::string StoreDirectoryFor(const std::vector<std::string>& args) {
-  if (args.size() < 2) {
-    const char* tmp = std::getenv("TMPDIR");
-    return tmp != nullptr && *tmp != '\0' ? tmp : kDefaultStoreDirectory;
-  }
+  if (args.size() < 2) return platform::TemporaryFolder();
   const std::string& argument = args[1];
   struct stat info {};
   const bool namesDirectory = !argument.empty() && argument.back() != '/' &&

@@ -22,7 +22,7 @@ bool UsageRequested(const std::vector<std::string>& args);
 
 // The directory of the store's backing file: argument 2's directory part (or
 // the directory it names; empty, the current directory, when it has no "/"),
-// or without argument 2 $TMPDIR when set and not empty, else /tmp.
+// or without argument 2 the platform's TemporaryFolder ($TMPDIR, else /tmp).
 std::string StoreDirectoryFor(const std::vector<std::string>& args);
 
 // The whole viewer on an opened console: StartUp, CommandLoop, ShutDown.

@@ -16,6 +16,7 @@ TEST(ParseIndexFile, ReadsHeadingNamesAndTitles) {
       "LESSEN\\LES3.TXT\n"
       "../GEHEIM.TXT  buiten de diskette\n"
       "/etc/passwd  ook buiten\n"
+      "\"WIS\x1B[2J.TXT\"  een stuurteken in de naam\n"
       "\x1A" "NA.TXT  na Ctrl-Z\n");
   EXPECT_EQ(index.heading, "QEL - Jaargang 2 Nr. 2");
   ASSERT_EQ(index.entries.size(), 3u);
