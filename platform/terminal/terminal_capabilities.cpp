@@ -108,6 +108,14 @@ void CopyStrings(TerminalCapabilities& caps) {
   caps.carriageReturn = PutCap("cr");
   caps.cursorHome = PutCap("home");
   caps.cursorLeft = PutCap("cub1");
+  caps.saveCursor = PutCap("sc");
+  caps.restoreCursor = PutCap("rc");
+  if (RawCap("XM") != nullptr && !caps.enterCaMode.empty()) {
+    // Saved and put back (XTSAVE, XTRESTORE) rather than switched off, so a
+    // terminal whose own default is on keeps it for the programs after us.
+    caps.alternateScrollOn = "\x1b[?1007s\x1b[?1007h";
+    caps.alternateScrollOff = "\x1b[?1007r";
+  }
   caps.cursorAddress = RawString("cup");
   caps.columnAddress = RawString("hpa");
   caps.rowAddress = RawString("vpa");

@@ -30,6 +30,13 @@ struct TerminalCapabilities {
   std::string enterAmMode, exitAmMode;        // smam, rmam: automatic margins on, off
   std::string enterInsertMode, exitInsertMode, insertCharacter, insertPadding;  // smir, rmir, ich1, ip
   std::string carriageReturn, cursorHome, cursorLeft;  // cr, home, cub1
+  std::string saveCursor, restoreCursor;               // sc, rc
+  // xterm's alternate-scroll mode (private mode 1007: on the alternate screen
+  // the wheel sends the arrow keys, the mouse stays the terminal's): the
+  // mode saved and switched on, and the saved state put back. Empty where
+  // the entry is no xterm's (it lacks xterm's mouse-mode string XM) or has
+  // no alternate screen, where the mode means nothing.
+  std::string alternateScrollOn, alternateScrollOff;
   // acsc as the entry has it: pairs of (line-drawing letter, byte to send in the alternate set).
   std::string acsChars;
   int colors = 0;

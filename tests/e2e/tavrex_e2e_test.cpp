@@ -168,6 +168,37 @@ TEST_F(Tavrex, TerminatingSignalsAndKillNineLeaveNothingBehind) {
   }
 }
 
+// Without an alternate screen (vt100, the linux console) the viewer's last
+// picture stays, but the cursor goes back where it stood before the viewer,
+// at the end as after a terminating signal.
+TEST_F(Tavrex, WithoutAnAlternateScreenTheCursorGoesBackWhereItWas) {
+  scratch.Write("A.TXT", NumberedLines(100));
+  for (const char* name : {"vt100", "linux"}) {
+    for (const bool bySignal : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (bySignal ? " SIGTERM" : " Esc"));
+      e2e::PtyTerminal run(25, 80);
+      run.Preload("vorige inhoud\r\n$ ");
+      e2e::RunOptions options;
+      options.args = {"A.TXT"};
+      options.cwd = dir;
+      options.term = name;
+      ASSERT_TRUE(run.Start(TAVREX_EXE, options));
+      ASSERT_TRUE(run.WaitForText("Totaal:100")) << run.ScreenText();
+      run.Press("PgDn");
+      ASSERT_TRUE(run.WaitForText("Regel: 24 - 46")) << run.ScreenText();
+      if (bySignal) {
+        run.Signal(SIGTERM);
+      } else {
+        run.Press("Esc");
+      }
+      ASSERT_TRUE(run.WaitForExit());
+      EXPECT_EQ(run.CursorRow(), 2);
+      EXPECT_EQ(run.CursorColumn(), 3);
+      EXPECT_TRUE(run.CursorVisible());
+    }
+  }
+}
+
 // The store's file is open in the viewer, without a name, in the directory
 // of argument 2; nothing shows there.
 TEST_F(Tavrex, TheStoreLiesNamelessInTheDirectoryOfArgumentTwo) {
