@@ -147,9 +147,19 @@ TEST_F(Tavrex, EscAndCtrlCGiveTheTerminalBackWithCode0AndTheStoreGone) {
   }
 }
 
+// Every signal whose default ends a process gives the terminal back, those
+// of job control's and a user's (SIGUSR1, SIGALRM, SIGPIPE, real-time ones)
+// as much as SIGTERM; kill -9 cannot, but leaves no file either.
 TEST_F(Tavrex, TerminatingSignalsAndKillNineLeaveNothingBehind) {
   scratch.Write("A.TXT", NumberedLines(500));
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGKILL}) {
+  // SIGQUIT ends with a core: none is written into the test's directory.
+  rlimit before{};
+  getrlimit(RLIMIT_CORE, &before);
+  rlimit noCore = before;
+  noCore.rlim_cur = 0;
+  setrlimit(RLIMIT_CORE, &noCore);
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                  SIGXCPU, SIGIO, SIGPWR, SIGRTMIN, SIGRTMAX, SIGKILL}) {
     e2e::PtyTerminal run(25, 80);
     e2e::RunOptions options;
     options.args = {"A.TXT", dir + "/"};
@@ -166,6 +176,7 @@ TEST_F(Tavrex, TerminatingSignalsAndKillNineLeaveNothingBehind) {
     }
     EXPECT_EQ(FilesLeft({"A.TXT"}), std::vector<std::string>{}) << sig;
   }
+  setrlimit(RLIMIT_CORE, &before);
 }
 
 // Without an alternate screen (vt100, the linux console) the viewer's last
