@@ -96,10 +96,11 @@ class Loader {
  private:
   void Take(std::string_view raw, bool truncated) {
     std::array<char, kLineReadLimit> decoded;
+    std::array<bool, kLineReadLimit> pictures;
     std::size_t n = raw.size();
     platform::Utf8Kind kind = platform::Utf8Kind::NotUtf8;
     if (coding_ != Coding::Bytes) {
-      kind = platform::DecodeUtf8Piece(raw, truncated, state_.LineCount == 0, decoded.data(), n);
+      kind = platform::DecodeUtf8Piece(raw, truncated, state_.LineCount == 0, decoded.data(), n, pictures.data());
     }
     if (kind == platform::Utf8Kind::NotUtf8 && coding_ == Coding::Decoded) PutByteFormsBack();
     if (kind == platform::Utf8Kind::NotUtf8) coding_ = Coding::Bytes;
@@ -113,7 +114,7 @@ class Loader {
     cutByteForms_ += MakeStoredLine(raw, truncated, line) ? 1 : 0;
     toolkit::ArrayPut(byteForms_, state_.LineCount, 0, &line);
     if (toolkit::ArrayErrorCode(byteForms_) != 0) FatalError(state_, kStoreWriteError);
-    if (kind == platform::Utf8Kind::Utf8) Store(line, MakeStoredLine({decoded.data(), n}, truncated, line));
+    if (kind == platform::Utf8Kind::Utf8) Store(line, MakeStoredLine({decoded.data(), n}, truncated, line, pictures.data()));
     else Store(line, MakeStoredLine(raw, truncated, line));
   }
 

@@ -36,14 +36,17 @@ char ByteOf(char32_t ch) {
   return byte < 0 ? kReplacement : static_cast<char>(byte);
 }
 
-// The kind of piece, decoding it into out unless out is null.
-Utf8Kind Decode(std::string_view piece, bool cutOff, bool textStart, char* out, std::size_t& length) {
+// The kind of piece, decoding it into out unless out is null (and telling
+// the pictures unless pictures is null).
+Utf8Kind Decode(std::string_view piece, bool cutOff, bool textStart, char* out, std::size_t& length,
+                bool* pictures) {
   if (!HasHighByte(piece)) return Utf8Kind::Plain;
   const std::size_t mark = textStart ? piece.size() - WithoutByteOrderMark(piece).size() : 0;
   std::size_t n = 0;
   for (std::size_t i = 0; i < piece.size();) {
     if (static_cast<unsigned char>(piece[i]) < 0x80) {
       if (out != nullptr) out[n] = piece[i];
+      if (pictures != nullptr) pictures[n] = false;
       ++n, ++i;
       continue;
     }
@@ -52,6 +55,7 @@ Utf8Kind Decode(std::string_view piece, bool cutOff, bool textStart, char* out, 
     if (c.status != Utf8Status::Ok) return Utf8Kind::NotUtf8;
     if (i >= mark) {
       if (out != nullptr) out[n] = ByteOf(c.ch);
+      if (pictures != nullptr) pictures[n] = true;
       ++n;
     }
     i += c.length;
@@ -63,19 +67,19 @@ Utf8Kind Decode(std::string_view piece, bool cutOff, bool textStart, char* out, 
 }  // namespace
 
 Utf8Kind DecodeUtf8Piece(std::string_view piece, bool cutOff, bool textStart, char* out,
-                         std::size_t& length) {
-  return Decode(piece, cutOff, textStart, out, length);
+                         std::size_t& length, bool* pictures) {
+  return Decode(piece, cutOff, textStart, out, length, pictures);
 }
 
 Utf8Kind Utf8KindOf(std::string_view text, bool cutOff) {
   std::size_t length = 0;
-  return Decode(text, cutOff, false, nullptr, length);
+  return Decode(text, cutOff, false, nullptr, length, nullptr);
 }
 
 std::string TextAsCp437(std::string_view text, bool cutOff) {
   std::string out(text.size(), '\0');
   std::size_t length = 0;
-  if (Decode(text, cutOff, true, out.data(), length) != Utf8Kind::Utf8) return std::string(text);
+  if (Decode(text, cutOff, true, out.data(), length, nullptr) != Utf8Kind::Utf8) return std::string(text);
   out.resize(length);
   return out;
 }

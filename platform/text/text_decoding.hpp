@@ -24,9 +24,11 @@ enum class Utf8Kind {
 // piece.size() bytes) with its length in length. cutOff: the text was cut at
 // the end of piece where its reading stopped, so a character cut off there is
 // no fault and is left out. textStart: piece begins the text, so a byte
-// order mark there is left out.
+// order mark there is left out. pictures (room for piece.size(), may be
+// null) tells each byte of out that stands for a character beyond ASCII:
+// such a byte below 32 is the PC's picture (○ is 9), never a control (a tab).
 Utf8Kind DecodeUtf8Piece(std::string_view piece, bool cutOff, bool textStart, char* out,
-                         std::size_t& length);
+                         std::size_t& length, bool* pictures = nullptr);
 // The kind of a whole text (cutOff as above).
 Utf8Kind Utf8KindOf(std::string_view text, bool cutOff);
 // A whole text as code page 437 by the rule above (cutOff as above).
