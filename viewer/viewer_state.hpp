@@ -47,6 +47,11 @@ struct ViewerState {
   std::string StoreDirectory;  // where the store's nameless backing file lies: argument 2's
                                // directory part, else $TMPDIR, else /tmp
 
+  // The character set the texts are in, as named with -c (iconv's names);
+  // empty: a text that is all UTF-8 is decoded, any other is code page 437.
+  // Kept for every file opened.
+  std::string TextCharset;
+
   // The file shown
   std::string FileName;   // the path as found and opened, kept whole (never upper-cased or cut)
   std::string ShortName;  // FileName's name part in code page 437, blank-padded to 13 characters

@@ -88,4 +88,35 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
   return text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
 }
 
+void Utf8Judge::Feed(std::string_view piece) {
+  if (invalid_ || piece.empty()) return;
+  if (carry_.empty() && !HasHighByte(piece)) return;
+  std::string joined = carry_ + std::string(piece);
+  carry_.clear();
+  std::string_view rest = joined;
+  while (!rest.empty()) {
+    const auto first = static_cast<unsigned char>(rest[0]);
+    if (first < 0x80) {
+      rest.remove_prefix(1);
+      continue;
+    }
+    const Utf8Char c = DecodeUtf8(rest);
+    if (c.status == Utf8Status::Incomplete) {
+      carry_ = std::string(rest);
+      return;
+    }
+    if (c.status != Utf8Status::Ok) {
+      invalid_ = true;
+      return;
+    }
+    multiByte_ = true;
+    rest.remove_prefix(c.length);
+  }
+}
+
+Utf8Kind Utf8Judge::Kind(bool atEnd) const {
+  if (invalid_ || (atEnd && !carry_.empty())) return Utf8Kind::NotUtf8;
+  return multiByte_ ? Utf8Kind::Utf8 : Utf8Kind::Plain;
+}
+
 }  // namespace platform

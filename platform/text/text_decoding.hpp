@@ -36,4 +36,19 @@ std::string TextAsCp437(std::string_view text, bool cutOff);
 // text without the byte order mark it begins with, if any.
 std::string_view WithoutByteOrderMark(std::string_view text);
 
+// The kind of a whole text given in pieces, as Utf8KindOf tells it of all
+// the text at once (a character may be cut between two pieces).
+class Utf8Judge {
+ public:
+  void Feed(std::string_view piece);
+  // The kind so far; once NotUtf8, for good. atEnd: the text ended, so a
+  // character still cut off is a fault.
+  Utf8Kind Kind(bool atEnd) const;
+
+ private:
+  std::string carry_;  // the start of a character the last piece cut off
+  bool multiByte_ = false;
+  bool invalid_ = false;
+};
+
 }  // namespace platform
