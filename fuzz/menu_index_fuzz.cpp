@@ -1,7 +1,9 @@
 // MENU.IDX from any bytes: every entry's name stays on the disk (relative,
-// no "..", "\" turned into "/"); no line end or Ctrl-Z reaches a name, a
-// title or the heading; and the index written out again from what was read
-// reads the same. Input: the file's bytes.
+// no "..", "\" turned into "/"); no line end or Ctrl-Z reaches a name, nor a
+// title or the heading of a file in code page 437 (a UTF-8 file's pictures
+// of the PC font, as ♪, become those bytes: cells show them as pictures);
+// and the index written out again from what was read reads the same.
+// Input: the file's bytes.
 #include <string>
 
 #include "fuzz/fuzz_input.hpp"
@@ -36,15 +38,17 @@ bool HasHighByte(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const menu::IndexFile index = menu::ParseIndexFile(bytes);
-  fuzz::Expect(!HasLineEnd(index.heading), "a line end in the heading " + fuzz::Shown(index.heading));
+  const bool cp437 = !HasHighByte(bytes.substr(0, bytes.find('\x1a')));  // nothing decoded from UTF-8
+  fuzz::Expect(!cp437 || !HasLineEnd(index.heading), "a line end in the heading " + fuzz::Shown(index.heading));
   for (const menu::IndexEntry& entry : index.entries) {
     const std::string shown = fuzz::Shown(entry.fileName);
     fuzz::Expect(menu::NameStaysOnDisk(entry.fileName), "a name that leaves the disk: " + shown);
     fuzz::Expect(entry.fileName.find('\\') == std::string::npos, "a DOS separator in " + shown);
-    fuzz::Expect(!HasLineEnd(entry.fileName) && !HasLineEnd(entry.title), "a line end in the entry " + shown);
+    fuzz::Expect(!HasLineEnd(entry.fileName), "a line end in the name " + shown);
+    fuzz::Expect(!cp437 || !HasLineEnd(entry.title), "a line end in the title of " + shown);
   }
-  // Written out again (in code page 437, so only where no UTF-8 was turned into it).
-  if (HasHighByte(bytes.substr(0, bytes.find('\x1a')))) return 0;
+  // Written out again in code page 437, so only where nothing was decoded.
+  if (!cp437) return 0;
   const menu::IndexFile again = menu::ParseIndexFile(Written(index));
   fuzz::Expect(again.heading == index.heading, "the heading reads otherwise written out: " + fuzz::Shown(again.heading));
   fuzz::Expect(again.entries.size() == index.entries.size(), "entries come and go written out");

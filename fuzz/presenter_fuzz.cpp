@@ -1,9 +1,12 @@
 // The terminal presenter against a terminal emulator (libvterm): whatever
 // cells change, whatever is filled or scrolled, wherever the cursor goes,
 // whenever the terminal is resized or taken by another program, after each
-// frame the emulated screen shows video memory in every cell, on every kind
-// of terminal and character set. Input: one byte choosing the terminal,
-// then the steps, each a byte for its kind and the bytes of its values.
+// frame the emulated screen shows video memory in every cell it has room
+// for, on every kind of terminal and character set. Video memory follows the
+// terminal's size (the viewer) or keeps its own (the intro's 80 x 25).
+// Input: one byte choosing the terminal, two for its size, then the steps,
+// each a byte for its kind and the bytes of its values.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,14 +58,18 @@ struct Rectangle {
 
 class Run {
  public:
-  Run(int setup, bool monochrome, int rows, int columns)
+  // fixedVideo: video memory stays 25 x 80 whatever the terminal's size.
+  Run(int setup, bool monochrome, int rows, int columns, bool fixedVideo)
       : setup_(kSetups[setup]),
         caps_(CapabilitiesOf(setup)),
         charset_(platform::Charset::Named(setup_.codeset)),
-        video_(rows, columns),
+        video_(fixedVideo ? 25 : rows, fixedVideo ? 80 : columns),
         presenter_(caps_, monochrome || caps_.colors < 8, rows, columns, charset_),
         emulator_(rows, columns, setup_.terminalSet),
-        pcFont_(std::string(setup_.terminalSet) == "CP437") {}
+        pcFont_(std::string(setup_.terminalSet) == "CP437"),
+        fixedVideo_(fixedVideo),
+        rows_(rows),
+        columns_(columns) {}
 
   void Step(fuzz::FuzzInput& input) {
     switch (input.Byte() % 8) {
@@ -101,9 +108,21 @@ class Run {
   }
 
   void Resize(int rows, int columns) {
-    video_.Resize(rows, columns);
+    if (!fixedVideo_) video_.Resize(rows, columns);
     presenter_.SetDisplaySize(rows, columns);
     emulator_.Resize(rows, columns);
+    rows_ = rows;
+    columns_ = columns;
+  }
+
+  // What the terminal has room for: video memory's top left part.
+  platform::VideoMemory Shown() const {
+    const int rows = std::min(rows_, video_.Rows()), columns = std::min(columns_, video_.Columns());
+    platform::VideoMemory shown(rows, columns);
+    shown.CopyIn(1, 1, rows, columns, video_.CopyOut(1, 1, rows, columns));
+    shown.SetCursor(std::min(video_.CursorRow(), rows), std::min(video_.CursorColumn(), columns));
+    shown.SetCursorVisible(video_.CursorVisible() && video_.CursorRow() <= rows && video_.CursorColumn() <= columns);
+    return shown;
   }
 
   void Present() {
@@ -111,16 +130,17 @@ class Run {
     fuzz::Expect(frame.find("$<") == std::string::npos, "padding sent as text");
     fuzz::Expect(video_.PendingScrolls().empty(), "a scroll left pending");
     emulator_.Feed(frame);
+    const platform::VideoMemory shown = Shown();
     const std::string difference =
-        platform::testing_support::ScreenDifference(emulator_, presenter_, video_, charset_, pcFont_);
+        platform::testing_support::ScreenDifference(emulator_, presenter_, shown, charset_, pcFont_);
     fuzz::Expect(difference.empty(), std::string(setup_.term) + " in " + setup_.codeset + ", frame " +
                                          std::to_string(++frames_) + ": " + difference);
     if (!caps_.cursorInvisible.empty()) {
-      fuzz::Expect(emulator_.CursorVisible() == video_.CursorVisible(), "the cursor's visibility differs");
+      fuzz::Expect(emulator_.CursorVisible() == shown.CursorVisible(), "the cursor's visibility differs");
     }
-    if (video_.CursorVisible()) {
+    if (shown.CursorVisible()) {
       const VTermPos cursor = emulator_.Cursor();
-      fuzz::Expect(cursor.row + 1 == video_.CursorRow() && cursor.col + 1 == video_.CursorColumn(),
+      fuzz::Expect(cursor.row + 1 == shown.CursorRow() && cursor.col + 1 == shown.CursorColumn(),
                    "the cursor stands elsewhere");
     }
   }
@@ -132,6 +152,8 @@ class Run {
   platform::TerminalPresenter presenter_;
   Emulator emulator_;
   bool pcFont_;
+  bool fixedVideo_;
+  int rows_, columns_;  // the terminal's size
   int frames_ = 0;
 };
 
@@ -144,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Two columns at least: the last cell of a terminal that scrolls when it is
   // written needs the cell before it to be put in place.
   const int columns = input.Between(2, 90);
-  Run run(setup % kSetupCount, setup / kSetupCount % 2 == 1, rows, columns);
+  Run run(setup % kSetupCount, setup / kSetupCount % 2 == 1, rows, columns, setup / kSetupCount / 2 % 2 == 1);
   for (int steps = 0; steps < 64 && !input.Empty(); ++steps) run.Step(input);
   return 0;
 }
