@@ -11,6 +11,7 @@
 
 #include "fuzz/fuzz_input.hpp"
 #include "launcher/disk_limits.hpp"
+#include "platform/text/dos_files.hpp"
 #include "launcher/floppy_image.hpp"
 #include "launcher/zip_archive.hpp"
 
@@ -25,7 +26,7 @@ void CheckAccepted(const std::vector<launcher::ZipEntry>& entries) {
   for (const launcher::ZipEntry& entry : entries) {
     std::string_view name = entry.name;
     if (entry.directory && !name.empty() && name.back() == '/') name.remove_suffix(1);
-    fuzz::Expect(launcher::NameStaysInside(name), "accepted a name outside: " + fuzz::Shown(entry.name));
+    fuzz::Expect(platform::NameStaysInside(name), "accepted a name outside: " + fuzz::Shown(entry.name));
     fuzz::Expect(!entry.link && !entry.encrypted, "accepted a link or a password: " + fuzz::Shown(entry.name));
     bytes += entry.size;
   }
@@ -34,7 +35,7 @@ void CheckAccepted(const std::vector<launcher::ZipEntry>& entries) {
 
 void RawListings(std::string_view bytes) {
   if (const auto names = launcher::ParseBareListing(bytes)) {
-    fuzz::Expect(names->unsafeName.empty() || !launcher::NameStaysInside(names->unsafeName),
+    fuzz::Expect(names->unsafeName.empty() || !platform::NameStaysInside(names->unsafeName),
                  "a safe name called unsafe: " + fuzz::Shown(names->unsafeName));
   }
   (void)launcher::ParseListedBytes(bytes);

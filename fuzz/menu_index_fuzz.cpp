@@ -8,6 +8,7 @@
 
 #include "fuzz/fuzz_input.hpp"
 #include "menu/index_file.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace {
 
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Expect(!cp437 || !HasLineEnd(index.heading), "a line end in the heading " + fuzz::Shown(index.heading));
   for (const menu::IndexEntry& entry : index.entries) {
     const std::string shown = fuzz::Shown(entry.fileName);
-    fuzz::Expect(menu::NameStaysOnDisk(entry.fileName), "a name that leaves the disk: " + shown);
+    fuzz::Expect(platform::NameStaysInside(entry.fileName), "a name that leaves the disk: " + shown);
     fuzz::Expect(entry.fileName.find('\\') == std::string::npos, "a DOS separator in " + shown);
     fuzz::Expect(!HasLineEnd(entry.fileName), "a line end in the name " + shown);
     fuzz::Expect(!cp437 || !HasLineEnd(entry.title), "a line end in the title of " + shown);
