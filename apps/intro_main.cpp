@@ -22,7 +22,7 @@ int main() {
   options.keysRaiseSignals = true;
   options.leaveUnreadInput = true;
   // After a report or Ctrl-C, the explanation and the shell's prompt go below the picture.
-  options.leaveBelowContent = true;
+  options.normalEnd = platform::NormalScreenEnd::BelowContent;
   std::string error;
   auto console = platform::OpenTerminal(options, error);
   if (!console) {
