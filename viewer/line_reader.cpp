@@ -16,6 +16,13 @@ constexpr char kCarriageReturn = 13;
 constexpr char kLineFeed = 10;
 constexpr char kEndOfText = 26;
 constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+
+bool OnlyBlanks(const char* bytes, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    if (bytes[i] != ' ' && bytes[i] != '\t') return false;
+  }
+  return true;
+}
 }  // namespace
 
 LineReader::LineReader(int fd, std::function<bool()> mayRead)
@@ -95,7 +102,7 @@ std::string_view LineReader::ReadLine(bool& truncated) {
     const std::size_t take = std::min(piece.size(), kLineReadLimit - length);
     if (take > 0) std::memcpy(line_.data() + length, piece.data(), take);
     length += take;
-    if (piece.size() > take) truncated = true;
+    if (!truncated && piece.size() > take) truncated = !OnlyBlanks(piece.data() + take, piece.size() - take);
   }
   return {line_.data(), length};
 }

@@ -4,9 +4,10 @@
 // (one end); byte 26 (Ctrl-Z) ends the text and nothing behind it is read;
 // the physical end ends the last line. A line comes whole in pieces (for the
 // text out), or as its first 512 bytes (enough for 128 characters of UTF-8)
-// with the rest skipped up to its end (for the store). Before every read the
-// reader asks whether it may go on, so the one who loads can listen to the
-// keyboard and stop it.
+// with the rest skipped up to its end (for the store); blanks skipped there
+// lie beyond the 128 columns a line keeps, so only something else makes the
+// line count as cut. Before every read the reader asks whether it may go on,
+// so the one who loads can listen to the keyboard and stop it.
 #pragma once
 
 #include <array>
@@ -33,7 +34,8 @@ class LineReader {
 
   // True when the text has ended (physical end, Ctrl-Z, a read error, or a stop).
   bool AtEnd();
-  // Reads the next line: its first 512 bytes, and whether more of it was skipped.
+  // Reads the next line: its first 512 bytes, and whether anything but
+  // blanks (spaces, tabs) was skipped behind them.
   std::string_view ReadLine(bool& truncated);
   // The next piece of the current line, valid until the next call: its bytes
   // up to its end or to the end of the buffer. lineEnded: the line ends
