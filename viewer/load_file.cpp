@@ -215,7 +215,8 @@ std::string LoadNotice(const LoadReport& report) {
 
 void LoadText(ViewerState& state, TextSource& source) {
   state.FileName = toolkit::NormalisePath(source.path);
-  const std::string shownName = platform::Utf8ToCp437(state.FileName);
+  const std::string held = DescriptorName(source);  // <(cmd) and "-" are named by what they hold
+  const std::string shownName = platform::Utf8ToCp437(held.empty() ? state.FileName : held);
   state.ShortName = toolkit::PadRight(platform::NamePart(shownName).substr(0, kShortNameWidth), kShortNameWidth);
   state.ColOffset = 1;
   state.TopLine = 1;

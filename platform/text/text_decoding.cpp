@@ -17,18 +17,7 @@ namespace {
 constexpr char kReplacement = '?';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool HasHighByte(std::string_view text) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-  std::size_t i = 0;
-  std::uint64_t any = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    any |= word;
-  }
-  for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
-  return (any & kHighBits) != 0;
-}
+bool HasHighByte(std::string_view text) { return FirstHighByte(text) < text.size(); }
 
 // The code-page-437 byte of a character, "?" when it has none.
 char ByteOf(char32_t ch) {
@@ -65,6 +54,18 @@ Utf8Kind Decode(std::string_view piece, bool cutOff, bool textStart, char* out, 
 }
 
 }  // namespace
+
+std::size_t FirstHighByte(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if ((word & kHighBits) != 0) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
 
 Utf8Kind DecodeUtf8Piece(std::string_view piece, bool cutOff, bool textStart, char* out,
                          std::size_t& length, bool* pictures) {

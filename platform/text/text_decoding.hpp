@@ -33,6 +33,9 @@ Utf8Kind DecodeUtf8Piece(std::string_view piece, bool cutOff, bool textStart, ch
 Utf8Kind Utf8KindOf(std::string_view text, bool cutOff);
 // A whole text as code page 437 by the rule above (cutOff as above).
 std::string TextAsCp437(std::string_view text, bool cutOff);
+// Where the first byte above 127 of text stands (its size when none does):
+// most texts of the time have none, so it is looked for fast.
+std::size_t FirstHighByte(std::string_view text);
 // text without the byte order mark it begins with, if any.
 std::string_view WithoutByteOrderMark(std::string_view text);
 

@@ -100,6 +100,12 @@ TEST_F(Tavrex, AQuestionMarkOrHelpOptionPrintsTheUsageText) {
     EXPECT_EQ(usage.RowText(1).substr(0, 23), "TAVREX  [QEL-Varnimode]");
     EXPECT_EQ(usage.RowText(2).find_first_not_of(' '), std::string::npos);
     EXPECT_EQ(usage.RowText(3).substr(0, 28), "Gebruik: TAVREX Bestandsnaam");
+    // --help goes on with the whole command line and the keys for Linux hands.
+    const bool help = std::string(arg) == "--help";
+    for (const char* part : {"--utf8", "--html", "--version", "-c, --tekenset", "TIJDELIJK", "- leest de standaardinvoer",
+                             "q of Q stopt", "spatiebalk", "muiswiel"}) {
+      EXPECT_EQ(usage.ScreenText().find(part) != std::string::npos, help) << arg << ": " << part;
+    }
   }
 }
 
