@@ -88,8 +88,11 @@ std::string_view LineReader::ReadPiece(bool& lineEnded) {
   } else if (buffer_[stop] != kEndOfText) {  // Ctrl-Z stays in place: AtEnd sees it
     const bool carriageReturn = buffer_[stop] == kCarriageReturn;
     ++pos_;
-    if (carriageReturn && pos_ < end_ && buffer_[pos_] == kLineFeed) ++pos_;
-    skipLf_ = carriageReturn && pos_ == end_;  // its LF, if any, opens the next buffer
+    if (carriageReturn && pos_ == end_) {
+      skipLf_ = true;  // its LF, if any, opens the next buffer
+    } else if (carriageReturn && buffer_[pos_] == kLineFeed) {
+      ++pos_;
+    }
   }
   return piece;
 }
