@@ -6,7 +6,6 @@
 #include "platform/window/window_console.hpp"
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -16,6 +15,7 @@
 #include "platform/pixels/rasterizer.hpp"
 #include "platform/pixels/screen_text.hpp"
 #include "tests/support/picture_checks.hpp"
+#include "tests/support/png_reading.hpp"
 #include "tests/support/scratch_dir.hpp"
 #include "tests/support/window_events.hpp"
 
@@ -136,18 +136,6 @@ TEST(WindowConsole, WaitingForInputEndsAtAKeyADescriptorOrTheTime) {
   close(fds[1]);
 }
 
-std::vector<std::uint32_t> ReadPng(const std::string& path, int& width, int& height) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return {};
-  image.format = PNG_FORMAT_BGRA;  // 0xAARRGGBB in memory on this machine
-  std::vector<std::uint32_t> pixels(image.width * image.height);
-  width = static_cast<int>(image.width);
-  height = static_cast<int>(image.height);
-  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return {};
-  return pixels;
-}
-
 TEST(WindowConsole, PrintScreenSavesThePictureAndCtrlShiftCTheText) {
   test_support::ScratchDir dir;
   auto console = Open(Options(dir.Path()));
@@ -168,7 +156,7 @@ TEST(WindowConsole, PrintScreenSavesThePictureAndCtrlShiftCTheText) {
   }
   int width = 0;
   int height = 0;
-  const std::vector<std::uint32_t> png = ReadPng(saved[0], width, height);
+  const std::vector<std::uint32_t> png = test_support::ReadPng(saved[0], width, height);
   int pw = 0;
   int ph = 0;
   EXPECT_EQ(width, 720);
