@@ -14,6 +14,7 @@
 #include "launcher/launch.hpp"
 #include "launcher/program_places.hpp"
 #include "launcher/texts.hpp"
+#include "platform/system/own_executable.hpp"
 
 namespace {
 
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
   }
   if (call.kind) return launcher::ShowKind(call.disks.front());
   std::string missing;
-  const auto places = launcher::FindPlaces(launcher::OwnDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
+  const auto places = launcher::FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
   if (!places) {
     launcher::Report(launcher::kPartMissing, missing);
     return launcher::kExitUnreadableDisk;

@@ -7,7 +7,8 @@
 // columns, every row; at least 80 x 24), and leaves it blank at the end, the
 // cursor at the top. Started by the intro in MAIN.TBC's place.
 // --help and --version print their text. Exit code 0, or 1 when the
-// terminal cannot be used (or FOLDER cannot be entered).
+// terminal cannot be used (standard error says why) or FOLDER cannot be
+// entered.
 #include <unistd.h>
 
 #include <cstdio>
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   std::string error;
   auto console = platform::OpenTerminal(options, error);
   if (!console) {
-    std::fprintf(stderr, "%s\n(%s)\n", menu::kScreenTooSmall.data(), error.c_str());
+    std::fprintf(stderr, "qel-menu: %s\n", error.c_str());
     return 1;
   }
   toolkit::Toolkit tk(*console);

@@ -16,6 +16,7 @@
 #include "toolkit/toolkit.hpp"
 #include "viewer/command_loop.hpp"
 #include "viewer/load_file.hpp"
+#include "viewer/shut_down.hpp"
 #include "viewer/startup.hpp"
 
 namespace {
@@ -80,7 +81,9 @@ void BM_LoadFile(benchmark::State& st) {
   Viewer v(static_cast<std::size_t>(st.range(1)), width);
   const std::string path = TextFile(width, static_cast<int>(st.range(2)));
   for (auto _ : st) {
-    viewer::LoadFile(v.state, path);
+    viewer::TextSource source;
+    if (viewer::OpenText(path, source) != viewer::OpenOutcome::Opened) std::abort();
+    viewer::LoadText(v.state, source);
     benchmark::DoNotOptimize(v.state.LineCount);
   }
   st.SetBytesProcessed(st.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));

@@ -16,6 +16,7 @@
 #include "toolkit/toolkit.hpp"
 #include "viewer/search.hpp"
 #include "viewer/search_scan.hpp"
+#include "viewer/shut_down.hpp"
 #include "viewer/startup.hpp"
 
 namespace {

@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/text/fixed_width.hpp"
+
 namespace intro {
 
 inline constexpr std::array<std::string_view, 7> kCopyNotice{
@@ -19,12 +21,6 @@ inline constexpr std::array<std::string_view, 7> kCopyNotice{
     "        verboden!        ",
 };
 
-constexpr bool NoticeLinesFit() {
-  for (std::string_view line : kCopyNotice) {
-    if (line.size() != 25) return false;
-  }
-  return true;
-}
-static_assert(NoticeLinesFit());
+static_assert(platform::AllOfWidth(kCopyNotice, 25));
 
 }  // namespace intro

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 
-#include "intro/text_screen.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/text/dos_files.hpp"
 
@@ -40,10 +39,9 @@ std::string ShortFileExplanation(const std::string& path, int found, int needed)
          std::to_string(needed) + " nodig";
 }
 
-std::string DisplaySizeExplanation(int haveColumns, int haveRows) {
-  return "een scherm van " + std::to_string(TextScreen::kColumns) + " kolommen en " +
-         std::to_string(TextScreen::kRows) + " regels is nodig (nu " + std::to_string(haveColumns) + " x " +
-         std::to_string(haveRows) + ")";
+std::string DisplaySizeExplanation(int needColumns, int needRows, int haveColumns, int haveRows) {
+  return "een scherm van " + std::to_string(needColumns) + " kolommen en " + std::to_string(needRows) +
+         " regels is nodig (nu " + std::to_string(haveColumns) + " x " + std::to_string(haveRows) + ")";
 }
 
 std::string GenericExplanation(ErrorNumber number) {

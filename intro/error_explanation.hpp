@@ -22,8 +22,9 @@ std::string OpenFailureExplanation(const std::string& path, const std::string& d
 std::string ReadFailureExplanation(const std::string& path, int error);
 // For a line file that holds found of the needed lines.
 std::string ShortFileExplanation(const std::string& path, int found, int needed);
-// For a position off a display of haveColumns x haveRows.
-std::string DisplaySizeExplanation(int haveColumns, int haveRows);
+// For a position off a display of haveColumns x haveRows, where a screen of
+// needColumns x needRows is drawn.
+std::string DisplaySizeExplanation(int needColumns, int needRows, int haveColumns, int haveRows);
 // The line for a number when nothing more is known.
 std::string GenericExplanation(ErrorNumber number);
 

@@ -6,9 +6,9 @@
 namespace intro {
 
 std::string FindInDirectory(const std::string& directory, std::string_view name) {
-  const std::string exact = directory == "." ? std::string(name) : platform::JoinPath(directory, name);
-  const std::string found = platform::MatchPath(exact);
-  return found.empty() ? exact : found;
+  const std::string entry = platform::FindEntry(directory, std::string(name));
+  const std::string file = entry.empty() ? std::string(name) : entry;
+  return directory == "." ? file : platform::JoinPath(directory, file);
 }
 
 }  // namespace intro

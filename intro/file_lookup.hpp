@@ -6,9 +6,10 @@
 
 namespace intro {
 
-// The path of name in directory: the exact name or else an entry equal to it
-// without regard to case; when there is none, the exact path, so that opening
-// it reports why (not found, path not found, refused).
+// The path of name in directory: the entry the platform's FindEntry gives
+// (the exact name, else one equal to it without regard to case); when there
+// is none, the exact path, so that opening it reports why (not found, path
+// not found, refused).
 std::string FindInDirectory(const std::string& directory, std::string_view name);
 
 }  // namespace intro

@@ -9,8 +9,8 @@
 namespace intro {
 
 namespace {
-void DrawLetter(IntroState& state, std::span<const LogoSpan> spans, int foreEntry, bool visible) {
-  if (visible) {
+void DrawLetter(IntroState& state, std::span<const LogoSpan> spans, int foreEntry, bool coloured) {
+  if (coloured) {
     state.SetPair(foreEntry, 0);
   } else {
     state.SetPair(0, 0);
@@ -22,8 +22,8 @@ void DrawLetter(IntroState& state, std::span<const LogoSpan> spans, int foreEntr
 }
 }  // namespace
 
-void DrawLogo(IntroState& state, int visible) {
-  const bool coloured = visible == kLogoColoured;
+void DrawLogo(IntroState& state, LogoLook look) {
+  const bool coloured = look == LogoLook::Coloured;
   state.screen.MoveCursor(1, 1);
   DrawLetter(state, kLogoQ, 12, coloured);
   DrawLetter(state, kLogoE, 15, coloured);

@@ -2,8 +2,6 @@
 // be started.
 #include "intro/module_start.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,21 +41,16 @@ std::string ProblemExplanation(ModuleProblem problem, const std::string& path) {
 
 // The tests of the file at path, before it is started.
 void TestModule(TextScreen& screen, const std::string& directory, const std::string& path, std::string& header) {
-  // Not blocking while opening: a FIFO under the name cannot hold the intro
-  // up (it is no regular file, so no module); a regular file reads as ever.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    const int error = errno;
-    screen.StopWithError(OpenError(error), OpenFailureExplanation(path, directory, error));
+  // A FIFO under the name cannot hold the intro up: it is no regular file, so no module.
+  const platform::ProgramFile file = platform::ReadProgramFile(path);
+  if (file.openError != 0) {
+    screen.StopWithError(OpenError(file.openError), OpenFailureExplanation(path, directory, file.openError));
   }
-  struct stat info {};
-  const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (regular) header = platform::ReadProgramHeader(fd);
-  close(fd);
-  if (S_ISDIR(info.st_mode)) {
+  header = file.header;
+  if (file.directory) {
     screen.StopWithError(ErrorNumber::AccessDenied, ReadFailureExplanation(path, EISDIR));
   }
-  if (!regular) {
+  if (!file.regular) {
     screen.StopWithError(ErrorNumber::NotAModule, platform::Printable(platform::NamePart(path)) + " is geen gewoon bestand");
   }
   const bool executable = access(path.c_str(), X_OK) == 0;
@@ -69,11 +62,9 @@ void TestModule(TextScreen& screen, const std::string& directory, const std::str
 
 std::optional<ModuleProblem> FindModuleProblem(std::string_view header, bool executable,
                                                const std::optional<platform::ElfMachine>& own) {
-  switch (platform::KindOfProgram(header, own)) {
-    case platform::ProgramKind::NotAProgram: return ModuleProblem::NotAProgram;
-    case platform::ProgramKind::OtherMachine: return ModuleProblem::OtherMachine;
-    case platform::ProgramKind::Script:
-    case platform::ProgramKind::Program: break;
+  if (!platform::IsProgramOfThisMachine(header, own)) {
+    const bool other = platform::KindOfProgram(header, own) == platform::ProgramKind::OtherMachine;
+    return other ? ModuleProblem::OtherMachine : ModuleProblem::NotAProgram;
   }
   if (!executable) return ModuleProblem::NotExecutable;
   return std::nullopt;

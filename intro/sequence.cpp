@@ -33,7 +33,7 @@ namespace {
   state.random.Seed(console.Time().SecondsSinceMidnight());
 
   screen.MarkPlace(kPlaceHiddenLogo);
-  DrawLogo(state, kLogoHidden);
+  DrawLogo(state, LogoLook::Hidden);
   screen.MarkPlace(kPlaceTitlePanel);
   PaintTitlePanel(state);
 

@@ -34,8 +34,9 @@ bool TextScreen::OnDisplay(int row, int column) const {
 void TextScreen::CheckPosition(int row, int column) {
   if (OnDisplay(row, column)) return;
   const bool onScreen = row >= 1 && row <= kRows && column >= 1 && column <= kColumns;
-  StopWithError(ErrorNumber::IllegalCall,
-                onScreen ? DisplaySizeExplanation(console_.DisplayColumns(), console_.DisplayRows()) : "");
+  const std::string why =
+      onScreen ? DisplaySizeExplanation(kColumns, kRows, console_.DisplayColumns(), console_.DisplayRows()) : "";
+  StopWithError(ErrorNumber::IllegalCall, why);
 }
 
 void TextScreen::MoveCursor(int row, int column) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/text/fixed_width.hpp"
+
 namespace intro {
 
 inline constexpr std::string_view kHeaderName = "        QEL";                             // row 3, columns 2-12
@@ -52,16 +54,10 @@ inline constexpr std::array<std::string_view, 5> kStaffNames{
     " Lezersservice           ",
 };
 
-constexpr bool AllOfWidth(auto const& lines, size_t width) {
-  for (std::string_view line : lines) {
-    if (line.size() != width) return false;
-  }
-  return true;
-}
 static_assert(kHeaderName.size() == 11 && kHeaderSubtitle.size() == 35 && kHeaderNameRight.size() == 10);
 static_assert(kHeaderMedium.size() == 35 && kIssueLine.size() == 56 && kRightsNotice.size() == 56);
-static_assert(kHighlightsHeading.size() == 25 && AllOfWidth(kHighlights, 25));
-static_assert(kAboutHeading.size() == 26 && AllOfWidth(kAboutLines, 26) && kStaffHeading.size() == 26);
-static_assert(AllOfWidth(kStaffNames, 25));
+static_assert(kHighlightsHeading.size() == 25 && platform::AllOfWidth(kHighlights, 25));
+static_assert(kAboutHeading.size() == 26 && platform::AllOfWidth(kAboutLines, 26) && kStaffHeading.size() == 26);
+static_assert(platform::AllOfWidth(kStaffNames, 25));
 
 }  // namespace intro

@@ -52,7 +52,7 @@ void WaitOnTitleScreen(IntroState& state) {
 
 void CloseAndHandOver(IntroState& state) {
   state.screen.MarkPlace(kPlaceClosing);
-  DrawLogo(state, kLogoColoured);
+  DrawLogo(state, LogoLook::Coloured);
   state.SetPair(0, 1);
   WipeColumns(state, 57);
   ShowRemarksPage(state);

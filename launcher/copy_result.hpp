@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "launcher/disk_limits.hpp"
-
 namespace launcher {
 
 enum class CopyProblem {
@@ -26,8 +24,5 @@ struct CopyResult {
   std::string detail;
   bool Ok() const { return problem == CopyProblem::None; }
 };
-
-// Checks what lies in root after a tool wrote it: within limits, no links.
-CopyResult CheckCopiedTree(const std::string& root, const DiskLimits& limits);
 
 }  // namespace launcher

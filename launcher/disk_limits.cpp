@@ -1,16 +1,14 @@
-// Name rules and the count of what an unpacked disk holds. The count is the
-// last word after a tool has written a disk's files: whatever a listing
-// promised, what lies in the folder is what is checked.
+// The count of what an unpacked disk holds. The count is the last word
+// after a tool has written a disk's files: whatever a listing promised,
+// what lies in the folder is what is checked.
 #include "launcher/disk_limits.hpp"
 
-#include "launcher/copy_result.hpp"
-
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
+#include "platform/text/dos_files.hpp"
+
 
 namespace launcher {
 
@@ -19,23 +17,20 @@ namespace {
 constexpr int kMaxDepth = 64;
 
 void CountAt(int dirFd, const std::string& prefix, int depth, TreeCount& count) {
-  const int listFd = dup(dirFd);
-  DIR* dir = listFd >= 0 ? fdopendir(listFd) : nullptr;
-  if (dir == nullptr) {
-    if (listFd >= 0) close(listFd);
+  const auto names = platform::FolderNames(dirFd);
+  if (!names) {
     count.complete = false;
     return;
   }
-  while (const dirent* entry = readdir(dir)) {
-    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+  for (const std::string& name : *names) {
     struct stat info {};
-    if (fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    const std::string relative = prefix + entry->d_name;
+    if (fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    const std::string relative = prefix + name;
     ++count.entries;
     if (S_ISREG(info.st_mode)) {
       count.bytes += static_cast<std::uint64_t>(info.st_size);
     } else if (S_ISDIR(info.st_mode) && depth < kMaxDepth) {
-      const int fd = openat(dirFd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      const int fd = openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       if (fd < 0) {
         count.complete = false;
         continue;
@@ -46,25 +41,9 @@ void CountAt(int dirFd, const std::string& prefix, int depth, TreeCount& count) 
       count.link = relative;
     }
   }
-  closedir(dir);
 }
 
 }  // namespace
-
-bool NameStaysInside(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find_first_of("/\\", start);
-    if (end == std::string_view::npos) end = name.size();
-    if (name.substr(start, end - start) == "..") return false;
-    start = end + 1;
-  }
-  for (char c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
-  }
-  return true;
-}
 
 TreeCount CountTree(const std::string& root) {
   TreeCount count;

@@ -1,11 +1,13 @@
-// What qel takes from a disk at most, and the rules every name taken from an
-// archive or an image must keep: a disk of that time holds a few hundred
-// kilobytes, so anything far beyond is refused rather than unpacked.
+// What qel takes from a disk at most: a disk of that time holds a few hundred
+// kilobytes, so anything far beyond is refused rather than unpacked. Every
+// name taken from an archive or an image keeps the platform's
+// NameStaysInside.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "launcher/copy_result.hpp"
 
 namespace launcher {
 
@@ -13,11 +15,6 @@ struct DiskLimits {
   std::uint64_t maxBytes = 64ull * 1024 * 1024;  // all files together
   std::uint64_t maxEntries = 4096;               // files and folders together
 };
-
-// True when name (as an archive or an image lists it) stays inside the
-// folder it is unpacked in: relative, with no ".." component ("/" and "\"
-// both count as separators) and no control character.
-bool NameStaysInside(std::string_view name);
 
 // What a tree holds, counted without following links.
 struct TreeCount {
@@ -27,5 +24,8 @@ struct TreeCount {
   bool complete = true;  // false when a folder could not be read
 };
 TreeCount CountTree(const std::string& root);
+
+// Checks what lies in root after a tool wrote it: within limits, no links.
+CopyResult CheckCopiedTree(const std::string& root, const DiskLimits& limits);
 
 }  // namespace launcher

@@ -1,22 +1,18 @@
-// mtools through posix_spawn: "-i /dev/fd/3" names the image, "::" its root.
+// mtools as a disk tool: "-i" with the tool's disk path names the image, "::" its root.
 // An empty disk makes mdir and mcopy report that "::" is not found; that is
 // told apart from an unreadable image by the listing's own words.
 #include "launcher/floppy_image.hpp"
 
-#include <sys/wait.h>
-
-#include <csignal>
 #include <vector>
 
-#include "launcher/process_spawn.hpp"
-#include "platform/system/signal_relay.hpp"
+#include "launcher/disk_tools.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace launcher {
 
 namespace {
 
 constexpr std::string_view kRootPrefix = "::/";
-const std::string kImageArgument = "/dev/fd/3";
 
 std::vector<std::string_view> Lines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -44,13 +40,9 @@ std::optional<std::uint64_t> GroupedNumber(std::string_view text) {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
-CopyResult ToolFailure(const ToolResult& result, std::string_view tool) {
-  if (!result.found) return {CopyProblem::ToolMissing, std::string(tool)};
-  if (platform::ReceivedSignal() != 0) return {CopyProblem::Interrupted, {}};
-  if (result.started && WIFSIGNALED(result.waitStatus) && WTERMSIG(result.waitStatus) == SIGXFSZ) {
-    return {CopyProblem::TooLarge, {}};
-  }
-  return {CopyProblem::Damaged, std::string(tool) + ": " + FirstLine(result.errors)};
+// The failure of a run of mtools, told by its first line on standard error.
+CopyResult MtoolsFailure(const ToolResult& result, std::string_view tool) {
+  return ToolFailure(result, tool, FirstLine(result.errors));
 }
 
 bool SaysEmpty(const ToolResult& result) {
@@ -60,7 +52,7 @@ bool SaysEmpty(const ToolResult& result) {
 ToolResult Mtools(std::string tool, std::vector<std::string> args, int imageFd) {
   ToolRun run;
   run.tool = std::move(tool);
-  run.args = {"-i", kImageArgument};
+  run.args = {"-i", std::string(kToolDiskPath)};
   run.args.insert(run.args.end(), args.begin(), args.end());
   run.diskFd = imageFd;
   return RunTool(run);
@@ -76,7 +68,7 @@ std::optional<ImageNames> ParseBareListing(std::string_view listing) {
     std::string_view name = line.substr(kRootPrefix.size());
     if (!name.empty() && name.back() == '/') name.remove_suffix(1);
     ++names.entries;
-    if (!NameStaysInside(name) && names.unsafeName.empty()) names.unsafeName = std::string(name);
+    if (!platform::NameStaysInside(name) && names.unsafeName.empty()) names.unsafeName = std::string(name);
   }
   return names;
 }
@@ -101,25 +93,25 @@ std::optional<std::uint64_t> ParseListedBytes(std::string_view listing) {
 CopyResult ReadFloppyImage(int imageFd, const std::string& to, const DiskLimits& limits) {
   const ToolResult bare = Mtools("mdir", {"-/", "-b", "-a", "::"}, imageFd);
   if (SaysEmpty(bare)) return {};
-  if (!bare.Succeeded() || bare.outputCut) return ToolFailure(bare, "mdir");
+  if (!bare.Succeeded() || bare.outputCut) return MtoolsFailure(bare, "mdir");
   const auto names = ParseBareListing(bare.output);
   if (!names) return {CopyProblem::Damaged, "mdir: " + FirstLine(bare.output)};
   if (!names->unsafeName.empty()) return {CopyProblem::UnsafeName, names->unsafeName};
   if (names->entries > limits.maxEntries) return {CopyProblem::TooLarge, {}};
 
   const ToolResult full = Mtools("mdir", {"-/", "-a", "::"}, imageFd);
-  if (!full.Succeeded() || full.outputCut) return ToolFailure(full, "mdir");
+  if (!full.Succeeded() || full.outputCut) return MtoolsFailure(full, "mdir");
   const auto bytes = ParseListedBytes(full.output);
   if (!bytes) return {CopyProblem::Damaged, "mdir: " + FirstLine(full.output)};
   if (*bytes > limits.maxBytes) return {CopyProblem::TooLarge, {}};
 
   ToolRun copy;
   copy.tool = "mcopy";
-  copy.args = {"-i", kImageArgument, "-s", "-n", "-m", "::*", to};
+  copy.args = {"-i", std::string(kToolDiskPath), "-s", "-n", "-m", "::*", to};
   copy.diskFd = imageFd;
   copy.fileSizeLimit = limits.maxBytes + 1;
   const ToolResult copied = RunTool(copy);
-  if (!copied.Succeeded()) return ToolFailure(copied, "mcopy");
+  if (!copied.Succeeded()) return MtoolsFailure(copied, "mcopy");
   return CheckCopiedTree(to, limits);
 }
 

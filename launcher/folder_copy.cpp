@@ -2,18 +2,16 @@
 // entries as it goes, so it stops as soon as a limit is passed.
 #include "launcher/folder_copy.hpp"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <vector>
 
 #include "platform/system/fd_io.hpp"
 #include "platform/system/signal_relay.hpp"
 #include "platform/system/system_text.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace launcher {
 
@@ -98,18 +96,9 @@ CopyResult CopyEntryAt(int fromFd, int toFd, const char* name, const std::string
 }
 
 CopyResult CopyFolderAt(int fromFd, int toFd, const std::string& shownPath, int depth, CopyWalk& walk) {
-  const int listFd = dup(fromFd);
-  DIR* dir = listFd >= 0 ? fdopendir(listFd) : nullptr;
-  if (dir == nullptr) {
-    if (listFd >= 0) close(listFd);
-    return Unreadable(shownPath);
-  }
-  std::vector<std::string> names;
-  while (const dirent* entry = readdir(dir)) {
-    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.emplace_back(entry->d_name);
-  }
-  closedir(dir);
-  for (const std::string& name : names) {
+  const auto names = platform::FolderNames(fromFd);
+  if (!names) return Unreadable(shownPath);
+  for (const std::string& name : *names) {
     if (platform::ReceivedSignal() != 0) return {CopyProblem::Interrupted, {}};
     const CopyResult result = CopyEntryAt(fromFd, toFd, name.c_str(), shownPath + name, depth, walk);
     if (!result.Ok()) return result;

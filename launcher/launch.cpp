@@ -11,18 +11,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "launcher/disk_source.hpp"
+#include "launcher/disk_tools.hpp"
 #include "launcher/floppy_image.hpp"
 #include "launcher/folder_copy.hpp"
 #include "launcher/module_choice.hpp"
 #include "launcher/private_folder.hpp"
-#include "launcher/process_spawn.hpp"
 #include "launcher/texts.hpp"
 #include "launcher/zip_archive.hpp"
+#include "platform/system/process_spawn.hpp"
 #include "platform/system/signal_relay.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/text/dos_files.hpp"
+
+extern char** environ;
 
 namespace launcher {
 
@@ -106,6 +110,24 @@ std::string SearchPath(const ProgramPlaces& places) {
   const char* user = std::getenv("PATH");
   if (user != nullptr && *user != '\0') path += std::string(":") + user;
   return path;
+}
+
+// Runs program on the terminal in folder, with qel's environment but for
+// PATH, which is pathValue. Returns the wait status, or -1 when it could not
+// be started (errno set).
+int RunProgramInFolder(const std::string& program, const std::string& folder, const std::string& pathValue) {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (std::strncmp(*entry, "PATH=", 5) != 0) environment.emplace_back(*entry);
+  }
+  environment.push_back("PATH=" + pathValue);
+  const pid_t pid = platform::SpawnRequest(program, {platform::NamePart(program)})
+                        .Environment(std::move(environment))
+                        .WorkDir(folder)
+                        .Start();
+  if (pid < 0) return -1;
+  platform::RelayTo(pid);
+  return platform::WaitForChild(pid);
 }
 
 [[noreturn]] void EndAfterSignal(PrivateFolder& folder) {

@@ -2,7 +2,6 @@
 // program this machine runs, else the menu in its place.
 #include "launcher/module_choice.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,35 +15,16 @@ namespace {
 
 constexpr std::string_view kModuleName = "MAIN.TBC";
 
-// The start of the regular file at path; empty for anything else (not
-// blocking on the open, so a FIFO under the name cannot hold qel up).
-std::string ReadHeader(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return {};
-  struct stat info {};
-  std::string header;
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) header = platform::ReadProgramHeader(fd);
-  close(fd);
-  return header;
-}
-
 }  // namespace
 
-bool IsProgramOfThisMachine(std::string_view header, const std::optional<platform::ElfMachine>& own) {
-  const platform::ProgramKind kind = platform::KindOfProgram(header, own);
-  return kind == platform::ProgramKind::Script || (own && kind == platform::ProgramKind::Program);
-}
-
 bool RunsHere(const std::string& path) {
-  return access(path.c_str(), X_OK) == 0 && IsProgramOfThisMachine(ReadHeader(path), platform::OwnMachine());
+  return access(path.c_str(), X_OK) == 0 &&
+         platform::IsProgramOfThisMachine(platform::ReadProgramFile(path).header, platform::OwnMachine());
 }
 
 std::string FindModule(const std::string& diskFolder) {
-  struct stat info {};
-  const std::string exact = platform::JoinPath(diskFolder, kModuleName);
-  if (lstat(exact.c_str(), &info) == 0) return exact;
-  const std::string name = platform::MatchInDirectory(diskFolder, std::string(kModuleName));
-  return name.empty() ? std::string() : platform::JoinPath(diskFolder, name);
+  const std::string entry = platform::FindEntry(diskFolder, std::string(kModuleName));
+  return entry.empty() ? std::string() : platform::JoinPath(diskFolder, entry);
 }
 
 bool PlaceMenuAsModule(const std::string& diskFolder, const std::string& menuProgram) {
@@ -55,8 +35,7 @@ bool PlaceMenuAsModule(const std::string& diskFolder, const std::string& menuPro
 }
 
 bool HasIntroFiles(const std::string& diskFolder) {
-  return !platform::MatchInDirectory(diskFolder, "R.ASC").empty() &&
-         !platform::MatchInDirectory(diskFolder, "REMS.ASC").empty();
+  return !platform::FindEntry(diskFolder, "R.ASC").empty() && !platform::FindEntry(diskFolder, "REMS.ASC").empty();
 }
 
 }  // namespace launcher

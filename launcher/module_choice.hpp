@@ -6,19 +6,12 @@
 // link to it, and the intro hands over to it as it would to the disk's own.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
-
-#include "platform/system/program_kind.hpp"
 
 namespace launcher {
 
-// True when header (the first bytes of a file) starts a "#!" script or an ELF
-// program of the machine own (none when that is unknown).
-bool IsProgramOfThisMachine(std::string_view header, const std::optional<platform::ElfMachine>& own);
-
-// True when the file at path is such a program and may be executed.
+// True when the file at path is a program of this machine (the platform's
+// IsProgramOfThisMachine) and may be executed.
 bool RunsHere(const std::string& path);
 
 // The disk folder's MAIN.TBC as the intro finds it (exact name first, else

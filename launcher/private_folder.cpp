@@ -2,17 +2,15 @@
 // or a renamed folder inside it can never lead the walk outside.
 #include "launcher/private_folder.hpp"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <vector>
 
 #include "platform/system/system_text.hpp"
+#include "platform/system/temporary_folder.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace launcher {
 
@@ -37,35 +35,19 @@ bool RemoveEntryAt(int dirFd, const char* name, int depth) {
 }
 
 bool RemoveEntriesAt(int dirFd, int depth) {
-  const int listFd = dup(dirFd);
-  DIR* dir = listFd >= 0 ? fdopendir(listFd) : nullptr;
-  if (dir == nullptr) {
-    if (listFd >= 0) close(listFd);
-    return false;
-  }
-  std::vector<std::string> names;
-  while (const dirent* entry = readdir(dir)) {
-    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.emplace_back(entry->d_name);
-  }
-  closedir(dir);
+  const auto names = platform::FolderNames(dirFd);
+  if (!names) return false;
   bool all = true;
-  for (const std::string& name : names) all = RemoveEntryAt(dirFd, name.c_str(), depth) && all;
+  for (const std::string& name : *names) all = RemoveEntryAt(dirFd, name.c_str(), depth) && all;
   return all;
 }
 
 }  // namespace
 
-std::string TemporaryRoot() {
-  const char* tmpdir = std::getenv("TMPDIR");
-  struct stat info {};
-  if (tmpdir != nullptr && *tmpdir == '/' && stat(tmpdir, &info) == 0 && S_ISDIR(info.st_mode)) return tmpdir;
-  return "/tmp";
-}
-
 bool RemoveTree(const std::string& path) {
-  const std::string::size_type slash = path.rfind('/');
-  const std::string parent = slash == 0 ? "/" : slash == std::string::npos ? "." : path.substr(0, slash);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string directory = platform::DirectoryPart(path);
+  const std::string parent = directory.empty() ? "." : directory;
+  const std::string name = platform::NamePart(path);
   const int parentFd = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (parentFd < 0) return false;
   const bool removed = RemoveEntryAt(parentFd, name.c_str(), 0);
@@ -74,7 +56,7 @@ bool RemoveTree(const std::string& path) {
 }
 
 std::optional<PrivateFolder> PrivateFolder::Create(std::string& error) {
-  std::string root = TemporaryRoot();
+  std::string root = platform::TemporaryFolder();
   while (root.size() > 1 && root.back() == '/') root.pop_back();
   std::string pattern = (root == "/" ? "" : root) + "/qel-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) {

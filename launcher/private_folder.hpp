@@ -1,7 +1,8 @@
-// qel's private folder: made with mkdtemp (mode 0700) under $TMPDIR or /tmp,
-// holding the copy of the disk in its subfolder "disk" and anything qel
-// needs beside it (an image taken out of an .IMZ). Removed with everything
-// in it when the object goes, whatever the disk or the programs left there.
+// qel's private folder: made with mkdtemp (mode 0700) in the platform's
+// TemporaryFolder ($TMPDIR or /tmp), holding the copy of the disk in its
+// subfolder "disk" and anything qel needs beside it (an image taken out of
+// an .IMZ). Removed with everything in it when the object goes, whatever
+// the disk or the programs left there.
 #pragma once
 
 #include <optional>
@@ -30,9 +31,6 @@ class PrivateFolder {
   std::string path_;
 };
 
-// The folder private folders are made in: $TMPDIR when it is set to an
-// existing folder, else /tmp.
-std::string TemporaryRoot();
 // Removes path and everything below it without following links; folders
 // without write or search permission are opened up first. False when
 // something stays.

@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
-
 #include "platform/text/dos_files.hpp"
 
 namespace launcher {
@@ -34,13 +32,6 @@ std::optional<ProgramPlaces> FindPlaces(const std::string& ownDir, const std::st
   if (auto places = PlacesIn(ownDir, ownDir, platform::JoinPath(ownDir, "share/qel/disk"))) return places;
   missing = platform::JoinPath(installed, "intro");
   return std::nullopt;
-}
-
-std::string OwnDirectory() {
-  char buffer[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return {};
-  return platform::DirectoryPart(std::string(buffer, static_cast<std::size_t>(n)));
 }
 
 }  // namespace launcher

@@ -1,5 +1,5 @@
 // Where qel finds the programs it starts and the sample disk, always seen
-// from its own executable (/proc/self/exe), never from the build:
+// from its own executable (platform ExecutableDirectory), never from the build:
 // installed, qel stands in bin/ with tavrex, the intro and the menu in
 // libexec/qel/ and the disk in share/qel/disk/ (the paths from bin/ are
 // given by the build); in the build folder, where the programs stand side by
@@ -23,8 +23,5 @@ struct ProgramPlaces {
 // program is missing from both layouts.
 std::optional<ProgramPlaces> FindPlaces(const std::string& ownDir, const std::string& libexecFromBin,
                                         const std::string& diskFromBin, std::string& missing);
-
-// The folder of the running executable, or empty.
-std::string OwnDirectory();
 
 }  // namespace launcher

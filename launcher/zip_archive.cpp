@@ -7,11 +7,11 @@
 #include <sys/wait.h>
 
 #include <cctype>
-#include <csignal>
 #include <cstdlib>
 
-#include "launcher/process_spawn.hpp"
+#include "launcher/disk_tools.hpp"
 #include "platform/system/signal_relay.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace launcher {
 
@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::string_view kEntriesLabel = "number of entries: ";
 constexpr int kFieldsBeforeName = 8;
-const std::string kArchiveArgument = "/dev/fd/3";
 
 // Splits the next line off text.
 std::string_view NextLine(std::string_view& text) {
@@ -73,15 +72,12 @@ std::string FirstReason(std::string_view words) {
   return {};
 }
 
-CopyResult ToolFailure(const ToolResult& result) {
-  if (!result.found) return {CopyProblem::ToolMissing, "unzip"};
-  if (platform::ReceivedSignal() != 0) return {CopyProblem::Interrupted, {}};
-  if (result.started && WIFSIGNALED(result.waitStatus) && WTERMSIG(result.waitStatus) == SIGXFSZ) {
-    return {CopyProblem::TooLarge, {}};
-  }
+// The failure of a run of unzip, told by its reason on standard error (or,
+// without one there, on standard output).
+CopyResult UnzipFailure(const ToolResult& result) {
   std::string reason = FirstReason(result.errors);
   if (reason.empty()) reason = FirstReason(result.output);
-  return {CopyProblem::Damaged, "unzip: " + reason};
+  return ToolFailure(result, "unzip", reason);
 }
 
 }  // namespace
@@ -112,7 +108,7 @@ CopyResult CheckZipEntries(const std::vector<ZipEntry>& entries, const DiskLimit
   for (const ZipEntry& entry : entries) {
     std::string_view name = entry.name;
     if (entry.directory && !name.empty() && name.back() == '/') name.remove_suffix(1);
-    if (!NameStaysInside(name)) return {CopyProblem::UnsafeName, entry.name};
+    if (!platform::NameStaysInside(name)) return {CopyProblem::UnsafeName, entry.name};
     if (entry.link) return {CopyProblem::Link, entry.name};
     if (entry.encrypted) return {CopyProblem::Encrypted, entry.name};
     bytes += entry.size;
@@ -124,10 +120,10 @@ CopyResult CheckZipEntries(const std::vector<ZipEntry>& entries, const DiskLimit
 CopyResult ReadZipArchive(int zipFd, const std::string& to, const DiskLimits& limits) {
   ToolRun list;
   list.tool = "unzip";
-  list.args = {"-Z", "-s", kArchiveArgument};
+  list.args = {"-Z", "-s", std::string(kToolDiskPath)};
   list.diskFd = zipFd;
   const ToolResult listed = RunTool(list);
-  if (!listed.Succeeded() || listed.outputCut) return ToolFailure(listed);
+  if (!listed.Succeeded() || listed.outputCut) return UnzipFailure(listed);
   const auto entries = ParseZipListing(listed.output);
   if (!entries) return {CopyProblem::Damaged, "unzip -Z"};
   if (const CopyResult refused = CheckZipEntries(*entries, limits); !refused.Ok()) return refused;
@@ -135,14 +131,14 @@ CopyResult ReadZipArchive(int zipFd, const std::string& to, const DiskLimits& li
 
   ToolRun unpack;
   unpack.tool = "unzip";
-  unpack.args = {"-qq", "-n", kArchiveArgument, "-d", to};
+  unpack.args = {"-qq", "-n", std::string(kToolDiskPath), "-d", to};
   unpack.diskFd = zipFd;
   unpack.workDir = to;
   unpack.fileSizeLimit = limits.maxBytes + 1;
   const ToolResult unpacked = RunTool(unpack);
   // Exit code 1 is a warning only (a name that came twice, kept once).
   const bool ran = unpacked.started && WIFEXITED(unpacked.waitStatus) && WEXITSTATUS(unpacked.waitStatus) <= 1;
-  if (!ran || platform::ReceivedSignal() != 0) return ToolFailure(unpacked);
+  if (!ran || platform::ReceivedSignal() != 0) return UnzipFailure(unpacked);
   return CheckCopiedTree(to, limits);
 }
 

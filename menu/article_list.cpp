@@ -3,7 +3,6 @@
 // data, not an article, and is left out of the listing.
 #include "menu/article_list.hpp"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include "platform/system/fd_io.hpp"
 #include "platform/text/code_page.hpp"
 #include "platform/text/dos_files.hpp"
+#include "platform/text/text_decoding.hpp"
 #include "toolkit/text.hpp"
 
 namespace menu {
@@ -44,7 +44,7 @@ std::string ReadHead(const std::string& path) {
 }
 
 Article MakeArticle(const std::string& path, std::string title) {
-  Article article{path, std::move(title), AsCp437(platform::NamePart(path))};
+  Article article{path, std::move(title), platform::TextAsCp437(platform::NamePart(path), false)};
   if (article.title.empty()) article.title = FirstLineTitle(ReadHead(path));
   if (article.title.empty()) article.title = article.shownName;
   return article;
@@ -67,13 +67,8 @@ bool IsIntroFile(std::string_view name) {
 }
 
 std::vector<std::string> SortedNames(const std::string& folder) {
-  std::vector<std::string> names;
-  if (DIR* dir = opendir(folder.c_str())) {
-    while (const dirent* entry = readdir(dir)) {
-      if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
-    }
-    closedir(dir);
-  }
+  std::vector<std::string> names = platform::FolderNames(folder).value_or(std::vector<std::string>());
+  std::erase_if(names, [](const std::string& name) { return name.front() == '.'; });  // hidden files too
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     return toolkit::UpperCase(a) < toolkit::UpperCase(b);
   });
@@ -101,7 +96,7 @@ void CollectTextFiles(const std::string& folder, int depth, std::vector<Article>
 }  // namespace
 
 std::string FirstLineTitle(std::string_view bytes) {
-  const std::string text = AsCp437(bytes.substr(0, bytes.find('\x1A')));
+  const std::string text = platform::TextAsCp437(bytes.substr(0, bytes.find('\x1A')), true);
   std::string_view rest = text;
   while (!rest.empty()) {
     const std::size_t end = rest.find_first_of("\r\n");

@@ -26,8 +26,9 @@ struct DiskContents {
 // The articles of the disk in folder.
 DiskContents ReadDiskContents(const std::string& folder);
 
-// The first non-blank line of a text file's bytes, as code page 437 (see
-// AsCp437), tabs as blanks, without blanks around it; empty when there is none.
+// The first non-blank line of the head of a text file (its first bytes), as
+// code page 437 (platform/text/text_decoding), tabs as blanks, without blanks
+// around it; empty when there is none.
 std::string FirstLineTitle(std::string_view bytes);
 
 // True for the names of text-like files (see above), without regard to case.

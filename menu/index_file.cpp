@@ -2,7 +2,8 @@
 #include "menu/index_file.hpp"
 
 #include "platform/text/code_page.hpp"
-#include "platform/text/utf8.hpp"
+#include "platform/text/dos_files.hpp"
+#include "platform/text/text_decoding.hpp"
 
 namespace menu {
 
@@ -16,20 +17,6 @@ std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-// True when text is UTF-8 with a character beyond ASCII; a character cut
-// off at the very end does not count against it.
-bool IsUtf8Beyond7Bit(std::string_view text) {
-  bool beyond = false;
-  while (!text.empty()) {
-    const platform::Utf8Char c = platform::DecodeUtf8(text);
-    if (c.status == platform::Utf8Status::Incomplete) break;
-    if (c.status == platform::Utf8Status::Invalid) return false;
-    beyond = beyond || c.length > 1;
-    text.remove_prefix(c.length);
-  }
-  return beyond;
 }
 
 std::string Title(std::string_view raw, bool utf8) {
@@ -59,25 +46,11 @@ IndexEntry ParseEntry(std::string_view line, bool utf8) {
 
 }  // namespace
 
-std::string AsCp437(std::string_view text) {
-  return IsUtf8Beyond7Bit(text) ? platform::Utf8ToCp437(text) : std::string(text);
-}
-
-bool NameStaysOnDisk(std::string_view name) {
-  if (name.empty() || name.front() == '/') return false;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    if (name.substr(start, end - start) == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
-
 IndexFile ParseIndexFile(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find(kCtrlZ));
-  const bool utf8 = IsUtf8Beyond7Bit(bytes);
+  // Read up to a limit, so it may end in a cut-off character.
+  const bool utf8 = platform::Utf8KindOf(bytes, true) == platform::Utf8Kind::Utf8;
+  if (utf8) bytes = platform::WithoutByteOrderMark(bytes);
   IndexFile index;
   while (!bytes.empty()) {
     const std::size_t end = bytes.find_first_of("\r\n");
@@ -89,7 +62,7 @@ IndexFile ParseIndexFile(std::string_view bytes) {
       continue;
     }
     IndexEntry entry = ParseEntry(line, utf8);
-    if (NameStaysOnDisk(entry.fileName)) index.entries.push_back(std::move(entry));
+    if (platform::NameStaysInside(entry.fileName)) index.entries.push_back(std::move(entry));
   }
   return index;
 }

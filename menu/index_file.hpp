@@ -8,9 +8,10 @@
 //   ARTIKEL\KLOK.TXT                              <- no title: its first line
 //
 // Names are relative to the disk ("\" separates folders as "/" does); a
-// name that leaves the disk (absolute, or with "..") is left out. The file is
-// code page 437, or UTF-8 when it is valid UTF-8 with a character beyond
-// ASCII; Ctrl-Z ends it.
+// name that leaves the disk (absolute, or with "..") or holds a control
+// character is left out (the platform's NameStaysInside). The file is
+// code page 437, or UTF-8 by the rule of platform/text/text_decoding (its
+// byte order mark left out); Ctrl-Z ends it.
 #pragma once
 
 #include <string>
@@ -30,13 +31,5 @@ struct IndexFile {
 };
 
 IndexFile ParseIndexFile(std::string_view bytes);
-
-// text as code page 437: converted from UTF-8 when all of it is valid UTF-8
-// (a character cut off at the end allowed) with a character beyond ASCII;
-// otherwise unchanged.
-std::string AsCp437(std::string_view text);
-
-// True when name stays inside the disk: relative, no ".." component.
-bool NameStaysOnDisk(std::string_view name);
 
 }  // namespace menu

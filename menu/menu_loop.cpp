@@ -1,28 +1,17 @@
 // The loop: draw, wait for a key, carry it out.
 #include "menu/menu_loop.hpp"
 
-#include "menu/colours.hpp"
 #include "menu/menu_screen.hpp"
 #include "menu/texts.hpp"
 #include "platform/text/code_page.hpp"
+#include "toolkit/look.hpp"
 #include "toolkit/text.hpp"
 
 namespace menu {
 
 namespace {
 
-constexpr int kGrowDelayMs = 3;
 constexpr std::uint8_t kBlankAttr = 0x07;
-
-void SetToolkitOptions(toolkit::Toolkit& tk) {
-  toolkit::Settings& s = tk.settings;
-  s.BreakCheck = false;
-  s.WindowShadows = true;
-  s.GrowWindows = true;
-  s.GrowDelay = kGrowDelayMs;
-  s.MapMonoColours = false;
-  tk.ReinitScreen();
-}
 
 std::string WindowTitle(const MenuState& state) {
   return " " + (state.heading.empty() ? std::string(kDefaultHeading) : state.heading) + " ";
@@ -53,9 +42,8 @@ std::string NoticeFor(const ReadOutcome& outcome) {
 }
 
 void RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
-  SetToolkitOptions(tk);
-  const MenuColours colours = ChooseMenuColours(tk);
-  tk.settings.ShadowColour = 0x07;
+  toolkit::SetWindowOptions(tk);
+  const toolkit::ColourSet& colours = toolkit::UseDisplayColours(tk);
   state.listRows = ListRowsFor(tk.ScreenRows());
   KeepSelectionInView(state);
   // Beneath the menu a blank screen, which is what stays when it ends (the
@@ -66,7 +54,7 @@ void RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
   if (!blank || !tk.ShowWindow(*blank)) return;
   tk.settings.GrowWindows = true;
   const auto window = tk.NewWindow(1, 1, tk.ScreenColumns(), tk.ScreenRows(), true, true, colours.text,
-                                   colours.frame, colours.status, WindowTitle(state));
+                                   colours.frame, colours.title, WindowTitle(state));
   if (!window || !tk.ShowWindow(*window)) return;
   tk.HideCursor();
   for (;;) {

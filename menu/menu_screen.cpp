@@ -40,7 +40,7 @@ void DrawBand(toolkit::Toolkit& tk, int row, std::uint8_t attr) {
   tk.WriteAt(band, row, 1, attr);
 }
 
-void DrawList(toolkit::Toolkit& tk, const MenuState& state, const MenuColours& colours) {
+void DrawList(toolkit::Toolkit& tk, const MenuState& state, const toolkit::ColourSet& colours) {
   const std::string blank(kRowWidth, ' ');
   const int count = static_cast<int>(state.articles.size());
   for (int r = 0; r < state.listRows; ++r) {
@@ -50,7 +50,7 @@ void DrawList(toolkit::Toolkit& tk, const MenuState& state, const MenuColours& c
       tk.WriteAt(blank, row, kRowStart, colours.text);
       continue;
     }
-    const std::uint8_t attr = index == state.selected ? colours.found : colours.text;
+    const std::uint8_t attr = index == state.selected ? colours.marked : colours.text;
     tk.WriteAt(ListRowText(state, index), row, kRowStart, attr);
   }
   if (count == 0) tk.WriteAt(kNoArticles, kFirstListRow, kRowStart + 3, colours.text);
@@ -63,10 +63,6 @@ void DrawList(toolkit::Toolkit& tk, const MenuState& state, const MenuColours& c
 
 }  // namespace
 
-MenuColours ChooseMenuColours(const toolkit::Toolkit& tk) {
-  return tk.VideoMode() == 7 ? kMonochromeSet : kColourSet;
-}
-
 int ListRowsFor(int screenRows) { return std::max(screenRows - 7, 1); }
 
 std::string ListRowText(const MenuState& state, int index) {
@@ -78,7 +74,7 @@ std::string ListRowText(const MenuState& state, int index) {
   return Fitted(text, kRowWidth);
 }
 
-void DrawMenu(toolkit::Toolkit& tk, const MenuState& state, const MenuColours& colours) {
+void DrawMenu(toolkit::Toolkit& tk, const MenuState& state, const toolkit::ColourSet& colours) {
   const int rows = tk.ScreenRows();
   WriteCentred(tk, kContentsLine, 3, colours.text);
   DrawBand(tk, 4, colours.frame);
@@ -91,7 +87,7 @@ void DrawMenu(toolkit::Toolkit& tk, const MenuState& state, const MenuColours& c
   if (!state.notice.empty()) {
     std::string notice = " ";
     notice.append(state.notice.substr(0, static_cast<std::size_t>(width - 4))).append(" ");
-    tk.WriteAt(notice, rows, 3, colours.status);
+    tk.WriteAt(notice, rows, 3, colours.title);
   }
 }
 

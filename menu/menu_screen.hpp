@@ -6,21 +6,20 @@
 // bottom frame, and a notice, if any, on the bottom frame.
 #pragma once
 
-#include "menu/colours.hpp"
 #include "menu/menu_state.hpp"
+#include "toolkit/look.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace menu {
 
-// The colour set for the toolkit's display (monochrome or colour).
-MenuColours ChooseMenuColours(const toolkit::Toolkit& tk);
 // The number of list rows on a screen of screenRows rows.
 int ListRowsFor(int screenRows);
 // The first screen row of the list.
 constexpr int kFirstListRow = 5;
 
-// Draws everything inside the menu's window (which must be shown) from state.
-void DrawMenu(toolkit::Toolkit& tk, const MenuState& state, const MenuColours& colours);
+// Draws everything inside the menu's window (which must be shown) from state,
+// in the viewer's colours: the chosen article marked, the notice as a title.
+void DrawMenu(toolkit::Toolkit& tk, const MenuState& state, const toolkit::ColourSet& colours);
 // The text of the list row of article index (0-based), 76 columns wide.
 std::string ListRowText(const MenuState& state, int index);
 

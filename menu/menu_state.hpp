@@ -24,10 +24,10 @@ struct MenuState {
 
 enum class MenuAction { None, Read, Quit };
 
-// Carries out one key; Read means: open Articles[Selected].
+// Carries out one key; Read means: open articles[selected].
 MenuAction HandleMenuKey(MenuState& state, platform::KeyCode key);
 
-// Scrolls the list the least that brings Selected into view.
+// Scrolls the list the least that brings selected into view.
 void KeepSelectionInView(MenuState& state);
 
 }  // namespace menu

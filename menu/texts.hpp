@@ -33,6 +33,4 @@ constexpr std::string_view kHelpText =
     "  -h, --help      deze tekst\n"
     "      --version   de versie\n";
 
-constexpr std::string_view kScreenTooSmall = "qel-menu: het scherm moet minstens 80 kolommen en 24 regels hebben";
-
 }  // namespace menu

@@ -275,7 +275,7 @@ void PtyTerminal::Reap(bool block) {
 }
 
 bool PtyTerminal::WaitFor(const std::function<bool(const PtyTerminal&)>& cond, int timeoutMs) {
-  const std::int64_t deadline = NowMs() + timeoutMs;
+  const std::int64_t deadline = NowMs() + std::int64_t{timeoutMs} * kWaitSlack;
   for (;;) {
     Pump(0);
     if (cond(*this)) return true;
@@ -295,7 +295,7 @@ void PtyTerminal::Settle(int ms) {
 }
 
 bool PtyTerminal::WaitForExit(int timeoutMs) {
-  const std::int64_t deadline = NowMs() + timeoutMs;
+  const std::int64_t deadline = NowMs() + std::int64_t{timeoutMs} * kWaitSlack;
   while (!exited_ && NowMs() < deadline) Pump(10);
   Pump(0);  // what it wrote last
   return exited_;

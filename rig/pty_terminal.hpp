@@ -61,7 +61,12 @@ class PtyTerminal {
   // The bytes Press sends for a key name.
   static std::string BytesOf(std::string_view key);
 
-  // Reads the program's output until cond holds or timeoutMs passes; true when it held.
+  // Waits return as soon as their condition holds; a limit only bounds a
+  // failure. Each is stretched by this factor, so a machine loaded by tests
+  // running side by side (two cores, a sanitizer build) does not fail a wait
+  // that would have held a moment later.
+  static constexpr int kWaitSlack = 4;
+  // Reads the program's output until cond holds or timeoutMs (times the slack) passes; true when it held.
   bool WaitFor(const std::function<bool(const PtyTerminal&)>& cond, int timeoutMs = 5000);
   bool WaitForText(std::string_view utf8, int timeoutMs = 5000);
   // Reads output for ms milliseconds (to let the screen settle).

@@ -18,9 +18,8 @@ namespace {
 constexpr std::uint8_t kNoticeAttr = 0x07;
 
 // Copies a rectangle from one grid to the same place of another.
-void CopyRect(const platform::VideoMemory& from, platform::VideoMemory& to, int top, int left, int bottom,
-              int right) {
-  to.CopyIn(top, left, bottom, right, from.CopyOut(top, left, bottom, right));
+void CopyRect(const platform::VideoMemory& from, platform::VideoMemory& to, const CellRect& rect) {
+  to.CopyIn(rect.top, rect.left, rect.bottom, rect.right, from.CopyOut(rect.top, rect.left, rect.bottom, rect.right));
 }
 
 }  // namespace
@@ -99,12 +98,10 @@ void Toolkit::FitScreen(int rows) {
     Window& window = *windows_[static_cast<size_t>(handle)];
     if (window.bottom + (window.shadow ? 1 : 0) > lowest) continue;
     SaveBeneath(window);
-    CopyRect(before, video, window.top, window.left, window.bottom, window.right);
-    if (window.shadow) {
-      CopyRect(before, video, window.top + 1, window.right + 1, window.bottom + 1, window.right + 2);
-      if (window.left + 2 <= window.right) {
-        CopyRect(before, video, window.bottom + 1, window.left + 2, window.bottom + 1, window.right);
-      }
+    CopyRect(before, video, window.Area());
+    if (!window.shadow) continue;
+    for (const CellRect& strip : window.ShadowStrips()) {
+      if (!strip.Empty()) CopyRect(before, video, strip);
     }
   }
 }

@@ -1,39 +1,20 @@
-// File helpers: the size of an open file, and finding a file by name the way
-// the viewer's users expect: as given, beside the program, along PATH, with
-// an exact name winning over one that differs only in case.
+// Finding a file by name the way the viewer's users expect: as given,
+// beside the program, along PATH, with an exact name winning over one that
+// differs only in case.
 #include "toolkit/files.hpp"
-
-#include <unistd.h>
 
 #include <vector>
 
+#include "platform/system/own_executable.hpp"
 #include "platform/text/dos_files.hpp"
 
 namespace toolkit {
-
-long OpenFileSize(int fd) {
-  const off_t here = lseek(fd, 0, SEEK_CUR);
-  if (here < 0) return -1;
-  const off_t end = lseek(fd, 0, SEEK_END);
-  if (lseek(fd, here, SEEK_SET) != here || end < 0) return -1;
-  return static_cast<long>(end);
-}
-
-std::string ExecutableDirectory() {
-  std::vector<char> buffer(4096);
-  for (;;) {
-    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n < 0) return {};
-    if (static_cast<size_t>(n) < buffer.size()) return platform::DirectoryPart(std::string(buffer.data(), static_cast<size_t>(n)));
-    buffer.resize(buffer.size() * 2);
-  }
-}
 
 bool LocateFile(const std::string& name, std::string& fullName) {
   if (name.empty()) return false;
   std::vector<std::string> places = {name};
   if (name.front() != '/') {
-    if (const std::string own = ExecutableDirectory(); !own.empty()) places.push_back(platform::JoinPath(own, name));
+    if (const std::string own = platform::ExecutableDirectory(); !own.empty()) places.push_back(platform::JoinPath(own, name));
     for (const std::string& folder : platform::SearchPathFolders()) places.push_back(platform::JoinPath(folder, name));
   }
   for (const std::string& place : places) {

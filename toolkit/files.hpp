@@ -1,13 +1,9 @@
-// File helpers: the size of an open file and the lookup of a file by name.
+// The lookup of a file by name.
 #pragma once
 
 #include <string>
 
 namespace toolkit {
-
-// The size of the open file fd in bytes (the position is moved to the end and
-// back); -1 on failure.
-long OpenFileSize(int fd);
 
 // Looks for name, first hit wins: the name as given, then in the directory of
 // the running executable, then in each directory of PATH (split at ":", empty
@@ -15,8 +11,5 @@ long OpenFileSize(int fd);
 // match component by component. A directory counts as found. On success
 // fullName becomes the path found; on failure it is left alone.
 bool LocateFile(const std::string& name, std::string& fullName);
-
-// The directory of the running executable; empty when it cannot be told.
-std::string ExecutableDirectory();
 
 }  // namespace toolkit

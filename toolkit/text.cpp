@@ -1,17 +1,13 @@
 // Text helpers over code-page-437 byte strings and "/"-separated paths.
 #include "toolkit/text.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/text/case_fold.hpp"
+#include "platform/text/dos_files.hpp"
 
 namespace toolkit {
-
-namespace {
-
-constexpr size_t kMaxExpandedLength = 255;
-
-}  // namespace
 
 unsigned char UpperCase(unsigned char c) { return platform::FoldCase(c); }
 
@@ -29,36 +25,34 @@ std::string PadRight(std::string_view text, size_t n) {
 
 std::string LongToText(long n) { return std::to_string(n); }
 
-std::string ExpandTabs(std::string_view text, int tabSize) {
-  if (tabSize < 1) tabSize = 1;
-  const size_t stop = static_cast<size_t>(tabSize);
-  std::string result;
-  result.reserve(text.size());
-  for (char c : text) {
-    if (result.size() >= kMaxExpandedLength) break;
-    if (c == '\t') {
-      result.append(stop - result.size() % stop, ' ');
+std::size_t ExpandTabs(std::string_view text, int tabSize, char* out, std::size_t capacity, std::size_t& length) {
+  if (text.find('\t') == std::string_view::npos) {  // most lines of most texts
+    length = std::min(text.size(), capacity);
+    std::copy_n(text.data(), length, out);
+    return length;
+  }
+  const std::size_t stop = static_cast<std::size_t>(std::max(tabSize, 1));
+  std::size_t column = 0;
+  std::size_t i = 0;
+  for (; i < text.size() && column < capacity; ++i) {
+    if (text[i] == '\t') {
+      const std::size_t next = std::min(column + stop - column % stop, capacity);
+      std::fill(out + column, out + next, ' ');
+      column = next;
     } else {
-      result.push_back(c);
+      out[column++] = text[i];
     }
   }
-  if (result.size() > kMaxExpandedLength) result.resize(kMaxExpandedLength);
-  return result;
+  length = column;
+  return i;
 }
 
 std::string NormalisePath(std::string_view path) {
   if (path.empty()) return {};
   const bool absolute = path.front() == '/';
   const bool trailingSlash = path.back() == '/';
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    std::string_view part = path.substr(start, end - start);
-    if (!part.empty() && part != ".") parts.push_back(part);
-    start = end + 1;
-  }
+  std::vector<std::string_view> parts = platform::PathComponents(path);
+  std::erase(parts, ".");
   std::string result = absolute ? "/" : "";
   for (size_t i = 0; i < parts.size(); ++i) {
     if (i > 0) result.push_back('/');

@@ -1,6 +1,7 @@
 // Text helpers over code-page-437 byte strings.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,11 @@ std::string UpperCase(std::string_view text);
 std::string PadRight(std::string_view text, size_t n);
 // The decimal text of n.
 std::string LongToText(long n);
-// Each tab replaced by blanks up to the next stop (stops every tabSize
-// columns: 9, 17, ... for 8); the result is cut to 255 characters.
-std::string ExpandTabs(std::string_view text, int tabSize = 8);
+// Copies text into out (room for capacity characters) with each tab replaced
+// by blanks up to the next stop (stops every tabSize columns: 9, 17, ... for
+// 8), until out is full. length gets the characters written; returns how
+// many characters of text were taken (a tab cut at the end is taken).
+std::size_t ExpandTabs(std::string_view text, int tabSize, char* out, std::size_t capacity, std::size_t& length);
 // The path with repeated "/" and "." components removed; otherwise unchanged
 // (never upper-cased or cut: a changed path could open another file).
 std::string NormalisePath(std::string_view path);

@@ -155,7 +155,6 @@ class Toolkit {
 
  private:
   struct Window;
-  platform::Console& Console() { return console_; }
   // The screen the program draws on: the console's, or the hidden one while
   // the display is too small.
   platform::VideoMemory& Video() { return hidden_ ? *hidden_ : console_.Video(); }

@@ -278,18 +278,20 @@ int ArrayErrorCode(VirtualArray& array) {
   return code;
 }
 
-std::size_t AvailableMemoryBytes() {
-  std::ifstream meminfo("/proc/meminfo");
+std::size_t AvailableMemoryBytes(const std::string& meminfo) {
+  std::ifstream report(meminfo);
   std::string key;
   std::size_t value = 0;
   std::string unit;
-  while (meminfo >> key >> value) {
-    std::getline(meminfo, unit);
+  while (report >> key >> value) {
+    std::getline(report, unit);
     if (key == "MemAvailable:") return value * 1024;
   }
   const long pages = sysconf(_SC_AVPHYS_PAGES);
   const long pageSize = sysconf(_SC_PAGESIZE);
   return pages > 0 && pageSize > 0 ? static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize) : 0;
 }
+
+std::size_t DefaultRamBudget(const std::string& meminfo) { return AvailableMemoryBytes(meminfo) / 2; }
 
 }  // namespace toolkit

@@ -68,7 +68,11 @@ void ArraySetTransfers(VirtualArray& array, ArrayTransfers transfers);
 // The backing file's descriptor, -1 when there is none (for tests).
 int ArrayBackingFd(const VirtualArray& array);
 
-// Bytes of memory the system reports available (MemAvailable).
-std::size_t AvailableMemoryBytes();
+// Bytes of memory the system reports available: MemAvailable of the kernel's
+// memory report (meminfo names it; tests give their own), else the free pages.
+std::size_t AvailableMemoryBytes(const std::string& meminfo = "/proc/meminfo");
+// The RAM budget for the pages of an array whose owner asks for no other:
+// half the memory available, so the program and the system keep the rest.
+std::size_t DefaultRamBudget(const std::string& meminfo = "/proc/meminfo");
 
 }  // namespace toolkit

@@ -3,6 +3,7 @@
 // text attribute), so closing it puts everything back exactly.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,12 @@
 
 namespace toolkit {
 
+// A rectangle of screen cells, both ends counted in.
+struct CellRect {
+  int top, left, bottom, right;
+  bool Empty() const { return top > bottom || left > right; }
+};
+
 struct Toolkit::Window {
   int left, top, right, bottom;
   bool framed, clear;
@@ -20,13 +27,19 @@ struct Toolkit::Window {
 
   bool shown = false;
   bool shadow = false;
-  std::vector<platform::Cell> under;        // the window's rectangle
-  std::vector<platform::Cell> underRight;   // shadow: two columns right, rows top + 1 .. bottom + 1
-  std::vector<platform::Cell> underBottom;  // shadow: the row below, columns left + 2 .. right
+  std::vector<platform::Cell> under;           // beneath Area()
+  std::vector<platform::Cell> underShadow[2];  // beneath ShadowStrips(), while the shadow stands
   int cursorRow = 1, cursorColumn = 1;
   bool cursorVisible = true;
   std::uint8_t textAttr = 0x07;
 
+  CellRect Area() const { return {top, left, bottom, right}; }
+  // Where the shadow falls: two columns right of the window, one row lower,
+  // and the row below it from two columns in (empty for a window narrower
+  // than three columns).
+  std::array<CellRect, 2> ShadowStrips() const {
+    return {{{top + 1, right + 1, bottom + 1, right + 2}, {bottom + 1, left + 2, bottom + 1, right}}};
+  }
   int Width() const { return right - left + 1; }
   int Height() const { return bottom - top + 1; }
   // The interior: inside the frame, or the whole rectangle when unframed.

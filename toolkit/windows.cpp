@@ -106,35 +106,33 @@ void Toolkit::DrawWindow(const Window& window) {
 
 void Toolkit::DrawShadow(const Window& window) {
   const std::uint8_t attr = DisplayAttribute(settings.ShadowColour);
-  for (int r = window.top + 1; r <= window.bottom + 1; ++r) {
-    for (int c = window.right + 1; c <= window.right + 2; ++c) Video().At(r, c).attr = attr;
+  for (const CellRect& strip : window.ShadowStrips()) {
+    for (int r = strip.top; r <= strip.bottom; ++r) {
+      for (int c = strip.left; c <= strip.right; ++c) Video().At(r, c).attr = attr;
+    }
   }
-  for (int c = window.left + 2; c <= window.right; ++c) Video().At(window.bottom + 1, c).attr = attr;
 }
 
 void Toolkit::SaveBeneath(Window& window) {
   window.under = Video().CopyOut(window.top, window.left, window.bottom, window.right);
-  window.underRight.clear();
-  window.underBottom.clear();
-  if (window.shadow) {
-    window.underRight =
-        Video().CopyOut(window.top + 1, window.right + 1, window.bottom + 1, window.right + 2);
-    if (window.left + 2 <= window.right) {
-      window.underBottom =
-          Video().CopyOut(window.bottom + 1, window.left + 2, window.bottom + 1, window.right);
+  const std::array<CellRect, 2> strips = window.ShadowStrips();
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    const CellRect& strip = strips[i];
+    window.underShadow[i].clear();
+    if (window.shadow && !strip.Empty()) {
+      window.underShadow[i] = Video().CopyOut(strip.top, strip.left, strip.bottom, strip.right);
     }
   }
 }
 
 void Toolkit::RestoreBeneath(const Window& window) {
   Video().CopyIn(window.top, window.left, window.bottom, window.right, window.under);
-  if (!window.underRight.empty()) {
-    Video().CopyIn(window.top + 1, window.right + 1, window.bottom + 1, window.right + 2,
-                   window.underRight);
-  }
-  if (!window.underBottom.empty()) {
-    Video().CopyIn(window.bottom + 1, window.left + 2, window.bottom + 1, window.right,
-                   window.underBottom);
+  const std::array<CellRect, 2> strips = window.ShadowStrips();
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    const CellRect& strip = strips[i];
+    if (!window.underShadow[i].empty()) {
+      Video().CopyIn(strip.top, strip.left, strip.bottom, strip.right, window.underShadow[i]);
+    }
   }
 }
 
@@ -196,8 +194,7 @@ void Toolkit::CloseTopWindow() {
   textAttr_ = window->textAttr;
   window->shown = false;
   window->under.clear();
-  window->underRight.clear();
-  window->underBottom.clear();
+  for (std::vector<platform::Cell>& cells : window->underShadow) cells.clear();
   shown_.pop_back();
 }
 

@@ -13,6 +13,7 @@
 #include "viewer/printing.hpp"
 #include "viewer/screen.hpp"
 #include "viewer/search.hpp"
+#include "viewer/status_line.hpp"
 
 namespace viewer {
 
@@ -60,8 +61,7 @@ void CarryOut(ViewerState& state, Command command) {
 }  // namespace
 
 bool CarryOutKey(ViewerState& state, platform::KeyCode code) {
-  const std::uint8_t ch = platform::KeyChar(code);
-  const Command command = ch != 0 ? kCharacterKeys[ch] : kExtendedKeys[platform::KeyScan(code)];
+  const Command command = CommandOf(code);
   if (command == Command::End) return true;
   CarryOut(state, command);
   return false;

@@ -1,10 +1,12 @@
-// The lines of the help window: one row per command, each exactly 48
-// characters (the window's interior): a blank, the description up to
-// character 24, then the keys up to character 48.
+// The lines of the help window and the window they make: one row per
+// command, each exactly 48 characters (the window's interior): a blank, the
+// description up to character 24, then the keys up to character 48.
 #pragma once
 
 #include <array>
 #include <string_view>
+
+#include "platform/text/fixed_width.hpp"
 
 namespace viewer {
 
@@ -32,12 +34,13 @@ constexpr std::array<std::string_view, 19> kHelpLines = {
     " Stoppen                Esc                     ",
 };
 
-constexpr bool AllHelpLinesFit() {
-  for (std::string_view line : kHelpLines) {
-    if (line.size() != kHelpLineWidth) return false;
-  }
-  return true;
-}
-static_assert(AllHelpLinesFit(), "every help line fills the 48 columns of the help window");
+static_assert(platform::AllOfWidth(kHelpLines, kHelpLineWidth),
+              "every help line fills the 48 columns of the help window");
+
+// The help window, its frame around the lines: columns 16 .. 65, rows 3 .. 23.
+constexpr int kHelpWindowLeft = 16;
+constexpr int kHelpWindowTop = 3;
+constexpr int kHelpWindowRight = kHelpWindowLeft + kHelpLineWidth + 1;
+constexpr int kHelpWindowBottom = kHelpWindowTop + static_cast<int>(kHelpLines.size()) + 1;
 
 }  // namespace viewer

@@ -1,4 +1,5 @@
-// The viewer's key bindings: one table for extended keys (by scan code, the
+// The viewer's key bindings, written by the PC's key codes and looked up in
+// two tables made from them: one for extended keys (by scan code, the
 // character being 0) and one for character keys. The character is always
 // looked up first, so "G" (71) is never taken for Home (scan code 71).
 #pragma once
@@ -6,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <utility>
+
+#include "platform/pc/key_codes.hpp"
 
 namespace viewer {
 
@@ -33,42 +36,59 @@ enum class Command : std::uint8_t {
   JumpToBookmark,  // takes a digit as a second key
 };
 
+// One table per kind of key code, each indexed by the byte that tells the key.
 using KeyTable = std::array<Command, 256>;
 
+// The bindings, by the PC's key codes.
+constexpr std::pair<platform::KeyCode, Command> kKeyBindings[] = {
+    {platform::kKeyEsc, Command::End},
+    {platform::kKeyBreak, Command::End},  // Ctrl-Break: the whole key code is 0
+    {platform::kKeyF1, Command::ShowHelp},
+    {platform::kKeyF3, Command::OpenOtherFile},
+    {platform::kKeyHome, Command::GoToStart},
+    {platform::kKeyCtrlPgUp, Command::GoToStart},
+    {platform::kKeyEnd, Command::GoToEnd},
+    {platform::kKeyCtrlPgDn, Command::GoToEnd},
+    {platform::kKeyUp, Command::LineUp},
+    {platform::kKeyDown, Command::LineDown},
+    {platform::kKeyPgUp, Command::PageUp},
+    {platform::kKeyPgDn, Command::PageDown},
+    {platform::kKeyLeft, Command::ColumnLeft},
+    {platform::kKeyRight, Command::ColumnRight},
+    {platform::kKeyCtrlLeft, Command::ColumnsLeft20},
+    {platform::kKeyCtrlRight, Command::ColumnsRight20},
+    {platform::CharKey('Z'), Command::StartSearch},    {platform::CharKey('z'), Command::StartSearch},
+    {platform::CharKey('V'), Command::ContinueSearch}, {platform::CharKey('v'), Command::ContinueSearch},
+    {platform::CharKey('G'), Command::GoToLine},       {platform::CharKey('g'), Command::GoToLine},
+    {platform::CharKey('P'), Command::PrintLines},     {platform::CharKey('p'), Command::PrintLines},
+    {platform::CharKey('L'), Command::ToggleRuler},    {platform::CharKey('l'), Command::ToggleRuler},
+    {platform::CharKey('N'), Command::OpenOtherFile},  {platform::CharKey('n'), Command::OpenOtherFile},
+    {platform::CharKey('B'), Command::OpenOtherFile},  {platform::CharKey('b'), Command::OpenOtherFile},
+    {platform::CharKey('H'), Command::SetBookmark},    {platform::CharKey('h'), Command::SetBookmark},
+    {platform::CharKey('S'), Command::JumpToBookmark}, {platform::CharKey('s'), Command::JumpToBookmark},
+};
+
 namespace detail {
-template <std::size_t N>
-constexpr KeyTable MakeKeyTable(const std::pair<std::uint8_t, Command> (&bindings)[N]) {
+// The table of the codes with a character (extended false) or of those
+// without one, by their scan code (extended true; the key code 0 among them).
+constexpr KeyTable MakeKeyTable(bool extended) {
   KeyTable table{};
-  for (const auto& [key, command] : bindings) table[key] = command;
+  for (const auto& [code, command] : kKeyBindings) {
+    const std::uint8_t ch = platform::KeyChar(code);
+    if (extended && ch == 0) table[platform::KeyScan(code)] = command;
+    if (!extended && ch != 0) table[ch] = command;
+  }
   return table;
 }
 
-constexpr std::pair<std::uint8_t, Command> kExtendedBindings[] = {
-    {0, Command::End},  // Ctrl-Break: the whole key code is 0
-    {59, Command::ShowHelp},        {61, Command::OpenOtherFile},
-    {71, Command::GoToStart},       {132, Command::GoToStart},
-    {72, Command::LineUp},          {73, Command::PageUp},
-    {75, Command::ColumnLeft},      {77, Command::ColumnRight},
-    {79, Command::GoToEnd},         {118, Command::GoToEnd},
-    {80, Command::LineDown},        {81, Command::PageDown},
-    {115, Command::ColumnsLeft20},  {116, Command::ColumnsRight20},
-};
-
-constexpr std::pair<std::uint8_t, Command> kCharacterBindings[] = {
-    {'Z', Command::StartSearch},    {'z', Command::StartSearch},
-    {'V', Command::ContinueSearch}, {'v', Command::ContinueSearch},
-    {'G', Command::GoToLine},       {'g', Command::GoToLine},
-    {'P', Command::PrintLines},     {'p', Command::PrintLines},
-    {'L', Command::ToggleRuler},    {'l', Command::ToggleRuler},
-    {'N', Command::OpenOtherFile},  {'n', Command::OpenOtherFile},
-    {'B', Command::OpenOtherFile},  {'b', Command::OpenOtherFile},
-    {'H', Command::SetBookmark},    {'h', Command::SetBookmark},
-    {'S', Command::JumpToBookmark}, {'s', Command::JumpToBookmark},
-    {27, Command::End},  // Esc
-};
+constexpr KeyTable kExtendedKeys = MakeKeyTable(true);
+constexpr KeyTable kCharacterKeys = MakeKeyTable(false);
 }  // namespace detail
 
-constexpr KeyTable kExtendedKeys = detail::MakeKeyTable(detail::kExtendedBindings);
-constexpr KeyTable kCharacterKeys = detail::MakeKeyTable(detail::kCharacterBindings);
+// The command bound to a key code (None for a key without one).
+constexpr Command CommandOf(platform::KeyCode code) {
+  const std::uint8_t ch = platform::KeyChar(code);
+  return ch != 0 ? detail::kCharacterKeys[ch] : detail::kExtendedKeys[platform::KeyScan(code)];
+}
 
 }  // namespace viewer

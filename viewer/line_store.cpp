@@ -11,6 +11,11 @@
 
 namespace viewer {
 
+bool CreateLineArray(ViewerState& state, toolkit::VirtualArray& array) {
+  const std::size_t budget = state.RamBudget != 0 ? state.RamBudget : toolkit::DefaultRamBudget();
+  return toolkit::ArrayCreate(array, kMaxLines, 1, sizeof(StoredLine), state.StoreDirectory, budget);
+}
+
 StoredLine FetchLine(ViewerState& state, std::uint16_t n) {
   StoredLine line;
   toolkit::ArrayGet(state.Store, static_cast<std::uint32_t>(n) - 1, 0, &line);

@@ -1,5 +1,6 @@
 // The line store: a virtual array of 64000 lines of 129 bytes (a length byte
-// and 128 characters), lines counted from 1.
+// and 128 characters), lines counted from 1, its nameless backing file in
+// StoreDirectory and its pages in memory up to RamBudget.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,11 @@
 #include "viewer/viewer_state.hpp"
 
 namespace viewer {
+
+// Creates array as an array of 64000 stored lines in the store's directory
+// and RAM budget: the store itself, or lines the loading keeps aside; false
+// (and the array's error code) on failure.
+[[nodiscard]] bool CreateLineArray(ViewerState& state, toolkit::VirtualArray& array);
 
 // Line n (from 1); a failing store is a fatal error.
 StoredLine FetchLine(ViewerState& state, std::uint16_t n);

@@ -16,6 +16,7 @@
 
 #include "platform/text/code_page.hpp"
 #include "platform/text/dos_files.hpp"
+#include "platform/text/text_decoding.hpp"
 #include "toolkit/text.hpp"
 #include "toolkit/virtual_array.hpp"
 #include "viewer/line_coding.hpp"
@@ -23,6 +24,7 @@
 #include "viewer/line_store.hpp"
 #include "viewer/messages.hpp"
 #include "viewer/screen.hpp"
+#include "viewer/status_line.hpp"
 #include "viewer/texts.hpp"
 
 namespace viewer {
@@ -95,11 +97,13 @@ class Loader {
   void Take(std::string_view raw, bool truncated) {
     std::array<char, kLineReadLimit> decoded;
     std::size_t n = raw.size();
-    Utf8Kind kind = Utf8Kind::NotUtf8;
-    if (coding_ != Coding::Bytes) kind = DecodeUtf8Line(raw, truncated, state_.LineCount == 0, decoded.data(), n);
-    if (kind == Utf8Kind::NotUtf8 && coding_ == Coding::Decoded) PutByteFormsBack();
-    if (kind == Utf8Kind::NotUtf8) coding_ = Coding::Bytes;
-    if (kind == Utf8Kind::Utf8 && coding_ == Coding::Undecided) StartDecoding();
+    platform::Utf8Kind kind = platform::Utf8Kind::NotUtf8;
+    if (coding_ != Coding::Bytes) {
+      kind = platform::DecodeUtf8Piece(raw, truncated, state_.LineCount == 0, decoded.data(), n);
+    }
+    if (kind == platform::Utf8Kind::NotUtf8 && coding_ == Coding::Decoded) PutByteFormsBack();
+    if (kind == platform::Utf8Kind::NotUtf8) coding_ = Coding::Bytes;
+    if (kind == platform::Utf8Kind::Utf8 && coding_ == Coding::Undecided) StartDecoding();
     StoredLine line;
     if (coding_ != Coding::Decoded) {
       Store(line, MakeStoredLine(raw, truncated, line));
@@ -109,7 +113,7 @@ class Loader {
     cutByteForms_ += MakeStoredLine(raw, truncated, line) ? 1 : 0;
     toolkit::ArrayPut(byteForms_, state_.LineCount, 0, &line);
     if (toolkit::ArrayErrorCode(byteForms_) != 0) FatalError(state_, kStoreWriteError);
-    if (kind == Utf8Kind::Utf8) Store(line, MakeStoredLine({decoded.data(), n}, truncated, line));
+    if (kind == platform::Utf8Kind::Utf8) Store(line, MakeStoredLine({decoded.data(), n}, truncated, line));
     else Store(line, MakeStoredLine(raw, truncated, line));
   }
 
@@ -124,10 +128,7 @@ class Loader {
   }
 
   void StartDecoding() {
-    const std::size_t budget = state_.RamBudget != 0 ? state_.RamBudget : toolkit::AvailableMemoryBytes() / 2;
-    if (!toolkit::ArrayCreate(byteForms_, kMaxLines, 1, sizeof(StoredLine), state_.StoreDirectory, budget)) {
-      FatalError(state_, kStoreWriteError);
-    }
+    if (!CreateLineArray(state_, byteForms_)) FatalError(state_, kStoreWriteError);
     coding_ = Coding::Decoded;
     firstDecoded_ = state_.LineCount;
     cutBefore_ = report_.cutLines;
@@ -194,12 +195,6 @@ std::string LoadNotice(const LoadReport& report) {
     return report.cutLines == 0 ? std::string(kLeftOutNotice) : std::string(kLeftOutPrefix) + count + std::string(kCut);
   }
   return report.cutLines == 0 ? std::string() : cut;
-}
-
-void LoadFile(ViewerState& state, const std::string& name) {
-  TextSource source;
-  if (OpenText(name, source) != OpenOutcome::Opened) FatalError(state, kOpenError);
-  LoadText(state, source);
 }
 
 void LoadText(ViewerState& state, TextSource& source) {

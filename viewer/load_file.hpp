@@ -22,8 +22,6 @@ struct LoadReport {
   bool stopped = false;  // Esc or Ctrl-C stopped the reading
 };
 
-// Opens name and loads it; a name that cannot be opened is fatal.
-void LoadFile(ViewerState& state, const std::string& name);
 // Loads an opened text into the store (closing it) and shows its first
 // screen; clears the bookmarks; then the notice of the report, if any. A
 // failure while reading, storing or closing is fatal.

@@ -10,8 +10,8 @@
 
 #include "platform/text/code_page.hpp"
 #include "toolkit/text.hpp"
-#include "viewer/screen.hpp"
 #include "viewer/shut_down.hpp"
+#include "viewer/status_line.hpp"
 #include "viewer/texts.hpp"
 
 namespace viewer {

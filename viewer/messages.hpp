@@ -24,11 +24,11 @@ void ShowNotice(ViewerState& state, std::string_view text);
 // and the field then scrolls within the status line).
 void PromptText(ViewerState& state, std::string_view prompt, bool& escaped, std::string& text,
                 int maxLen = 64);
-// Edits value in place; only a whole number in low .. high is taken.
 // PromptText with "Bestand: " on a path. The field shows the path in code page
 // 437 and a typed name is looked up as UTF-8; a name left as shown keeps its
 // own bytes (also those code page 437 cannot show).
 void PromptFileName(ViewerState& state, bool& escaped, std::string& path);
+// Edits value in place; only a whole number in low .. high is taken.
 void PromptNumber(ViewerState& state, std::string_view prompt, long low, long high, bool& escaped,
                   long& value);
 // A J/N question at (row, column); with a default letter J or N, Enter stands

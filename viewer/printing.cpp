@@ -12,7 +12,7 @@
 
 #include "viewer/line_store.hpp"
 #include "viewer/messages.hpp"
-#include "viewer/screen.hpp"
+#include "viewer/status_line.hpp"
 #include "viewer/texts.hpp"
 
 namespace viewer {

@@ -1,82 +1,25 @@
-// The viewer's screen: text rows cut out of the stored lines at ColOffset, the
-// status fields at their fixed columns of an 80-column screen, and the column
-// ruler built from its pattern. Nothing here moves the (hidden) cursor.
+// The viewer's screen: text rows cut out of the stored lines at ColOffset and
+// the column ruler built from its pattern (the status line is status_line's).
+// Nothing here moves the (hidden) cursor.
 #include "viewer/screen.hpp"
 
 #include <algorithm>
 #include <cstring>
 
-#include "toolkit/text.hpp"
+#include "toolkit/look.hpp"
 #include "viewer/line_store.hpp"
+#include "viewer/status_line.hpp"
 #include "viewer/texts.hpp"
 
 namespace viewer {
 
-namespace {
-
-struct ColourSet {
-  std::uint8_t status, frame, found, text, shadow;
-};
-constexpr ColourSet kMonochromeSet{0x70, 0x0F, 0x70, 0x07, 0x70};
-constexpr ColourSet kColourSet{0x1F, 0x1C, 0x4F, 0x3E, 0x07};
-
-// Columns of the status fields.
-constexpr int kNameColumn = 3;
-constexpr int kLinesColumn = 17;
-constexpr int kLinesWidth = 20;
-constexpr int kColumnColumn = 39;
-constexpr int kTotalColumn = 49;
-constexpr int kBytesColumn = 63;
-
-}  // namespace
-
 void ChooseColours(ViewerState& state) {
-  toolkit::Toolkit& tk = state.Tk;
-  const int mode = tk.VideoMode();
-  const bool mono = (mode == 2 || mode == 7) && tk.HerculesKind() != 3;
-  const ColourSet& set = mono ? kMonochromeSet : kColourSet;
-  state.StatusAttr = set.status;
+  const toolkit::ColourSet& set = toolkit::UseDisplayColours(state.Tk);
+  state.StatusAttr = set.title;
   state.FrameAttr = set.frame;
-  state.FoundAttr = set.found;
+  state.FoundAttr = set.marked;
   state.TextAttr = set.text;
-  tk.settings.ShadowColour = set.shadow;
-  tk.settings.MapMonoColours = false;
-  tk.SetTextAttribute(set.text);
-}
-
-std::string NumberText(long n, int w) {
-  std::string digits = toolkit::LongToText(n);
-  digits.resize(static_cast<size_t>(std::max(w, 0)), ' ');
-  return digits;
-}
-
-void ClearStatusLine(ViewerState& state) {
-  const int width = state.Tk.ScreenColumns() - 2;
-  state.Tk.WriteAt(std::string(static_cast<size_t>(std::max(width, 0)), ' '), state.StatusRow, 2,
-                   state.StatusAttr);
-  state.StatusFieldsShown = false;
-}
-
-void ShowStatusLine(ViewerState& state) {
-  if (state.StatusHidden) return;
-  state.StatusFieldsShown = true;
-  toolkit::Toolkit& tk = state.Tk;
-  const int row = state.StatusRow;
-  const std::uint8_t attr = state.StatusAttr;
-
-  std::string name = state.ShortName;
-  name.resize(kShortNameWidth, ' ');
-  tk.WriteAt(name, row, kNameColumn, attr);
-
-  const long top = state.TopLine;
-  const long last = std::min<long>(top + state.TextRows - 1, state.LineCount);
-  std::string lines = "Regel: " + toolkit::LongToText(top) + " - " + toolkit::LongToText(last);
-  lines.resize(kLinesWidth, ' ');
-  tk.WriteAt(lines, row, kLinesColumn, attr);
-
-  tk.WriteAt("Kol: " + NumberText(state.ColOffset, 3), row, kColumnColumn, attr);
-  tk.WriteAt("Totaal:" + state.TotalText, row, kTotalColumn, attr);
-  tk.WriteAt("Bytes: " + state.BytesText, row, kBytesColumn, attr);
+  state.Tk.SetTextAttribute(set.text);
 }
 
 void DrawTextRow(ViewerState& state, int r) {

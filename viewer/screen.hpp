@@ -1,6 +1,7 @@
-// Everything the viewer shows while a file is open: the text area, the status
-// line and the column ruler, in the monochrome or the colour set. All drawing
-// goes into video memory through the toolkit, cursor unmoved.
+// Everything the viewer shows of the file while it is open: the text area and
+// the column ruler, in the monochrome or the colour set, beside the status
+// line of status_line.hpp. All drawing goes into video memory through the
+// toolkit, cursor unmoved.
 #pragma once
 
 #include <string>
@@ -9,16 +10,10 @@
 
 namespace viewer {
 
-// Fills the four attributes and the shadow colour (monochrome or colour set),
-// sets the toolkit's text attribute and switches its colour mapping off.
+// Fills the four attributes from the display's colour set (toolkit/look.hpp),
+// which also gives the shadow colour and switches the colour mapping off, and
+// sets the toolkit's text attribute.
 void ChooseColours(ViewerState& state);
-// The decimal digits of n, left-aligned, padded or cut to exactly w characters.
-std::string NumberText(long n, int w);
-// The bottom frame row between the corners becomes a blank bar in StatusAttr.
-void ClearStatusLine(ViewerState& state);
-// The five status fields (name, lines in view, column, total, bytes); nothing
-// while StatusHidden.
-void ShowStatusLine(ViewerState& state);
 // Text row r (1 .. TextRows) from the line store.
 void DrawTextRow(ViewerState& state, int r);
 // All text rows, then the ruler when it is on.

@@ -15,6 +15,7 @@
 #include "viewer/messages.hpp"
 #include "viewer/screen.hpp"
 #include "viewer/search_scan.hpp"
+#include "viewer/status_line.hpp"
 #include "viewer/texts.hpp"
 
 namespace viewer {

@@ -13,7 +13,7 @@ namespace viewer {
 
 namespace {
 
-// The skipping steps read one table per step: LineShift is 0 where the line
+// The skipping steps read one table per step: lineShift is 0 where the line
 // byte folds to the pattern's last character, which is the only place the
 // rest of the pattern is compared (right to left, each line byte folded).
 // After a failed compare the shift is the SkipTable entry of that character.
@@ -48,7 +48,6 @@ int Scan(const SearchPattern& pattern, const unsigned char* line, std::size_t le
 
 SearchPattern BuildPattern(std::string_view text, bool ignoreCase) {
   SearchPattern pattern;
-  pattern.IgnoreCase = ignoreCase;
   pattern.text.assign(text);
   if (ignoreCase) {
     pattern.fold = platform::kUpperCaseTable.data();
@@ -74,7 +73,7 @@ int ScanLine(const SearchPattern& pattern, std::string_view line) {
   const std::size_t m = pattern.text.size();
   if (m == 0 || m > 255 || line.size() < m) return 0;
   const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
-  return pattern.IgnoreCase ? Scan<true>(pattern, bytes, line.size())
+  return pattern.fold != nullptr ? Scan<true>(pattern, bytes, line.size())
                             : Scan<false>(pattern, bytes, line.size());
 }
 

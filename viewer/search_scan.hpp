@@ -13,8 +13,7 @@ namespace viewer {
 struct SearchPattern {
   std::string text;                          // the search text, upper-cased when case is ignored
   std::array<std::uint8_t, 256> SkipTable{};  // shift for the (folded) byte under the last position
-  bool IgnoreCase = false;
-  const std::uint8_t* fold = nullptr;         // the case fold's table, when case is ignored
+  const std::uint8_t* fold = nullptr;         // the case fold's table when case is ignored, else null
   // SkipTable looked up through the fold for each raw line byte, and 0 for a
   // byte that folds to the pattern's last character: one load per step of
   // the scan instead of a fold and a skip lookup.

@@ -1,21 +1,25 @@
-// The viewer's start-up sequence, shut-down and main sequence.
+// The viewer's start-up sequence and main sequence.
 #include "viewer/startup.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 
+#include "platform/system/temporary_folder.hpp"
 #include "platform/text/dos_files.hpp"
 #include "toolkit/files.hpp"
+#include "toolkit/look.hpp"
 #include "toolkit/text.hpp"
 #include "toolkit/virtual_array.hpp"
 #include "viewer/command_loop.hpp"
+#include "viewer/help_lines.hpp"
+#include "viewer/line_store.hpp"
 #include "viewer/load_file.hpp"
 #include "viewer/messages.hpp"
 #include "viewer/printing.hpp"
 #include "viewer/screen.hpp"
 #include "viewer/shut_down.hpp"
+#include "viewer/status_line.hpp"
 #include "viewer/text_source.hpp"
 #include "viewer/texts.hpp"
 
@@ -23,10 +27,8 @@ namespace viewer {
 
 namespace {
 
-constexpr int kGrowDelayMs = 3;
 constexpr int kMinimumRows = 24;
 constexpr int kScreenWidth = 80;
-constexpr const char* kDefaultStoreDirectory = "/tmp";
 
 void SetViewerFields(ViewerState& state) {
   state.StatusHidden = true;
@@ -34,18 +36,6 @@ void SetViewerFields(ViewerState& state) {
   state.ShortName.clear();
   SetGeometry(state);
   ChooseColours(state);
-}
-
-void SetToolkitOptions(ViewerState& state) {
-  toolkit::Settings& s = state.Tk.settings;
-  s.UseBiosScroll = false;
-  s.BreakCheck = false;
-  s.WindowShadows = true;
-  s.GrowWindows = true;
-  s.GrowDelay = kGrowDelayMs;
-  s.GrowSound = false;
-  s.DetectMultitasker = true;
-  state.Tk.ReinitScreen();
 }
 
 void MakeWindows(ViewerState& state) {
@@ -57,8 +47,8 @@ void MakeWindows(ViewerState& state) {
   if (!tk.ShowWindow(state.MainWindow)) FatalError(state, kScreenError);
   ClearStatusLine(state);
   tk.HideCursor();
-  const auto help = tk.NewWindow(16, 3, 65, 23, true, true, state.TextAttr, state.FrameAttr,
-                                 state.StatusAttr, kHelpTitle);
+  const auto help = tk.NewWindow(kHelpWindowLeft, kHelpWindowTop, kHelpWindowRight, kHelpWindowBottom, true, true,
+                                 state.TextAttr, state.FrameAttr, state.StatusAttr, kHelpTitle);
   if (!help) FatalError(state, kDiskWriteProtected);
   state.HelpWindow = *help;
   tk.HideCursor();
@@ -85,10 +75,7 @@ bool FindFile(ViewerState& state) {
 }
 
 void CreateStore(ViewerState& state) {
-  const std::size_t budget =
-      state.RamBudget != 0 ? state.RamBudget : toolkit::AvailableMemoryBytes() / 2;
-  const bool created = toolkit::ArrayCreate(state.Store, kMaxLines, 1, sizeof(StoredLine),
-                                            state.StoreDirectory, budget);
+  const bool created = CreateLineArray(state, state.Store);
   state.StoreCreated = created;
   if (toolkit::ArrayErrorCode(state.Store) != 0 || !created) FatalError(state, kDiskWriteProtected);
 }
@@ -106,10 +93,7 @@ bool UsageRequested(const std::vector<std::string>& args) {
 }
 
 std::string StoreDirectoryFor(const std::vector<std::string>& args) {
-  if (args.size() < 2) {
-    const char* tmp = std::getenv("TMPDIR");
-    return tmp != nullptr && *tmp != '\0' ? tmp : kDefaultStoreDirectory;
-  }
+  if (args.size() < 2) return platform::TemporaryFolder();
   const std::string& argument = args[1];
   struct stat info {};
   const bool namesDirectory = !argument.empty() && argument.back() != '/' &&
@@ -119,7 +103,7 @@ std::string StoreDirectoryFor(const std::vector<std::string>& args) {
 
 bool StartUp(ViewerState& state, const std::vector<std::string>& args) {
   SetViewerFields(state);
-  SetToolkitOptions(state);
+  toolkit::SetWindowOptions(state.Tk);
   MakeWindows(state);
   state.Tk.FollowDisplaySize(kMinimumRows, kScreenWidth, std::string(kScreenTooSmall),
                              [&state] { FitToScreen(state); });

@@ -1,9 +1,8 @@
-// Start-up, shut-down and the main sequence of the viewer. Start-up sets the
-// toolkit's options, opens the framed main window over the saved screen and
-// makes the help window, finds the file (asking for a name when needed),
-// creates the line store with its private backing file and loads the file.
-// Shut-down removes the store with its file and gives the screen back; it is
-// also the last step of every fatal error.
+// Start-up and the main sequence of the viewer. Start-up sets the toolkit's
+// options, opens the framed main window over the saved screen and makes the
+// help window, finds the file (asking for a name when needed), creates the
+// line store with its private backing file and loads the file. The main
+// sequence ends with ShutDown (shut_down.hpp), as every fatal error does.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "platform/pc/console.hpp"
-#include "viewer/shut_down.hpp"
 #include "viewer/viewer_state.hpp"
 
 namespace viewer {
@@ -24,7 +22,7 @@ bool UsageRequested(const std::vector<std::string>& args);
 
 // The directory of the store's backing file: argument 2's directory part (or
 // the directory it names; empty, the current directory, when it has no "/"),
-// or without argument 2 $TMPDIR when set and not empty, else /tmp.
+// or without argument 2 the platform's TemporaryFolder ($TMPDIR, else /tmp).
 std::string StoreDirectoryFor(const std::vector<std::string>& args);
 
 // The whole viewer on an opened console: StartUp, CommandLoop, ShutDown.

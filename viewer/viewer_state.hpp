@@ -43,7 +43,7 @@ struct ViewerState {
   // The line store
   toolkit::VirtualArray Store;
   bool StoreCreated = false;  // Store exists (and has its backing file) until ShutDown disposes of it
-  std::size_t RamBudget = 0;  // bytes for the store's pages; 0: half the memory the system reports available
+  std::size_t RamBudget = 0;  // bytes for the store's pages; 0: the toolkit's DefaultRamBudget
   std::string StoreDirectory;  // where the store's nameless backing file lies: argument 2's
                                // directory part, else $TMPDIR, else /tmp
 

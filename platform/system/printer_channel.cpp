@@ -95,7 +95,7 @@ iconv_t OpenConverter() {
 // set "?" for every byte above 127.
 std::string Convert(iconv_t converter, std::string_view bytes) {
   if (converter == kNoConverter) {
-    if (LocaleCodeset() == "UTF-8") return Cp437ToUtf8(bytes);
+    if (NamesUtf8(LocaleCodeset())) return Cp437ToUtf8(bytes);
     std::string out(bytes);
     for (char& c : out) {
       if (static_cast<unsigned char>(c) >= 0x80) c = '?';
@@ -123,13 +123,6 @@ std::string Convert(iconv_t converter, std::string_view bytes) {
 bool Ended(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
 }  // namespace
-
-std::string Cp437ToLocale(std::string_view bytes) {
-  const iconv_t converter = OpenConverter();
-  std::string out = Convert(converter, bytes);
-  if (converter != kNoConverter) iconv_close(converter);
-  return out;
-}
 
 void SetUpPrinterChannel(PrinterChannel& channel, const char* setting) {
   CloseChannel(channel);

@@ -30,7 +30,7 @@ struct PrinterChannel {
 };
 
 // Sets up channel from a setting (null when there is none); a path is opened
-// here, and a path that cannot be opened leaves Fd at -1.
+// here, and a path that cannot be opened leaves fd at -1.
 void SetUpPrinterChannel(PrinterChannel& channel, const char* setting);
 // Closes the channel's open path, if any.
 void CloseChannel(PrinterChannel& channel);
@@ -38,10 +38,6 @@ void CloseChannel(PrinterChannel& channel);
 // Asked again and again while a job waits for the printer (at least every
 // few tens of milliseconds); false gives the job up.
 using PrinterWait = std::function<bool()>;
-
-// The bytes of code page 437 in the character set of the locale (LC_CTYPE):
-// through iconv, with transliteration, and "?" for what has no form there.
-std::string Cp437ToLocale(std::string_view bytes);
 
 // One print job on a channel: started on construction, fed with Write, ended
 // with Finish. After a failure every further call fails at once.

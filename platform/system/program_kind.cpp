@@ -1,10 +1,15 @@
-// The ELF header's fields and the kinds of programs.
+// The ELF header's fields, the kinds of programs, and the read of a program
+// file's start.
 #include "platform/system/program_kind.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/system/fd_io.hpp"
+#include "platform/system/own_executable.hpp"
 
 namespace platform {
 
@@ -20,6 +25,13 @@ std::uint16_t Read16(std::string_view bytes, std::size_t at, bool bigEndian) {
   return bigEndian ? static_cast<std::uint16_t>((lo << 8) | hi) : static_cast<std::uint16_t>((hi << 8) | lo);
 }
 
+// The first kProgramHeaderBytes (or fewer) of the open file fd; empty when none can be read.
+std::string ReadProgramHeader(int fd) {
+  char buffer[kProgramHeaderBytes];
+  const ssize_t n = ReadFully(fd, buffer, sizeof buffer);
+  return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+}
+
 }  // namespace
 
 std::optional<ElfMachine> ReadElfMachine(std::string_view header) {
@@ -32,7 +44,7 @@ std::optional<ElfMachine> ReadElfMachine(std::string_view header) {
 }
 
 std::optional<ElfMachine> OwnMachine() {
-  const int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+  const int fd = open(kOwnExecutable, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   const std::string header = ReadProgramHeader(fd);
   close(fd);
@@ -49,10 +61,26 @@ ProgramKind KindOfProgram(std::string_view header, const std::optional<ElfMachin
   return ProgramKind::Program;
 }
 
-std::string ReadProgramHeader(int fd) {
-  char buffer[kProgramHeaderBytes];
-  const ssize_t n = ReadFully(fd, buffer, sizeof buffer);
-  return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+bool IsProgramOfThisMachine(std::string_view header, const std::optional<ElfMachine>& own) {
+  const ProgramKind kind = KindOfProgram(header, own);
+  return kind == ProgramKind::Script || kind == ProgramKind::Program;
+}
+
+ProgramFile ReadProgramFile(const std::string& path) {
+  ProgramFile file;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    file.openError = errno;
+    return file;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) == 0) {
+    file.regular = S_ISREG(info.st_mode);
+    file.directory = S_ISDIR(info.st_mode);
+  }
+  if (file.regular) file.header = ReadProgramHeader(fd);
+  close(fd);
+  return file;
 }
 
 }  // namespace platform

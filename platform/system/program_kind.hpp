@@ -1,7 +1,8 @@
 // What kind of program a file is, told from its first bytes: a "#!" script,
 // an ELF program for this machine (an executable or a position-independent
 // one), one for another machine, or no program this system runs. The intro
-// tests the menu module by it, and qel whether a disk's MAIN.TBC may run.
+// tests the menu module by it, and qel whether a disk's MAIN.TBC may run:
+// both read the file and judge it here, so they never disagree.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +37,20 @@ std::optional<ElfMachine> ReadElfMachine(std::string_view header);
 std::optional<ElfMachine> OwnMachine();
 // The kind of program header starts, for the machine own.
 ProgramKind KindOfProgram(std::string_view header, const std::optional<ElfMachine>& own);
-// The first kProgramHeaderBytes (or fewer) of the open file fd; empty when none can be read.
-std::string ReadProgramHeader(int fd);
+// True when header starts a program this machine runs: a "#!" script, or an
+// ELF program of the machine own. Where own is unknown an ELF program of any
+// machine counts, and the start itself tells.
+bool IsProgramOfThisMachine(std::string_view header, const std::optional<ElfMachine>& own);
+
+// What opening a program file found.
+struct ProgramFile {
+  int openError = 0;       // the open's errno; 0 when it opened
+  bool regular = false;    // a regular file
+  bool directory = false;  // a folder
+  std::string header;      // a regular file's first kProgramHeaderBytes (or fewer)
+};
+// Opens path without blocking (a FIFO under the name cannot hold the caller
+// up) and reads the header when it is a regular file.
+ProgramFile ReadProgramFile(const std::string& path);
 
 }  // namespace platform

@@ -1,6 +1,4 @@
-// The signal handlers. The files to remove are a small fixed array: a
-// slot's path is written before the slot is marked used, so a handler only
-// ever sees whole paths. The console's marks are sig_atomic_t flags and one
+// The signal handlers. The console's marks are sig_atomic_t flags and one
 // byte written to a non-blocking self-pipe; only the terminating handler
 // writes to the display, through the restore the console registered.
 #include "platform/system/signals.hpp"
@@ -11,17 +9,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 
 namespace platform {
 
 namespace {
-
-constexpr int kMaxPaths = 8;
-constexpr size_t kMaxPathLength = 4096;
-
-char paths[kMaxPaths][kMaxPathLength];
-volatile sig_atomic_t pathUsed[kMaxPaths];
 
 // SIGQUIT and SIGABRT are not asked for, but they too must not leave a raw terminal behind.
 constexpr int kTerminatingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT};
@@ -85,15 +76,10 @@ void LeaveAtExit() { RestoreDisplay(); }
 
 void OnTerminatingSignal(int sig) {
   RestoreDisplay();
-  for (int i = 0; i < kMaxPaths; ++i) {
-    if (pathUsed[i]) unlink(paths[i]);
-  }
   // End by the same signal: the default action, delivered when this handler returns.
   signal(sig, SIG_DFL);
   raise(sig);
 }
-
-}  // namespace
 
 void InstallTerminationHandlers() {
   static bool installed = false;
@@ -111,25 +97,7 @@ void InstallTerminationHandlers() {
   }
 }
 
-void RemoveOnTermination(const std::string& path) {
-  InstallTerminationHandlers();
-  if (path.empty() || path.size() >= kMaxPathLength) return;
-  for (int i = 0; i < kMaxPaths; ++i) {
-    if (pathUsed[i] && path == paths[i]) return;
-  }
-  for (int i = 0; i < kMaxPaths; ++i) {
-    if (pathUsed[i]) continue;
-    std::memcpy(paths[i], path.c_str(), path.size() + 1);
-    pathUsed[i] = 1;
-    return;
-  }
-}
-
-void ForgetOnTermination(const std::string& path) {
-  for (int i = 0; i < kMaxPaths; ++i) {
-    if (pathUsed[i] && path == paths[i]) pathUsed[i] = 0;
-  }
-}
+}  // namespace
 
 bool InstallConsoleSignals(void (*restore)()) {
   displayRestore = restore;

@@ -1,27 +1,19 @@
 // Every signal handler of the programs, in one place. A terminating signal
 // (SIGTERM, SIGHUP, SIGINT, and SIGQUIT and SIGABRT, which must not leave a
-// raw terminal behind either) gives the display back, removes the files
-// registered here and ends the process by that signal. The console's signals
+// raw terminal behind either) gives the display back and ends the process by
+// that signal. The console's signals
 // (a resize, a stop asked for by job control, a continue after any stop)
 // only mark what happened and wake the console's wait for input; the console
 // acts on them in its own time, between frames, so no handler ever writes
 // into the middle of one.
 #pragma once
 
-#include <string>
-
 namespace platform {
 
-// Installs the handlers of the terminating signals (once); a signal that is
-// ignored when the program starts (SIGHUP under nohup) stays ignored.
-void InstallTerminationHandlers();
-// Registers path for removal on a terminating signal. At most a few paths.
-void RemoveOnTermination(const std::string& path);
-// Takes path off the list again (the owner removes it itself).
-void ForgetOnTermination(const std::string& path);
-
 // Installs the console's handlers (once): SIGWINCH, SIGCONT, and SIGTSTP
-// marking; restore (async-signal-safe) gives the console's display back at a
+// marking, and those of the terminating signals, of which one that is
+// ignored when the program starts (SIGHUP under nohup) stays ignored;
+// restore (async-signal-safe) gives the console's display back at a
 // terminating signal and at exit. False when the wake-up pipe cannot be made.
 bool InstallConsoleSignals(void (*restore)());
 // true: SIGTSTP only marks a stop request (while the console holds the

@@ -243,7 +243,7 @@ KeyDecoder::Step KeyDecoder::DecodeCharacter(size_t start) const {
   const Utf8Char c = charset_.Decode(std::string_view(buffer_).substr(start));
   if (c.status == Utf8Status::Incomplete) return {};
   if (c.status == Utf8Status::Invalid) return {c.length, std::nullopt};
-  const int byte = c.ch < 0x80 ? static_cast<int>(c.ch) : ByteOfGlyph(c.ch);
+  const int byte = Cp437ByteOf(c.ch);
   if (byte < 0) return {c.length, std::nullopt};
   return {c.length, static_cast<KeyCode>(byte)};
 }

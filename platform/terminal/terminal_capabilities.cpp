@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "platform/system/system_text.hpp"
+
 #include <curses.h>
 #include <term.h>
 
@@ -260,7 +262,7 @@ bool LoadTerminalCapabilities(const char* termName, TerminalCapabilities& caps, 
   TERMINAL* previous = cur_term;
   // The descriptor serves only ncurses' own size query, which is not used here.
   if (setupterm(name, STDOUT_FILENO, &status) != OK) {
-    error = std::string("het terminaltype \"") + name + "\" is onbekend";
+    error = "het terminaltype \"" + Printable(name) + "\" is onbekend";
     return false;
   }
   auto entry = std::make_shared<TerminalEntry>();
@@ -270,7 +272,7 @@ bool LoadTerminalCapabilities(const char* termName, TerminalCapabilities& caps, 
   CopyStrings(caps);
   if (previous != nullptr) set_curterm(previous);
   if (caps.cursorAddress.empty()) {
-    error = std::string("de terminal \"") + name + "\" kan de cursor niet plaatsen";
+    error = "de terminal \"" + Printable(name) + "\" kan de cursor niet plaatsen";
     return false;
   }
   return true;

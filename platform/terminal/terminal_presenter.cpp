@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/text/glyph_table.hpp"
-
 namespace platform {
 
 namespace {
@@ -54,68 +52,12 @@ void TerminalPresenter::Invalidate() {
   cursorShown_ = -1;
 }
 
-TerminalPresenter::Pen TerminalPresenter::PenOf(std::uint8_t attr) const {
-  const int fg = AttrForeground(attr);
-  const int bg = AttrBackground(attr);
-  Pen pen;
-  pen.blink = AttrBlink(attr);
-  if (monochrome_) {
-    pen.reverse = bg != 0;
-    pen.bold = fg >= 8;
-    return pen;
-  }
-  const int ansiFg = kAnsiOfPcColour[fg & 7];
-  pen.bold = fg >= 8 && caps_.colors < 16;
-  pen.fg = fg >= 8 && caps_.colors >= 16 ? 8 + ansiFg : ansiFg;
-  pen.bg = kAnsiOfPcColour[bg];
-  return pen;
-}
-
-namespace {
-// A mode can only be switched off, and a colour only go back to the default, by resetting them all.
-template <typename Pen>
-bool NeedsReset(const std::optional<Pen>& from, const Pen& to) {
-  return !from || (from->bold && !to.bold) || (from->blink && !to.blink) || (from->reverse && !to.reverse) ||
-         (from->fg >= 0 && to.fg < 0) || (from->bg >= 0 && to.bg < 0);
-}
-}  // namespace
-
-std::string TerminalPresenter::PenBytes(const std::optional<Pen>& from, const Pen& to) const {
-  const bool reset = NeedsReset(from, to);
-  const Pen base = reset ? Pen{} : *from;
-  std::string foreground;
-  std::string background;
-  if (to.fg >= 0 && to.fg != base.fg) foreground = caps_.Foreground(to.fg);
-  if (to.bg >= 0 && to.bg != base.bg) background = caps_.Background(to.bg);
-  return JoinSgr({reset ? std::string_view(caps_.exitAttributeMode) : std::string_view(),
-                  to.reverse && !base.reverse ? std::string_view(caps_.enterReverse) : std::string_view(),
-                  to.bold && !base.bold ? std::string_view(caps_.enterBold) : std::string_view(), foreground,
-                  background, to.blink && !base.blink ? std::string_view(caps_.enterBlink) : std::string_view()});
-}
-
-std::string TerminalPresenter::AttributeBytes(std::uint8_t attr) const { return PenBytes(std::nullopt, PenOf(attr)); }
-
-std::string TerminalPresenter::PenChange(int fromAttr, std::uint8_t toAttr) const {
-  std::optional<Pen> from;
-  if (fromAttr >= 0) from = PenOf(static_cast<std::uint8_t>(fromAttr));
-  return PenBytes(from, PenOf(toAttr));
-}
-
-std::string TerminalPresenter::GlyphBytes(Cell cell) const {
-  // On a monochrome display black on black shows nothing.
-  if (monochrome_ && AttrForeground(cell.attr) == 0 && AttrBackground(cell.attr) == 0) return " ";
-  return glyphs_[cell.ch].bytes;
-}
-
 void TerminalPresenter::SetPen(std::string& out, std::uint8_t attr) {
   if (penAttr_ == attr) return;
-  const Pen to = PenOf(attr);
+  const Pen to = PenOf(attr, caps_.colors, monochrome_);
   if (!pen_ || !(*pen_ == to)) {
-    if (NeedsReset(pen_, to) && usesAcs_) {
-      // sgr0 leaves the alternate set off where it holds rmacs; elsewhere it may or may not.
-      acs_ = caps_.exitAttributeMode.find(caps_.exitAcs) != std::string::npos ? 0 : -1;
-    }
-    out += PenBytes(pen_, to);
+    if (PenNeedsReset(pen_, to)) NoteSgr0();
+    out += PenChange(caps_, pen_, to);
     pen_ = to;
   }
   penAttr_ = attr;
@@ -124,9 +66,14 @@ void TerminalPresenter::SetPen(std::string& out, std::uint8_t attr) {
 void TerminalPresenter::ResetPen(std::string& out) {
   if (pen_ && *pen_ == Pen{}) return;
   out += caps_.exitAttributeMode;
-  if (usesAcs_) acs_ = caps_.exitAttributeMode.find(caps_.exitAcs) != std::string::npos ? 0 : -1;
+  NoteSgr0();
   pen_ = Pen{};
   penAttr_ = -1;
+}
+
+// sgr0 leaves the alternate set off where it holds rmacs; elsewhere it may or may not.
+void TerminalPresenter::NoteSgr0() {
+  if (usesAcs_) acs_ = caps_.exitAttributeMode.find(caps_.exitAcs) != std::string::npos ? 0 : -1;
 }
 
 void TerminalPresenter::PutGlyph(std::string& out, Cell cell) {

@@ -18,12 +18,10 @@
 
 #include "platform/pc/video_memory.hpp"
 #include "platform/terminal/terminal_capabilities.hpp"
+#include "platform/terminal/terminal_pen.hpp"
 #include "platform/text/charset.hpp"
 
 namespace platform {
-
-// PC colour 0-7 to ANSI colour: black, blue, green, cyan, red, magenta, brown, grey.
-inline constexpr int kAnsiOfPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The forms of the cell bytes on that terminal in that set; the alternate
 // set counts only where the terminal can switch it on and off again.
@@ -48,28 +46,12 @@ class TerminalPresenter {
   // start of every way out, a terminating signal's included.
   std::string ResetBytes() const;
 
-  // The attribute sequence for a cell attribute from an unknown pen (always explicit colours).
-  std::string AttributeBytes(std::uint8_t attr) const;
-  // The least that turns the pen of fromAttr (-1: unknown) into that of toAttr.
-  std::string PenChange(int fromAttr, std::uint8_t toAttr) const;
-  // The bytes shown for a cell (in the alternate character set where Form says so).
-  std::string GlyphBytes(Cell cell) const;
-  const GlyphForm& Form(std::uint8_t byte) const { return glyphs_[byte]; }
-
   const TerminalCapabilities& Capabilities() const { return caps_; }
   bool Monochrome() const { return monochrome_; }
   int DisplayRows() const { return displayRows_; }
   int DisplayColumns() const { return displayColumns_; }
 
  private:
-  // What an attribute asks of the terminal: modes, and colours as it numbers them (-1: the default).
-  struct Pen {
-    bool bold = false, blink = false, reverse = false;
-    int fg = -1, bg = -1;
-    bool operator==(const Pen&) const = default;
-  };
-  Pen PenOf(std::uint8_t attr) const;
-  std::string PenBytes(const std::optional<Pen>& from, const Pen& to) const;
   struct FrontCell {
     Cell cell;
     bool known = false;
@@ -84,6 +66,7 @@ class TerminalPresenter {
   void MoveTo(std::string& out, int row, int column);
   void SetPen(std::string& out, std::uint8_t attr);
   void ResetPen(std::string& out);
+  void NoteSgr0();
   void PutGlyph(std::string& out, Cell cell);
   void PlaceCursor(std::string& out, const VideoMemory& video);
   bool WritingWraps(int row, int column) const;

@@ -29,15 +29,6 @@ namespace {
 constexpr const char* kUnicode = "UTF-32LE";
 constexpr const char* kAscii = "ANSI_X3.4-1968";
 
-bool NamesUtf8(std::string_view codeset) {
-  std::string folded;
-  for (char c : codeset) {
-    if (c == '-' || c == '_') continue;
-    folded.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-  }
-  return folded == "utf8";
-}
-
 // Decodes the first character of bytes through cd.
 Utf8Char DecodeThrough(iconv_t cd, std::string_view bytes) {
   char input[8];
@@ -68,6 +59,15 @@ std::string CodesetInName(std::string_view name) {
 }
 
 }  // namespace
+
+bool NamesUtf8(std::string_view codeset) {
+  std::string folded;
+  for (char c : codeset) {
+    if (c == '-' || c == '_') continue;
+    folded.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  }
+  return folded == "utf8";
+}
 
 Charset::Charset() = default;
 

@@ -26,6 +26,10 @@ namespace platform {
 // still names its set after the dot ("nl_NL.UTF-8"); none at all is ASCII.
 std::string LocaleCodeset();
 
+// True when codeset names UTF-8, however a locale spells it ("UTF-8", "utf8",
+// "UTF_8"): the one test of it for the screen and the printer.
+bool NamesUtf8(std::string_view codeset);
+
 class Charset {
  public:
   // UTF-8.

@@ -6,7 +6,6 @@
 
 namespace platform {
 
-
 std::string Utf8ToCp437(std::string_view utf8, char replacement) {
   std::string out;
   out.reserve(utf8.size());
@@ -17,7 +16,7 @@ std::string Utf8ToCp437(std::string_view utf8, char replacement) {
       utf8.remove_prefix(1);  // each byte of a broken sequence stands for itself
       continue;
     }
-    const int b = c.ch < 0x80 ? static_cast<int>(c.ch) : ByteOfGlyph(c.ch);
+    const int b = Cp437ByteOf(c.ch);
     out.push_back(b < 0 ? replacement : static_cast<char>(b));
     utf8.remove_prefix(c.length);
   }

@@ -40,6 +40,11 @@ constexpr char32_t GlyphOf(unsigned char byte) { return kGlyphs[byte]; }
 // is 255. Fast for the characters of DOS texts: Latin, Greek, box lines.
 int ByteOfGlyph(char32_t ch);
 
+// The code-page-437 byte a character stands for in a name, a text or a key:
+// ASCII as itself (its controls too), any other character as the byte of its
+// glyph; -1 when code page 437 has none.
+inline int Cp437ByteOf(char32_t ch) { return ch < 0x80 ? static_cast<int>(ch) : ByteOfGlyph(ch); }
+
 // The UTF-8 text of a cell byte's glyph.
 inline std::string GlyphUtf8(unsigned char byte) {
   std::string out;

@@ -33,6 +33,7 @@ class IntroDisk : public ::testing::Test {
   // From the title screen's prompt through the remarks page to the hand-over.
   void PassTitleAndRemarks(e2e::PtyTerminal& on) {
     ASSERT_TRUE(on.WaitForText("Toets <Enter --->", 13000)) << on.ScreenText();
+    on.Settle(300);  // the wait throws away keys typed before it begins
     on.Press("Enter");
     ASSERT_TRUE(on.WaitForText("OPMERKINGEN BIJ DEZE DISKETTE", 3000)) << on.ScreenText();
     on.Press("x");

@@ -48,6 +48,7 @@ class QelE2e : public ::testing::Test {
   void ThroughTheIntroToTheMenu() {
     ASSERT_TRUE(term.WaitForText("Een uitgave van Hemvar Delta", 5000)) << term.ScreenText();
     ASSERT_TRUE(term.WaitForText("Toets <Enter --->", 16000)) << term.ScreenText();
+    term.Settle(300);  // the wait throws away keys typed before it begins
     term.Press("Enter");
     ASSERT_TRUE(term.WaitForText("OPMERKINGEN BIJ DEZE DISKETTE", 4000)) << term.ScreenText();
     term.Press("x");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "rig/output_checks.hpp"
 #include "rig/pty_terminal.hpp"
@@ -19,6 +20,9 @@ struct Setup {
   const char* term;
   const char* locale;
 };
+
+// A setup in the test's messages: "xterm-256color in C.UTF-8".
+void PrintTo(const Setup& setup, std::ostream* out) { *out << setup.term << " in " << setup.locale; }
 
 class OnTerminal : public ::testing::TestWithParam<Setup> {
  protected:

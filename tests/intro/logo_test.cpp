@@ -14,14 +14,14 @@ namespace {
 
 constexpr platform::Cell kMarker{'#', 0x5A};
 
-// The logo drawn with visible over a marked screen (or over what is there).
+// The logo drawn in a look over a marked screen (or over what is there).
 struct LogoRun {
   explicit LogoRun(bool monochrome = false)
       : console(25, 80, monochrome), screen(console), state{screen, random, starter} {
     console.Video().Fill(1, 1, 25, 80, kMarker);
     state.colors = intro::BuildColorTables(monochrome ? intro::kDisplayMonochrome : intro::kDisplayColor);
   }
-  void Draw(int visible) { intro::DrawLogo(state, visible); }
+  void Draw(intro::LogoLook look) { intro::DrawLogo(state, look); }
   platform::HeadlessConsole console;
   intro::TextScreen screen;
   intro_test::ScriptedRandom random;
@@ -33,7 +33,7 @@ int LetterRows(int row) { return row <= 7 ? 1 : row >= 9 && row <= 15 ? 2 : row 
 
 TEST(Logo, ColouredStrokesLieOnlyInTheLetterBoxes) {
   LogoRun run;
-  run.Draw(1);
+  run.Draw(intro::LogoLook::Coloured);
   int strokes[4] = {0, 0, 0, 0};
   int halves = 0;
   for (int row = 1; row <= 25; ++row) {
@@ -61,11 +61,12 @@ TEST(Logo, ColouredStrokesLieOnlyInTheLetterBoxes) {
 
 TEST(Logo, HiddenVariantsHaveTheSameCellsInBlackOnBlack) {
   LogoRun coloured;
-  coloured.Draw(1);
-  for (int visible : {0, 2, -1}) {
-    SCOPED_TRACE(visible);
+  coloured.Draw(intro::LogoLook::Coloured);
+  // Hidden, and values that are neither.
+  for (int look : {0, 2, -1}) {
+    SCOPED_TRACE(look);
     LogoRun hidden;
-    hidden.Draw(visible);
+    hidden.Draw(static_cast<intro::LogoLook>(look));
     for (int row = 1; row <= 25; ++row) {
       for (int column = 1; column <= 80; ++column) {
         const platform::Cell want = coloured.console.Video().At(row, column);
@@ -82,12 +83,12 @@ TEST(Logo, HiddenVariantsHaveTheSameCellsInBlackOnBlack) {
 
 TEST(Logo, ColouredOverHiddenChangesOnlyAttributes) {
   LogoRun run;
-  run.Draw(0);
+  run.Draw(intro::LogoLook::Hidden);
   const auto hidden = std::vector<platform::Cell>(run.console.Video().AllCells().begin(),
                                                   run.console.Video().AllCells().end());
-  run.Draw(1);
+  run.Draw(intro::LogoLook::Coloured);
   LogoRun coloured;
-  coloured.Draw(1);
+  coloured.Draw(intro::LogoLook::Coloured);
   const auto cells = run.console.Video().AllCells();
   for (size_t i = 0; i < cells.size(); ++i) {
     ASSERT_EQ(cells[i].ch, hidden[i].ch);
@@ -97,8 +98,8 @@ TEST(Logo, ColouredOverHiddenChangesOnlyAttributes) {
 
 TEST(Logo, MonochromeVariantsLookTheSame) {
   LogoRun hidden(true), coloured(true);
-  hidden.Draw(0);
-  coloured.Draw(1);
+  hidden.Draw(intro::LogoLook::Hidden);
+  coloured.Draw(intro::LogoLook::Coloured);
   const auto a = hidden.console.Video().AllCells();
   const auto b = coloured.console.Video().AllCells();
   for (size_t i = 0; i < a.size(); ++i) {

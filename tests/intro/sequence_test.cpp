@@ -30,7 +30,7 @@ class SequenceTest : public testing::Test {
     intro::IntroState state{screen, unused, unusedStarter};
     state.colors = intro::BuildColorTables(intro::kDisplayColor);
     own.Video().Fill(1, 1, 25, 80, platform::Cell{' ', 0x07});
-    intro::DrawLogo(state, 1);
+    intro::DrawLogo(state, intro::LogoLook::Coloured);
     return {own.Video().AllCells().begin(), own.Video().AllCells().end()};
   }
 

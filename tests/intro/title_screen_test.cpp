@@ -15,7 +15,7 @@ struct TitleRun {
   TitleRun(Random& source, bool monochrome = false)
       : console(25, 80, monochrome), screen(console), state{screen, source, starter} {
     state.colors = intro::BuildColorTables(monochrome ? intro::kDisplayMonochrome : intro::kDisplayColor);
-    intro::DrawLogo(state, 0);
+    intro::DrawLogo(state, intro::LogoLook::Hidden);
   }
   platform::HeadlessConsole console;
   intro::TextScreen screen;

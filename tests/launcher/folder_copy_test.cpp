@@ -113,13 +113,4 @@ TEST(PrivateFolder, IsMadeUnderTmpdirForTheOwnerAloneAndRemovedWithAllInIt) {
   EXPECT_EQ(tmp.Read("keep.txt"), "blijft");
 }
 
-TEST(PrivateFolder, TemporaryRootFallsBackToTmp) {
-  setenv("TMPDIR", "/does/not/exist", 1);
-  EXPECT_EQ(launcher::TemporaryRoot(), "/tmp");
-  setenv("TMPDIR", "relative", 1);
-  EXPECT_EQ(launcher::TemporaryRoot(), "/tmp");
-  unsetenv("TMPDIR");
-  EXPECT_EQ(launcher::TemporaryRoot(), "/tmp");
-}
-
 }  // namespace

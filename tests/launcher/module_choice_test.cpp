@@ -2,40 +2,14 @@
 #include "launcher/module_choice.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "tests/support/scratch_dir.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string OwnHeader() {
-  std::ifstream in("/proc/self/exe", std::ios::binary);
-  std::string header(64, '\0');
-  in.read(header.data(), 64);
-  return header;
-}
-
-TEST(IsProgramOfThisMachine, TakesScriptsAndOwnElfOnly) {
-  const std::string ownHeader = OwnHeader();
-  const auto own = platform::ReadElfMachine(ownHeader);
-  ASSERT_TRUE(own.has_value());
-  std::string otherMachine = ownHeader;
-  otherMachine[18] = static_cast<char>(otherMachine[18] + 1);
-  std::string relocatable = ownHeader;
-  relocatable[16] = 1;
-  EXPECT_TRUE(launcher::IsProgramOfThisMachine("#!/bin/sh\n", own));
-  EXPECT_TRUE(launcher::IsProgramOfThisMachine(ownHeader, own));
-  EXPECT_FALSE(launcher::IsProgramOfThisMachine(otherMachine, own));
-  EXPECT_FALSE(launcher::IsProgramOfThisMachine(relocatable, own));
-  EXPECT_FALSE(launcher::IsProgramOfThisMachine(std::string("MZ\x90\0\x03", 5), own));
-  EXPECT_FALSE(launcher::IsProgramOfThisMachine("REM een batchbestand\r\n", own));
-  EXPECT_FALSE(launcher::IsProgramOfThisMachine("", own));
-}
 
 TEST(RunsHere, NeedsPermissionToExecute) {
   test_support::ScratchDir dir;

@@ -61,6 +61,20 @@ TEST(ReadDiskContents, AnIndexWithoutExistingArticlesFallsBackToTheTextFiles) {
   EXPECT_EQ(Titles(menu::ReadDiskContents(disk.Path())), (std::vector<std::string>{"EEN KLOK"}));
 }
 
+TEST(FirstLineTitle, TheFirstNonBlankLineOfTheHeadInCodePage437) {
+  const struct {
+    std::string head;
+    std::string title;
+  } cases[] = {
+      {"\r\n \t\r\n\tDe klok\t \r\nrest", "De klok"},
+      {"Caf\x82 \xC4\xC4\n", "Caf\x82 \xC4\xC4"},               // code page 437 as it is
+      {"\xEF\xBB\xBF" "Caf\xC3\xA9\n", "Caf\x82"},              // UTF-8 with a byte order mark
+      {std::string(10, 'x') + "\xC3\xA9\xE2\x94", "xxxxxxxxxx\x82"},  // a head cut inside a character
+      {"\x1A" "na Ctrl-Z\n", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(menu::FirstLineTitle(c.head), c.title) << c.head;
+}
+
 TEST(IsTextLikeName, KnowsTheTextsOfTheTime) {
   for (const char* name : {"A.TXT", "a.txt", "B.DOC", "R2.ASC", "FILE_ID.DIZ", "X.NFO", "READ.ME", "README.1ST",
                            "LEES.MIJ", "README", "LeesMij", "LEESDIT"}) {

@@ -16,6 +16,7 @@ TEST(ParseIndexFile, ReadsHeadingNamesAndTitles) {
       "LESSEN\\LES3.TXT\n"
       "../GEHEIM.TXT  buiten de diskette\n"
       "/etc/passwd  ook buiten\n"
+      "\"WIS\x1B[2J.TXT\"  een stuurteken in de naam\n"
       "\x1A" "NA.TXT  na Ctrl-Z\n");
   EXPECT_EQ(index.heading, "QEL - Jaargang 2 Nr. 2");
   ASSERT_EQ(index.entries.size(), 3u);
@@ -36,11 +37,12 @@ TEST(ParseIndexFile, TitlesInUtf8BecomeCodePage437AndNamesKeepTheirBytes) {
   EXPECT_EQ(cp437.entries[0].title, "Wijzers \x82n cijfers");
 }
 
-TEST(AsCp437, ConvertsOnlyUtf8BeyondAscii) {
-  EXPECT_EQ(menu::AsCp437("gewoon ASCII"), "gewoon ASCII");
-  EXPECT_EQ(menu::AsCp437("\xC3\xA9\xC3\xA9n"), "\x82\x82n");
-  EXPECT_EQ(menu::AsCp437("\x82\x82n"), "\x82\x82n");       // not UTF-8: code page 437 as it is
-  EXPECT_EQ(menu::AsCp437("\xC3\xA9 en \xC3"), "\x82 en ?");  // a character cut off at the end
+TEST(ParseIndexFile, AByteOrderMarkBeforeTheHeadingIsNoPartOfIt) {
+  const auto index = menu::ParseIndexFile("\xEF\xBB\xBF* Caf\xC3\xA9\r\nA.TXT  \xC3\xA9\xC3\xA9n\r\n");
+  EXPECT_EQ(index.heading, "Caf\x82");
+  ASSERT_EQ(index.entries.size(), 1u);
+  EXPECT_EQ(index.entries[0].fileName, "A.TXT");
+  EXPECT_EQ(index.entries[0].title, "\x82\x82n");
 }
 
 }  // namespace

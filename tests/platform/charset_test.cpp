@@ -27,6 +27,7 @@ TEST(Charset, TheLocaleNamesTheSet) {
   };
   const Case cases[] = {{"C", false}, {"C.UTF-8", true}, {"POSIX", false},
                         {"nl_NL.UTF-8", true},          // not installed here: its name still says UTF-8
+                        {"nl_NL.utf8", true},           // the same set as glibc's own names spell it
                         {"nl_NL.ISO-8859-1@euro", false}};
   const char* saved = std::getenv("LC_ALL");
   const std::optional<std::string> before = saved ? std::optional<std::string>(saved) : std::nullopt;

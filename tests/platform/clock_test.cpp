@@ -1,8 +1,13 @@
 // Ticks at 1193182 / 65536 a second, the tick wait on the virtual clock, and
-// the real clock's plausibility (without waiting).
+// the real clock's time of day (without waiting).
 #include "platform/pc/clock.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
 
 namespace platform {
 namespace {
@@ -38,14 +43,39 @@ TEST(Clock, VirtualTimeOfDayAndSleep) {
   EXPECT_EQ(clock.Now(), 1501u);
 }
 
-TEST(Clock, MonotonicClockIsPlausible) {
+// The real clock's time of day is the local time of the system clock, in
+// whole seconds exactly (read between two readings of the same second).
+TEST(Clock, MonotonicClockGivesTheLocalTimeOfDay) {
+  const char* saved = std::getenv("TZ");
+  const std::optional<std::string> savedZone = saved ? std::optional<std::string>(saved) : std::nullopt;
+  struct Case {
+    const char* zone;
+    long offset;  // seconds east of UTC
+  };
+  const Case cases[] = {{"UTC0", 0}, {"CET-1", 3600}, {"EST5", -5 * 3600}};
   MonotonicClock clock;
-  const std::uint64_t first = clock.Milliseconds();
-  EXPECT_LE(first, clock.Milliseconds());
+  const std::uint64_t first = clock.Milliseconds();  // counted from the clock's making
   EXPECT_LT(first, 1000u);
-  const double seconds = clock.SecondsSinceMidnight();
-  EXPECT_GE(seconds, 0.0);
-  EXPECT_LT(seconds, 86401.0);
+  for (const Case& c : cases) {
+    setenv("TZ", c.zone, 1);
+    tzset();
+    timespec before{}, after{};
+    double seconds = 0;
+    do {
+      clock_gettime(CLOCK_REALTIME, &before);
+      seconds = clock.SecondsSinceMidnight();
+      clock_gettime(CLOCK_REALTIME, &after);
+    } while (before.tv_sec != after.tv_sec);
+    const long want = ((before.tv_sec + c.offset) % 86400 + 86400) % 86400;
+    EXPECT_EQ(static_cast<long>(seconds), want) << c.zone;
+  }
+  if (savedZone) {
+    setenv("TZ", savedZone->c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+  EXPECT_LE(first, clock.Milliseconds());
 }
 
 }  // namespace

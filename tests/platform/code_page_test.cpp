@@ -12,6 +12,7 @@ TEST(CodePage, Utf8ToCp437) {
   };
   const Case cases[] = {
       {"leesmij.txt", "leesmij.txt"},
+      {"a\tb\x1b\x7f", "a\tb\x1b\x7f"},                // ASCII controls stand for themselves
       {"financi\xC3\xAB" "le", "financi\x89le"},       // ë
       {"id\xC3\xA9" "e", "id\x82" "e"},                 // é
       {"\xE2\x94\x82", "\xB3"},                        // │

@@ -1,8 +1,12 @@
-// The DOS file rules: path parts, joins and the case-insensitive lookup.
+// The DOS file rules: path parts, joins, names that stay inside a disk and
+// the case-insensitive lookup.
 #include "platform/text/dos_files.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "tests/support/scratch_dir.hpp"
 
@@ -25,10 +29,23 @@ TEST(DosFiles, NameAndDirectoryParts) {
     EXPECT_EQ(NamePart(c.path), c.name) << c.path;
     EXPECT_EQ(DirectoryPart(c.path), c.directory) << c.path;
   }
+  using Parts = std::vector<std::string_view>;
+  EXPECT_EQ(PathComponents("a//b/./c/"), (Parts{"a", "b", ".", "c"}));
+  EXPECT_EQ(PathComponents("/"), Parts{});
+  EXPECT_EQ(PathComponents("\\SUB\\..//x", "/\\"), (Parts{"SUB", "..", "x"}));
   EXPECT_EQ(JoinPath("", "a"), "a");
   EXPECT_EQ(JoinPath("/", "a"), "/a");
   EXPECT_EQ(JoinPath("d/", "a"), "d/a");
   EXPECT_EQ(JoinPath("d", "a"), "d/a");
+}
+
+TEST(DosFiles, NameStaysInsideAllowsOnlyRelativeNamesWithoutParentStepsOrControlCharacters) {
+  for (const char* good : {"A.TXT", "SUB/A.TXT", "SUB\\A.TXT", "..A", "A..", "a/.../b", "Lange naam.txt", "CAF\x90.TXT"}) {
+    EXPECT_TRUE(NameStaysInside(good)) << good;
+  }
+  for (const char* bad : {"", "..", "../x", "a/..", "a/../../b", "/x", "\\x", "a\\..\\b", "a\nb", "A\x1B[2J", "A\x7F"}) {
+    EXPECT_FALSE(NameStaysInside(bad)) << bad;
+  }
 }
 
 TEST(DosFiles, MatchPathPrefersTheExactNameThenMatchesEachComponentInAnyCase) {
@@ -64,6 +81,24 @@ TEST(DosFiles, MatchPathPrefersTheExactNameThenMatchesEachComponentInAnyCase) {
   };
   for (const Case& c : cases) EXPECT_EQ(MatchPath(c.path), c.match) << c.path;
   ASSERT_EQ(chdir("/"), 0);
+}
+
+TEST(DosFiles, FolderNamesListsAllButDotsEachTimeFromTheStart) {
+  test_support::ScratchDir scratch;
+  scratch.Write("A.TXT", "");
+  scratch.MakeDir("SUB");
+  const int folder = open(scratch.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  for (int time = 1; time <= 2; ++time) {
+    auto names = FolderNames(folder);
+    ASSERT_TRUE(names.has_value());
+    std::sort(names->begin(), names->end());
+    EXPECT_EQ(*names, (std::vector<std::string>{"A.TXT", "SUB"})) << "listing " << time;
+  }
+  close(folder);
+  const int file = open(scratch.File("A.TXT").c_str(), O_RDONLY | O_CLOEXEC);
+  EXPECT_FALSE(FolderNames(file).has_value());
+  close(file);
 }
 
 }  // namespace

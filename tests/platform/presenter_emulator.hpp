@@ -115,9 +115,9 @@ inline char32_t DecGraphic(char letter) {
 // What the emulator must show for a cell byte: its glyph in UTF-8; else its
 // form: a character of the set, or in the alternate set a DEC graphic (a
 // PC-font byte where the terminal draws it from code page 437).
-inline char32_t ShownGlyph(const TerminalPresenter& presenter, std::uint8_t byte, const Charset& set, bool pcFont) {
+inline char32_t ShownGlyph(const GlyphForms& forms, std::uint8_t byte, const Charset& set, bool pcFont) {
   if (set.IsUtf8()) return GlyphOf(byte);
-  const GlyphForm& form = presenter.Form(byte);
+  const GlyphForm& form = forms[byte];
   const auto first = static_cast<unsigned char>(form.bytes[0]);
   if (form.alternate) return pcFont ? GlyphOf(first) : DecGraphic(form.bytes[0]);
   return set.Decode(form.bytes).ch;
@@ -126,7 +126,7 @@ inline char32_t ShownGlyph(const TerminalPresenter& presenter, std::uint8_t byte
 // The emulated cell shows the video cell: glyph, colours (or on a monochrome
 // display reverse and bold) and blink.
 inline ::testing::AssertionResult Shows(const Emulator& emulator, const TerminalPresenter& presenter, const VideoMemory& video,
-                                 int row, int column, const Charset& set, bool pcFont) {
+                                 int row, int column, const Charset& set, const GlyphForms& forms, bool pcFont) {
   const Cell cell = video.At(row, column);
   const VTermScreenCell shown = emulator.At(row, column);
   const char32_t glyph = shown.chars[0] == 0 ? U' ' : static_cast<char32_t>(shown.chars[0]);
@@ -135,11 +135,11 @@ inline ::testing::AssertionResult Shows(const Emulator& emulator, const Terminal
   const int colors = presenter.Capabilities().colors;
   bool right = (shown.attrs.blink != 0) == AttrBlink(cell.attr);
   if (presenter.Monochrome()) {
-    const char32_t want = fg == 0 && bg == 0 ? U' ' : ShownGlyph(presenter, cell.ch, set, pcFont);
+    const char32_t want = fg == 0 && bg == 0 ? U' ' : ShownGlyph(forms, cell.ch, set, pcFont);
     right = right && (glyph == want || want == 0) && (shown.attrs.reverse != 0) == (bg != 0) && (shown.attrs.bold != 0) == (fg >= 8);
   } else {
     const int wantFg = kAnsiOfPcColour[fg & 7] + (fg >= 8 && colors >= 16 ? 8 : 0);
-    const char32_t want = ShownGlyph(presenter, cell.ch, set, pcFont);
+    const char32_t want = ShownGlyph(forms, cell.ch, set, pcFont);
     right = right && (glyph == want || want == 0) && VTERM_COLOR_IS_INDEXED(&shown.fg) &&
             shown.fg.indexed.idx == wantFg && VTERM_COLOR_IS_INDEXED(&shown.bg) &&
             shown.bg.indexed.idx == kAnsiOfPcColour[bg] && (shown.attrs.bold != 0) == (fg >= 8 && colors < 16);
@@ -151,9 +151,10 @@ inline ::testing::AssertionResult Shows(const Emulator& emulator, const Terminal
 
 inline ::testing::AssertionResult ShowsAll(const Emulator& emulator, const TerminalPresenter& presenter,
                                     const VideoMemory& video, const Charset& set = Charset(), bool pcFont = false) {
+  const GlyphForms forms = FormsOnTerminal(presenter.Capabilities(), set);
   for (int row = 1; row <= video.Rows(); ++row) {
     for (int column = 1; column <= video.Columns(); ++column) {
-      if (auto result = Shows(emulator, presenter, video, row, column, set, pcFont); !result) return result;
+      if (auto result = Shows(emulator, presenter, video, row, column, set, forms, pcFont); !result) return result;
     }
   }
   return ::testing::AssertionSuccess();

@@ -76,23 +76,25 @@ class CharacterSet {
   std::optional<std::string> old_;
 };
 
-TEST(Cp437ToLocale, UTF8GetsTheGlyphsAndASCIIATransliteration) {
-  const std::string cp437 = "caf\x82 \xC4\xDA \xE1 \x9B\r\n\f";
-  {
-    CharacterSet utf8("C.UTF-8");
-    EXPECT_EQ(Cp437ToLocale(cp437), "caf\xC3\xA9 \xE2\x94\x80\xE2\x94\x8C \xC3\x9F \xC2\xA2\r\n\f");
-  }
-  CharacterSet ascii("C");
-  EXPECT_EQ(Cp437ToLocale(cp437), "caf? -+ ss ?\r\n\f");
-}
-
+// The job in the locale's set: UTF-8 gets the glyphs, ASCII a transliteration
+// and "?" for what has none; the line ends and the form feed stay.
 TEST_F(PrinterChannelTest, LpGetsTheJobInTheLocalesCharacterSet) {
-  CharacterSet utf8("C.UTF-8");
-  const std::string out = Path("lp.out");
-  SetUpPrinterChannel(channel_, ("|cat > '" + out + "'").c_str());
-  channel_.toLocale = true;  // as for the unset setting, without a real spooler
-  EXPECT_TRUE(RunJob({"caf\x82\r\n", "\f"}));
-  EXPECT_EQ(Contents(out), "caf\xC3\xA9\r\n\f");
+  struct Case {
+    const char* locale;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"C.UTF-8", "caf\xC3\xA9 \xE2\x94\x80\xE2\x94\x8C \xC3\x9F \xC2\xA2\r\n\f"},
+      {"C", "caf? -+ ss ?\r\n\f"},
+  };
+  for (const Case& c : cases) {
+    CharacterSet set(c.locale);
+    const std::string out = Path("lp.out");
+    SetUpPrinterChannel(channel_, ("|cat > '" + out + "'").c_str());
+    channel_.toLocale = true;  // as for the unset setting, without a real spooler
+    EXPECT_TRUE(RunJob({"caf\x82 \xC4\xDA \xE1 \x9B\r\n", "\f"})) << c.locale;
+    EXPECT_EQ(Contents(out), c.want) << c.locale;
+  }
 }
 
 // Processes of a process group that have not ended (zombies left to a parent

@@ -193,6 +193,9 @@ TEST_F(ConsoleOnPty, OpenRefusesInDutch) {
   setenv("TERM", "geen-bekende-terminal", 1);
   EXPECT_EQ(OpenTerminalOn(slave_, slave_, {}, error), nullptr);
   EXPECT_EQ(error, "het terminaltype \"geen-bekende-terminal\" is onbekend");
+  setenv("TERM", "\x1B]0;titel\x07", 1);  // the name reaches standard error made safe
+  EXPECT_EQ(OpenTerminalOn(slave_, slave_, {}, error), nullptr);
+  EXPECT_EQ(error, "het terminaltype \"?]0;titel?\" is onbekend");
 }
 
 }  // namespace

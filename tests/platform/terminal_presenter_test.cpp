@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <regex>
 
@@ -25,6 +26,12 @@ struct Setup {
   const char* codeset;
   const char* terminalSet = nullptr;  // null: codeset
 };
+
+// A setup in the test's messages: "ansi in ANSI_X3.4-1968, shown in CP437".
+void PrintTo(const Setup& setup, std::ostream* out) {
+  *out << setup.term << " in " << setup.codeset;
+  if (setup.terminalSet != nullptr) *out << ", shown in " << setup.terminalSet;
+}
 
 class PresenterOn : public ::testing::TestWithParam<Setup> {};
 
@@ -246,39 +253,18 @@ TEST(Presenter, PaddingIsCarriedOutNeverShown) {
   }
 }
 
-TEST(Presenter, MonochromeUsesNoColours) {
+// On a monochrome display black on black shows nothing, also blinking; dark grey still shows.
+TEST(Presenter, MonochromeShowsBlackOnBlackAsBlank) {
   const TerminalCapabilities caps = Load("xterm-256color");
   TerminalPresenter presenter(caps, true, 25, 80);
-  for (int attr = 0; attr < 256; ++attr) {
-    const std::string bytes = presenter.AttributeBytes(static_cast<std::uint8_t>(attr));
-    EXPECT_FALSE(std::regex_search(bytes, std::regex("[;\\[][34][0-7][;m]"))) << attr;
-  }
-  EXPECT_EQ(presenter.GlyphBytes({'X', 0x00}), " ");
-  EXPECT_EQ(presenter.GlyphBytes({'X', 0x80}), " ");
-  EXPECT_EQ(presenter.GlyphBytes({'X', 0x08}), "X");
-}
-
-// A pen change sends only what differs, as one SGR sequence; switching a mode off resets them all.
-TEST(Presenter, PenChangeSendsOnlyWhatDiffers) {
-  const TerminalCapabilities caps = Load("xterm-256color");
-  TerminalPresenter presenter(caps, false, 25, 80);
-  struct Case {
-    int from;
-    std::uint8_t to;
-    std::string want;
-  };
-  const Case cases[] = {
-      {0x1C, 0x3E, "\x1b[93;46m"},  // frame to text: both colours, one sequence
-      {0x1F, 0x4F, "\x1b[41m"},     // same foreground
-      {0x3E, 0x3E, ""},
-      {0x07, 0x87, "\x1b[5m"},           // blink added
-      {0x87, 0x07, "\x1b(B\x1b[0;37;40m"},  // blink off: reset, in the same sequence
-      {-1, 0x07, "\x1b(B\x1b[0;37;40m"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(presenter.PenChange(c.from, c.to), c.want) << c.from << " to " << int(c.to);
-  const TerminalCapabilities vt100 = Load("vt100");
-  TerminalPresenter mono(vt100, true, 25, 80);
-  EXPECT_EQ(mono.PenChange(-1, 0x70), "\x1b[0;7m\x0f") << "vt100: sgr0's shift-in stays";
+  VideoMemory video(25, 80);
+  video.At(1, 1) = {'X', 0x00};
+  video.At(1, 2) = {'Y', 0x80};
+  video.At(1, 3) = {'Z', 0x08};
+  const std::string frame = presenter.Frame(video);
+  EXPECT_EQ(frame.find('X'), std::string::npos);
+  EXPECT_EQ(frame.find('Y'), std::string::npos);
+  EXPECT_NE(frame.find('Z'), std::string::npos);
 }
 
 TEST(Presenter, JoinSgrKeepsOrderAndLeavesOtherFormsAlone) {

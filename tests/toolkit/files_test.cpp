@@ -1,9 +1,7 @@
-// File size of an open file and the file lookup, in a scratch directory.
+// The file lookup, in a scratch directory.
 #include "toolkit/files.hpp"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -11,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/system/own_executable.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 namespace toolkit {
@@ -36,22 +35,6 @@ class FilesTest : public ::testing::Test {
   const std::string dir = scratch.Path();
   std::string oldDir, oldPath;
 };
-
-TEST_F(FilesTest, OpenFileSizeKeepsThePosition) {
-  Make("data", std::string(1234, 'a'));
-  const int fd = open("data", O_RDONLY);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(lseek(fd, 100, SEEK_SET), 100);
-  EXPECT_EQ(OpenFileSize(fd), 1234);
-  EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 100);
-  close(fd);
-  EXPECT_EQ(OpenFileSize(fd), -1);
-  int pipeEnds[2];
-  ASSERT_EQ(pipe(pipeEnds), 0);
-  EXPECT_EQ(OpenFileSize(pipeEnds[0]), -1);
-  close(pipeEnds[0]);
-  close(pipeEnds[1]);
-}
 
 TEST_F(FilesTest, LocateFileTriesTheNameThenPathDirectoriesInOrder) {
   MakeDir("first");
@@ -86,7 +69,7 @@ TEST_F(FilesTest, LocateFileTriesTheNameThenPathDirectoriesInOrder) {
 }
 
 TEST_F(FilesTest, LocateFileLooksBesideTheRunningProgram) {
-  const std::string own = ExecutableDirectory();
+  const std::string own = platform::ExecutableDirectory();
   ASSERT_FALSE(own.empty());
   const std::string name = "locate_fixture_" + std::to_string(getpid()) + ".txt";
   std::ofstream(own + "/" + name) << "x";

@@ -30,7 +30,12 @@ TEST(ExpandTabs, StopsEveryEightColumnsAndCutsAt255) {
       {std::string(300, 'x'), std::string(255, 'x')},
       {std::string(250, 'x') + "\tyz", std::string(250, 'x') + std::string(5, ' ')},
   };
-  for (const Case& c : cases) EXPECT_EQ(ExpandTabs(c.in), c.out) << c.in;
+  for (const Case& c : cases) {
+    char out[255];
+    std::size_t length = 0;
+    (void)ExpandTabs(c.in, 8, out, sizeof out, length);
+    EXPECT_EQ(std::string(out, length), c.out) << c.in;
+  }
 }
 
 TEST(NormalisePath, DropsRepeatedSlashesAndDotsOnly) {

@@ -323,7 +323,16 @@ TEST_F(VirtualArrayTest, AFileSizeLimitGivesAnErrorCodeAndLosesNothingInMemory) 
   EXPECT_EXIT(FillUnderFileSizeLimit(dir), ::testing::ExitedWithCode(0), "");
 }
 
-TEST(AvailableMemory, ReportsSomething) { EXPECT_GT(AvailableMemoryBytes(), 0u); }
+TEST(AvailableMemory, IsTheKernelsMemAvailableAndTheDefaultBudgetHalfOfIt) {
+  test_support::ScratchDir scratch;
+  const std::string meminfo = scratch.Write("meminfo",
+                                            "MemTotal:        8000000 kB\n"
+                                            "MemFree:          200000 kB\n"
+                                            "MemAvailable:    1000000 kB\n"
+                                            "Buffers:           50000 kB\n");
+  EXPECT_EQ(AvailableMemoryBytes(meminfo), 1024000000u);
+  EXPECT_EQ(DefaultRamBudget(meminfo), 512000000u);
+}
 
 }  // namespace
 }  // namespace toolkit

@@ -207,7 +207,7 @@ TEST_F(ViewerTest, AnotherFileReplacesTheLinesBookmarksAndView) {
   state.TopLine = 40;
   state.ColOffset = 7;
   state.Bookmarks[3] = {true, 40, 7};
-  LoadFile(state, scratch.Write("KORT.TXT", "een\r\ntwee\r\n"));
+  Load(scratch.Write("KORT.TXT", "een\r\ntwee\r\n"));
   EXPECT_EQ(state.LineCount, 2);
   EXPECT_EQ(state.TopLine, 1);
   EXPECT_EQ(state.ColOffset, 1);

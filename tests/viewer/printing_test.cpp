@@ -117,7 +117,7 @@ TEST_F(PrintingTest, TheDefaultPrinterGetsTheLocalesCharacterSet) {
   const char* oldLocale = std::getenv("LC_ALL");
   const std::string locale = oldLocale != nullptr ? oldLocale : "";
   setenv("LC_ALL", "C.UTF-8", 1);
-  LoadFile(state, scratch.Write("CAFE.TXT", "caf\x82 \xC4\xC4\r\n"));
+  Load(scratch.Write("CAFE.TXT", "caf\x82 \xC4\xC4\r\n"));
   platform::SetUpPrinterChannel(state.Printer, nullptr);
   Print("\r\r");
   if (oldLocale != nullptr) {

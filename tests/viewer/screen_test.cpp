@@ -1,11 +1,14 @@
-// The viewer's screen: frame and title, the status fields at their columns,
-// the text area at a column offset, the ruler and its upkeep, both colour sets.
-#include "viewer/load_file.hpp"
+// The viewer's screen: frame and title, the text area at a column offset,
+// the ruler and its upkeep, both colour sets; and the screen following the
+// terminal's size: the geometry, the text area and the status line in the
+// loop, a prompt, a notice and the help window kept through a resize, and the
+// one-line notice while the terminal is too small.
 #include "viewer/screen.hpp"
 
-#include "tests/viewer/viewer_fixture.hpp"
+#include "tests/viewer/commands_fixture.hpp"
 #include "viewer/command_loop.hpp"
 #include "viewer/line_store.hpp"
+#include "viewer/status_line.hpp"
 #include "viewer/texts.hpp"
 
 namespace viewer {
@@ -16,48 +19,6 @@ using testing::ViewerTest;
 
 constexpr char kDot = static_cast<char>(249);
 constexpr char kMark = static_cast<char>(31);
-
-// 500 lines, 2048 bytes in all.
-std::string FileOf2048Bytes() {
-  std::string text = std::string(48, 'y') + "ab\r\n";
-  for (int i = 2; i <= 500; ++i) text += "ab\r\n";
-  return text;
-}
-
-TEST_F(ViewerTest, StatusLineOfTheWorkedExample) {
-  Start(FileOf2048Bytes(), "LEESMIJ.TXT");
-  ShowStatusLine(state);
-  std::string expected(80, ' ');
-  auto put = [&](int column, std::string_view text) {
-    std::copy(text.begin(), text.end(), expected.begin() + column - 1);
-  };
-  put(1, "\xD4");
-  put(3, "LEESMIJ.TXT  ");
-  put(17, "Regel: 1 - 23       ");
-  put(39, "Kol: 1  ");
-  put(49, "Totaal:500  ");
-  put(63, "Bytes: 2048");
-  put(80, "\xBE");
-  EXPECT_EQ(console.RowText(25), expected);
-  for (int c = 2; c <= 79; ++c) EXPECT_EQ(console.AttrAt(25, c), 0x1F) << c;
-  EXPECT_EQ(console.AttrAt(25, 1), 0x1C);
-  EXPECT_EQ(console.AttrAt(25, 80), 0x1C);
-}
-
-TEST_F(ViewerTest, StatusLineOfAnEmptyFileAndOfTheLastScreen) {
-  Start("");
-  ShowStatusLine(state);
-  EXPECT_EQ(console.RowText(25, 17, 36), "Regel: 1 - 0        ");
-  EXPECT_EQ(console.RowText(25, 49, 60), "Totaal:0    ");
-
-  LoadFile(state, scratch.Write("HONDERD.TXT", NumberedLines(100)));
-  state.TopLine = 93;
-  state.ColOffset = 128;
-  RedrawText(state);
-  ShowStatusLine(state);
-  EXPECT_EQ(console.RowText(25, 17, 36), "Regel: 93 - 100     ");
-  EXPECT_EQ(console.RowText(25, 39, 46), "Kol: 128");
-}
 
 TEST_F(ViewerTest, FrameTitleAndTextAreaInTheColourSet) {
   Start("tekst\r\n");
@@ -90,16 +51,6 @@ TEST_F(MonochromeViewerTest, TheMonochromeSetIsUsedUnchanged) {
   EXPECT_EQ(state.FoundAttr, 0x70);
   EXPECT_EQ(tk.settings.ShadowColour, 0x70);
   EXPECT_FALSE(tk.settings.MapMonoColours);
-}
-
-TEST(NumberText, PadsOrCutsToTheWidth) {
-  const struct {
-    long n;
-    int w;
-    const char* text;
-  } cases[] = {{0, 5, "0    "}, {500, 5, "500  "}, {64000, 5, "64000"}, {1, 3, "1  "},
-               {128, 3, "128"},   {1234, 3, "123"},  {7, 1, "7"}};
-  for (const auto& c : cases) EXPECT_EQ(NumberText(c.n, c.w), c.text) << c.n << " " << c.w;
 }
 
 TEST_F(ViewerTest, TextRowsStartAtTheColumnOffset) {
@@ -173,3 +124,122 @@ TEST_F(ViewerTest, OneLineMovesLeaveTheScreenAsARepaintWould) {
 
 }  // namespace
 }  // namespace viewer
+
+namespace viewer::testing {
+namespace {
+
+using platform::CharKey;
+using platform::kKeyEnter;
+using platform::kKeyEsc;
+using platform::kKeyResize;
+
+class ResizeTest : public CommandsTest {
+ protected:
+  void SetUp() override { Start(NumberedLines(100)); }
+  // The terminal becomes rows x columns; the console tells it with the resize key.
+  void Resize(int rows, int columns = 80) {
+    console.SetDisplaySize(rows, columns);
+    console.PushKey(kKeyResize);
+  }
+  std::string Row(int row, int from = 1, int to = 80) const { return console.RowText(row, from, to); }
+  // The first presented frame of `rows` rows whose status row (its last) began with text; -1 when none.
+  int StatusFrameOn(int rows, const std::string& text) const {
+    const auto& frames = console.Frames();
+    for (int i = 0; i < static_cast<int>(frames.size()); ++i) {
+      if (frames[i].size() == static_cast<size_t>(rows) * kColumns &&
+          FrameRow(frames[i], rows, 2, 1 + static_cast<int>(text.size())) == text) {
+        return i;
+      }
+    }
+    return -1;
+  }
+};
+
+TEST_F(ResizeTest, TheLoopFollowsTheRowsUpAndDown) {
+  for (int rows : {35, 24, 25}) {
+    SCOPED_TRACE(rows);
+    Resize(rows, 100);
+    console.PushKey(kKeyEsc);
+    CommandLoop(state);
+    EXPECT_EQ(console.Video().Rows(), rows);
+    EXPECT_EQ(console.Video().Columns(), 80);
+    EXPECT_EQ(state.TextRows, rows - 2);
+    EXPECT_EQ(state.StatusRow, rows);
+    EXPECT_EQ(state.LastTop, 100 - (rows - 2) + 1);
+    EXPECT_EQ(TextRow(rows - 2), Padded("Regel " + std::to_string(rows - 2)));
+    EXPECT_EQ(Row(rows, 1, 1), "\xD4");  // the bottom frame's corners on the last row
+    EXPECT_EQ(Row(rows, 80, 80), "\xBE");
+    EXPECT_EQ(Row(rows, 17, 36), Padded("Regel: 1 - " + std::to_string(rows - 2), 20));
+    EXPECT_EQ(Row(1, 5, 76), std::string(kMainTitle));
+  }
+  console.PushKeys({platform::kKeyPgDn, kKeyEsc});  // a page is the new height
+  CommandLoop(state);
+  EXPECT_EQ(state.TopLine, 24);
+}
+
+TEST_F(ResizeTest, APromptANoticeAndTheHelpStayThroughAResize) {
+  console.PushKey(CharKey('G'));
+  Resize(30);
+  console.PushText("50");
+  console.PushKeys({kKeyEnter, kKeyEsc});
+  CommandLoop(state);
+  EXPECT_GE(StatusFrameOn(30, "Ga naar regel: 1"), 0);
+  EXPECT_EQ(state.TopLine, 50);
+
+  console.PushKey(CharKey('5'));  // the digit of S, then the notice of a bookmark not placed
+  Resize(26);
+  console.PushKey(CharKey('x'));
+  Run(CharKey('S'));
+  EXPECT_GE(StatusFrameOn(26, "Halte 5 niet geplaatst. Druk een toets in..."), 0);
+
+  console.PushKey(platform::kKeyF1);
+  Resize(40);
+  console.PushKey(kKeyEsc);  // closes the help
+  console.PushKey(kKeyEsc);  // ends the loop
+  console.RecordFrames(true);
+  CommandLoop(state);
+  // While the help stood on the larger screen: its title, and text below it.
+  bool seen = false;
+  for (const auto& frame : console.Frames()) {
+    if (frame.size() == 40u * 80 && FrameRow(frame, 3, 35, 46) == " Commando's " &&
+        FrameRow(frame, 30, 2, 9) == "Regel 78") {
+      seen = true;
+    }
+  }
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(TextRow(1), Padded("Regel 50"));
+  EXPECT_EQ(TextRow(38), Padded("Regel 87"));
+}
+
+TEST_F(ResizeTest, BelowEightyByTwentyFourANoticeStandsUntilTheSizeSuffices) {
+  state.RulerOn = true;
+  RedrawText(state);
+  ShowStatusLine(state);
+  const auto before = console.Video().CopyOut(1, 1, 25, 80);
+  console.PushKeys({kKeyResize});
+  console.SetDisplaySize(20, 70);
+  console.onIdle = [this](platform::HeadlessConsole& c) {
+    // Only the notice on the terminal; G is dropped, not carried out.
+    EXPECT_EQ(c.Video().Rows(), 20);
+    EXPECT_EQ(c.RowText(1, 1, 40), "Venster te klein: minstens 80 x 24 nodig");
+    EXPECT_EQ(c.RowText(2, 1, 70), std::string(70, ' '));
+    c.onIdle = nullptr;
+    c.PushKey(CharKey('G'));
+    c.SetDisplaySize(25, 80);
+    c.PushKeys({kKeyResize, kKeyEsc});
+  };
+  CommandLoop(state);
+  EXPECT_EQ(console.Video().CopyOut(1, 1, 25, 80), before);
+  EXPECT_EQ(state.TopLine, 1);
+  EXPECT_FALSE(tk.DisplayTooSmall());
+}
+
+TEST_F(ResizeTest, EscWhileTooSmallStillEndsTheViewer) {
+  Resize(10, 40);
+  console.PushKey(kKeyEsc);
+  CommandLoop(state);  // returns: Esc passed
+  EXPECT_TRUE(tk.DisplayTooSmall());
+}
+
+}  // namespace
+}  // namespace viewer::testing

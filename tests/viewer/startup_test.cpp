@@ -75,8 +75,9 @@ TEST(StoreDirectoryFor, ArgumentTwosDirectoryPartElseTmpdirElseTmp) {
       {{"A.TXT", existing + "/"}, nullptr, existing},
       {{"A.TXT"}, nullptr, "/tmp"},
       {{"A.TXT"}, "", "/tmp"},
-      {{"A.TXT"}, "/var/elders", "/var/elders"},
-      {{}, "/var/elders", "/var/elders"},
+      {{"A.TXT"}, existing.c_str(), existing},
+      {{}, existing.c_str(), existing},
+      {{"A.TXT"}, "/does/not/exist", "/tmp"},  // the platform's rule for $TMPDIR
   };
   for (const auto& c : cases) {
     TmpdirAs tmpdir(c.tmpdir);

@@ -12,7 +12,9 @@
 #include "toolkit/toolkit.hpp"
 #include "toolkit/virtual_array.hpp"
 #include "viewer/shut_down.hpp"
+#include "viewer/load_file.hpp"
 #include "viewer/startup.hpp"
+#include "viewer/text_source.hpp"
 #include "viewer/viewer_state.hpp"
 
 namespace viewer {
@@ -33,6 +35,13 @@ class ViewerTest : public ::testing::Test {
   void Start(const std::string& bytes, const std::string& name = "LEESMIJ.TXT") {
     const std::string path = scratch.Write(name, bytes);
     ASSERT_TRUE(StartUp(state, {path, dir + "/"}));
+  }
+
+  // Loads the file at path after start-up, as the N command does once it has found it.
+  void Load(const std::string& path) {
+    TextSource source;
+    ASSERT_EQ(OpenText(path, source), OpenOutcome::Opened) << path;
+    LoadText(state, source);
   }
 
   // The store's nameless backing file is open (it is never seen in a directory).

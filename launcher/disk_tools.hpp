@@ -1,6 +1,5 @@
-// Starting other programs from qel, always with posix_spawn and an argument
-// vector (never through a shell): the tools that read a disk (mtools,
-// unzip), and the intro or the menu on the terminal.
+// The tools that read a disk for qel (mtools, unzip), started with
+// posix_spawn and an argument vector, never through a shell.
 #pragma once
 
 #include <sys/types.h>
@@ -10,16 +9,23 @@
 #include <string_view>
 #include <vector>
 
+#include "launcher/copy_result.hpp"
+
 namespace launcher {
+
+// The disk's descriptor in a tool, and the name the tool opens it by.
+constexpr int kToolDiskFd = 3;
+constexpr std::string_view kToolDiskPath = "/dev/fd/3";
+static_assert(kToolDiskPath.back() - '0' == kToolDiskFd);
 
 // A tool that reads a disk: found in a fixed list of system folders (never
 // along the user's PATH), run in a session of its own (no terminal to ask
 // questions on), with standard input from /dev/null, a small fixed
-// environment, and the disk as descriptor 3.
+// environment, and the disk as descriptor kToolDiskFd.
 struct ToolRun {
   std::string tool;               // "mcopy", "unzip", ...
   std::vector<std::string> args;  // after the tool's name
-  int diskFd = -1;                // given to the tool as descriptor 3 (/dev/fd/3); -1: none
+  int diskFd = -1;                // given to the tool as kToolDiskFd (kToolDiskPath); -1: none
   std::string workDir;            // the tool's working directory; empty: qel's own
   std::uint64_t fileSizeLimit = 0;  // the largest file the tool may write; 0: no limit
 };
@@ -41,9 +47,9 @@ std::string FindTool(std::string_view tool);
 // Runs the tool to its end; terminating signals reach it through the relay.
 ToolResult RunTool(const ToolRun& run);
 
-// A program on the terminal: run in folder, with the environment of qel
-// except PATH, which is pathValue. Returns the wait status, or -1 when it
-// could not be started (errno set).
-int RunProgramInFolder(const std::string& program, const std::string& folder, const std::string& pathValue);
+// What a failed run of tool means for the copy: the tool is missing, a
+// terminating signal came, a file passed the size limit (SIGXFSZ), or else
+// the disk is damaged, said as "tool: reason".
+CopyResult ToolFailure(const ToolResult& result, std::string_view tool, std::string_view reason);
 
 }  // namespace launcher

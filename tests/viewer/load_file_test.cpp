@@ -41,7 +41,7 @@ class LoadTest : public ViewerTest {
 TEST_F(LoadTest, AUtf8TextIsDecodedAndShowsAsItsCodePage437Twin) {
   Start(kCp437Text, "CP437.TXT");
   const std::string row1 = TextRow(1), row2 = TextRow(2);
-  LoadFile(state, scratch.Write("UTF8.TXT", kUtf8Text));
+  Load(scratch.Write("UTF8.TXT", kUtf8Text));
   EXPECT_EQ(TextRow(1), row1);
   EXPECT_EQ(TextRow(2), row2);
   EXPECT_EQ(Line(state, 1), "\xDA\xC4\xBF Financi\x89le zaken");

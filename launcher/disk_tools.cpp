@@ -1,6 +1,6 @@
 // posix_spawn with file actions: the child's descriptors are set up by the
 // spawn itself, so nothing runs between fork and exec that qel wrote.
-#include "launcher/process_spawn.hpp"
+#include "launcher/disk_tools.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,14 +11,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
+#include <csignal>
 
 #include "platform/system/fd_io.hpp"
 #include "platform/system/process_spawn.hpp"
 #include "platform/system/signal_relay.hpp"
-#include "platform/text/dos_files.hpp"
-
-extern char** environ;
 
 namespace launcher {
 
@@ -26,7 +23,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kToolFolders = {"/usr/local/bin", "/usr/bin", "/bin"};
 constexpr std::size_t kMaxToolErrors = 4096;
-constexpr int kToolDiskFd = 3;
 
 // The tools' environment: nothing of the user's (UNZIP and ZIPINFO options,
 // MTOOLSRC) may change what they do; names come out as UTF-8.
@@ -93,6 +89,15 @@ std::string FindTool(std::string_view tool) {
   return {};
 }
 
+CopyResult ToolFailure(const ToolResult& result, std::string_view tool, std::string_view reason) {
+  if (!result.found) return {CopyProblem::ToolMissing, std::string(tool)};
+  if (platform::ReceivedSignal() != 0) return {CopyProblem::Interrupted, {}};
+  if (result.started && WIFSIGNALED(result.waitStatus) && WTERMSIG(result.waitStatus) == SIGXFSZ) {
+    return {CopyProblem::TooLarge, {}};
+  }
+  return {CopyProblem::Damaged, std::string(tool) + ": " + std::string(reason)};
+}
+
 ToolResult RunTool(const ToolRun& run) {
   ToolResult result;
   const std::string path = FindTool(run.tool);
@@ -118,21 +123,6 @@ ToolResult RunTool(const ToolRun& run) {
   close(out[0]);
   close(err[0]);
   return result;
-}
-
-int RunProgramInFolder(const std::string& program, const std::string& folder, const std::string& pathValue) {
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::strncmp(*entry, "PATH=", 5) != 0) environment.emplace_back(*entry);
-  }
-  environment.push_back("PATH=" + pathValue);
-  const pid_t pid = platform::SpawnRequest(program, {platform::NamePart(program)})
-                        .Environment(std::move(environment))
-                        .WorkDir(folder)
-                        .Start();
-  if (pid < 0) return -1;
-  platform::RelayTo(pid);
-  return platform::WaitForChild(pid);
 }
 
 }  // namespace launcher

@@ -1,0 +1,52 @@
+// The pen of an attribute and the change between two pens: only what
+// differs, as one SGR sequence; no colours on a monochrome display.
+#include "platform/terminal/terminal_pen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "tests/platform/presenter_emulator.hpp"
+
+namespace platform {
+namespace {
+
+using testing_support::Load;
+
+TEST(Pen, MonochromeUsesNoColours) {
+  const TerminalCapabilities caps = Load("xterm-256color");
+  for (int attr = 0; attr < 256; ++attr) {
+    const std::string bytes = PenChange(caps, std::nullopt, PenOf(static_cast<std::uint8_t>(attr), caps.colors, true));
+    EXPECT_FALSE(std::regex_search(bytes, std::regex("[;\\[][34][0-7][;m]"))) << attr;
+  }
+}
+
+// A pen change sends only what differs, as one SGR sequence; switching a mode off resets them all.
+TEST(Pen, ChangeSendsOnlyWhatDiffers) {
+  const TerminalCapabilities caps = Load("xterm-256color");
+  const auto change = [&caps](int from, std::uint8_t to) {
+    std::optional<Pen> before;
+    if (from >= 0) before = PenOf(static_cast<std::uint8_t>(from), caps.colors, false);
+    return PenChange(caps, before, PenOf(to, caps.colors, false));
+  };
+  struct Case {
+    int from;
+    std::uint8_t to;
+    std::string want;
+  };
+  const Case cases[] = {
+      {0x1C, 0x3E, "\x1b[93;46m"},  // frame to text: both colours, one sequence
+      {0x1F, 0x4F, "\x1b[41m"},     // same foreground
+      {0x3E, 0x3E, ""},
+      {0x07, 0x87, "\x1b[5m"},           // blink added
+      {0x87, 0x07, "\x1b(B\x1b[0;37;40m"},  // blink off: reset, in the same sequence
+      {-1, 0x07, "\x1b(B\x1b[0;37;40m"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(change(c.from, c.to), c.want) << c.from << " to " << int(c.to);
+  const TerminalCapabilities vt100 = Load("vt100");
+  EXPECT_EQ(PenChange(vt100, std::nullopt, PenOf(0x70, vt100.colors, true)), "\x1b[0;7m\x0f")
+      << "vt100: sgr0's shift-in stays";
+}
+
+}  // namespace
+}  // namespace platform
