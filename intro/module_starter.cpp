@@ -1,5 +1,6 @@
 // The hand-over by execv: the terminal is the module's from the moment the
-// call is made.
+// call is made. In one process, the end of the intro's run (a ProgramEnd,
+// caught at the top of IntroMain) is the hand-over.
 #include "intro/module_starter.hpp"
 
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "intro/program_end.hpp"
 #include "platform/text/dos_files.hpp"
 
 namespace intro {
@@ -20,6 +22,10 @@ int ExecModuleStarter::Start(const std::string& path) {
   const int error = errno;
   console_.Resume();
   return error;
+}
+
+int InProcessModuleStarter::Start(const std::string& path) {
+  throw ProgramEnd{IntroOutcome{0, {}, path}};
 }
 
 }  // namespace intro

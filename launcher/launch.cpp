@@ -1,6 +1,5 @@
-// The launch, step by step. The private folder lives in this function's
-// scope; every way out (a message, the programs' end, a signal) passes its
-// removal.
+// The launch, step by step. The private folder lives in Launch's scope;
+// every way out (a message, the programs' end, a signal) passes its removal.
 #include "launcher/launch.hpp"
 
 #include <fcntl.h>
@@ -135,11 +134,13 @@ int RunProgramInFolder(const std::string& program, const std::string& folder, co
   platform::EndBySignal(platform::ReceivedSignal());
 }
 
+}  // namespace
+
 // Runs the intro (or the menu) in the filled disk folder and returns its exit code.
-int RunDisk(PrivateFolder& folder, bool fromFolder, const ProgramPlaces& places) {
+int ProgramRunner::Run(PrivateFolder& folder, bool fromFolder) {
   const std::string disk = folder.DiskPath();
   const std::string module = fromFolder ? FindModule(disk) : std::string();
-  if ((module.empty() || !RunsHere(module)) && !PlaceMenuAsModule(disk, places.menu)) {
+  if ((module.empty() || !RunsHere(module)) && !PlaceMenuAsModule(disk, places_.menu)) {
     Report(kCannotStart, platform::JoinPath(disk, "MAIN.TBC"), platform::ReasonText(errno));
     return kExitUnreadableDisk;
   }
@@ -147,8 +148,8 @@ int RunDisk(PrivateFolder& folder, bool fromFolder, const ProgramPlaces& places)
     Report(kNoTerminal);
     return 1;
   }
-  const std::string program = HasIntroFiles(disk) ? places.intro : places.menu;
-  const int status = RunProgramInFolder(program, disk, SearchPath(places));
+  const std::string program = HasIntroFiles(disk) ? places_.intro : places_.menu;
+  const int status = RunProgramInFolder(program, disk, SearchPath(places_));
   if (platform::ReceivedSignal() != 0) EndAfterSignal(folder);
   if (status < 0) {
     Report(kCannotStart, program, platform::ReasonText(errno));
@@ -156,8 +157,6 @@ int RunDisk(PrivateFolder& folder, bool fromFolder, const ProgramPlaces& places)
   }
   return platform::ExitCodeOf(status);
 }
-
-}  // namespace
 
 std::string FillIn(std::string_view text, std::string_view first, std::string_view second) {
   std::string out;
@@ -178,6 +177,11 @@ void Report(std::string_view text, std::string_view first, std::string_view seco
 }
 
 int Launch(const std::string& path, const ProgramPlaces& places, const DiskLimits& limits) {
+  ProgramRunner runner(places);
+  return Launch(path, runner, limits);
+}
+
+int Launch(const std::string& path, DiskRunner& runner, const DiskLimits& limits) {
   platform::InstallSignalRelay();
   const DiskSource source = OpenDiskSource(path);
   if (source.source == SourceKind::Missing) return Refuse(kMissing, path);
@@ -191,7 +195,9 @@ int Launch(const std::string& path, const ProgramPlaces& places, const DiskLimit
   const CopyResult copied = FillDiskFolder(path, source, *folder, limits);
   if (platform::ReceivedSignal() != 0) EndAfterSignal(*folder);
   if (!copied.Ok()) return ReportCopyProblem(copied, path);
-  return RunDisk(*folder, source.source == SourceKind::Folder, places);
+  const int exitCode = runner.Run(*folder, source.source == SourceKind::Folder);
+  if (platform::ReceivedSignal() != 0) EndAfterSignal(*folder);
+  return exitCode;
 }
 
 int ShowKind(const std::string& path) {

@@ -17,8 +17,9 @@ bool IsProgram(const std::string& path) {
 
 std::optional<ProgramPlaces> PlacesIn(const std::string& programs, const std::string& tavrexDir,
                                       const std::string& disk) {
+  const std::string window = platform::JoinPath(programs, "qel-window");
   ProgramPlaces places{platform::JoinPath(programs, "intro"), platform::JoinPath(programs, "qel-menu"), tavrexDir,
-                       disk};
+                       disk, IsProgram(window) ? window : std::string()};
   if (!IsProgram(places.intro) || !IsProgram(places.menu)) return std::nullopt;
   return places;
 }

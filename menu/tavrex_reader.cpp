@@ -1,14 +1,13 @@
-// tavrex's standard error goes to an anonymous memory file (memfd), which
-// never fills up and is read once tavrex has ended.
+// tavrex's standard error goes to a memory file (platform error_capture),
+// read once tavrex has ended.
 #include "menu/tavrex_reader.hpp"
 
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 
-#include "platform/system/fd_io.hpp"
+#include "platform/system/error_capture.hpp"
 #include "platform/system/process_spawn.hpp"
 #include "platform/system/signal_relay.hpp"
 #include "platform/text/dos_files.hpp"
@@ -17,25 +16,15 @@ namespace menu {
 
 namespace {
 
-constexpr std::size_t kErrorBytes = 512;
-
-std::string FirstLineOf(int fd) {
-  char buffer[kErrorBytes];
-  const ssize_t n = pread(fd, buffer, sizeof buffer, 0);
-  if (n <= 0) return {};
-  const std::string text(buffer, static_cast<std::size_t>(n));
-  return text.substr(0, text.find('\n'));
-}
-
 pid_t StartTavrex(const std::string& program, const std::string& path, int errorFd) {
-  // A path that starts with "-" must not read as an option.
-  const std::string argument = path.front() == '-' ? "./" + path : path;
-  platform::SpawnRequest request(program, {"tavrex", argument});
+  platform::SpawnRequest request(program, {"tavrex", ViewerArgument(path)});
   if (errorFd >= 0) request.Dup(errorFd, STDERR_FILENO);
   return request.Start();
 }
 
 }  // namespace
+
+std::string ViewerArgument(const std::string& path) { return !path.empty() && path.front() == '-' ? "./" + path : path; }
 
 std::string FindOnPath(const std::string& name) {
   for (const std::string& folder : platform::SearchPathFolders()) {
@@ -55,7 +44,7 @@ ReadOutcome TavrexReader::Read(const std::string& path) {
     outcome.found = false;
     return outcome;
   }
-  const int errorFd = memfd_create("tavrex-errors", MFD_CLOEXEC);
+  const int errorFd = platform::OpenErrorMemory();
   platform::InstallSignalRelay();
   const pid_t pid = StartTavrex(program, path, errorFd);
   if (pid < 0) {
@@ -66,7 +55,7 @@ ReadOutcome TavrexReader::Read(const std::string& path) {
   }
   platform::RemoveSignalRelay();
   if (errorFd >= 0) {
-    outcome.errorLine = FirstLineOf(errorFd);
+    outcome.errorLine = platform::FirstLineOf(errorFd);
     close(errorFd);
   }
   // A terminating signal ends the menu now that tavrex is gone, through the

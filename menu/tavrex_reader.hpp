@@ -17,6 +17,10 @@ class TavrexReader final : public ArticleReader {
   ReadOutcome Read(const std::string& path) override;
 };
 
+// The article's path as the viewer's argument: one that starts with "-"
+// gets "./" before it, so it never reads as an option or standard input.
+std::string ViewerArgument(const std::string& path);
+
 // The path of the program name along PATH (split at ":", empty pieces
 // skipped), or empty.
 std::string FindOnPath(const std::string& name);

@@ -29,11 +29,12 @@ declare -A allowed=(
   [intro]="$ground"
   [launcher]="$ground"
   [menu]="$ground toolkit"
+  [session]="$ground toolkit viewer intro launcher menu"
   [rig]=""
 )
 # Rooms that must build for any display.
 portable="platform/text platform/pc platform/pixels"
-project_dirs="platform toolkit viewer intro launcher menu rig apps tests bench"
+project_dirs="platform toolkit viewer intro launcher menu session rig apps tests bench"
 
 # The room an include path or a file path belongs to.
 room_of() {
