@@ -49,6 +49,8 @@ TEST(WindowChoice, TheWindowIsAskedForAndRefusedClearly) {
       env.push_back(e);
     }
     env.push_back("TMPDIR=" + tmp.Path());
+    // Under LeakSanitizer: what SDL's D-Bus connection keeps is no leak of ours.
+    env.push_back(std::string("LSAN_OPTIONS=suppressions=") + LSAN_SUPPRESSIONS);
     const test_support::ProcessResult result = test_support::RunProcess(c.argv, tmp.Path(), env);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.what << ": " << result.err;
     EXPECT_NE(result.err.find(c.says), std::string::npos) << c.what << ": " << result.err;
