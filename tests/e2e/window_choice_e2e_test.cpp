@@ -1,8 +1,9 @@
 // How qel and tavrex come to their window, run as a user would from a shell:
 // the window's options hand over to the window program (a wrong value, a
 // missing font, no display: a Dutch message and exit code 2, before
-// anything is shown or copied), and qel started without a terminal opens
-// the window when a graphical display is named, else asks for a terminal.
+// anything is shown or copied; a disk that cannot be read: the launcher's
+// message, as on a terminal), and qel started without a terminal opens the
+// window when a graphical display is named, else asks for a terminal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,6 +34,8 @@ TEST(WindowChoice, TheWindowIsAskedForAndRefusedClearly) {
        "qel: het lettertype /geen/lettertype.ttf ontbreekt"},
       {"tavrex's font that is missing", {TAVREX_EXE, "--window", "--font=/geen.psf", article}, {"SDL_VIDEODRIVER=dummy"},
        2, "tavrex: het lettertype /geen.psf ontbreekt"},
+      {"a disk that is not there", {QEL_EXE, "--window", "/geen/diskette"}, {"SDL_VIDEODRIVER=dummy"}, 2,
+       "qel: /geen/diskette: die map of dat bestand bestaat niet"},
       {"no display for the window", {QEL_EXE, "--window"}, {noX, "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}, 2,
        "qel: er is geen grafisch scherm om een venster op te openen"},
       {"no terminal, a display named", {QEL_EXE}, {noX, "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}, 2,
