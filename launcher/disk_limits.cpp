@@ -51,13 +51,13 @@ void CountAt(int dirFd, const std::string& prefix, std::uint64_t depth, std::uin
   }
 }
 
-bool IsFull(const std::string& folder) {
+}  // namespace
+
+bool FileSystemFull(const std::string& folder) {
   struct statvfs info {};
   return statvfs(folder.c_str(), &info) == 0 &&
          static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize < kFullBelowBytes;
 }
-
-}  // namespace
 
 std::uint64_t FolderDepth(std::string_view name, bool folder) {
   const std::uint64_t parts = platform::PathComponents(name, "/\\").size();
@@ -90,7 +90,7 @@ CopyResult CheckCopiedTree(const std::string& root, const DiskLimits& limits, st
   if (!count.link.empty()) return {CopyProblem::Link, count.link};
   if (!count.complete) return {CopyProblem::Unreadable, root};
   if (count.bytes < promisedBytes) {
-    if (IsFull(root)) return {CopyProblem::NoRoom, platform::ReasonText(ENOSPC)};
+    if (FileSystemFull(root)) return {CopyProblem::NoRoom, platform::ReasonText(ENOSPC)};
     return {CopyProblem::Damaged, "de kopie telt " + std::to_string(count.bytes) + " van de " +
                                       std::to_string(promisedBytes) + " bytes die de inhoudsopgave noemt"};
   }

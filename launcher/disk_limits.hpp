@@ -36,6 +36,9 @@ struct TreeCount {
 };
 TreeCount CountTree(const std::string& root, std::uint64_t maxDepth);
 
+// True when the file system that holds folder has next to no room left.
+bool FileSystemFull(const std::string& folder);
+
 // Checks what lies in root after a tool wrote it: within limits, no links,
 // and no fewer bytes than the listing promised (a shorter copy is a full
 // file system, or else a disk that does not hold what it lists: Damaged).

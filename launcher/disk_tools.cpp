@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "launcher/disk_limits.hpp"
 #include "platform/system/fd_io.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/system/process_spawn.hpp"
@@ -132,12 +133,18 @@ CopyResult ToolFailure(const ToolResult& result, std::string_view tool, std::str
     if (result.userFileLimit != 0) return {CopyProblem::FileLimit, std::to_string(result.userFileLimit)};
     return {CopyProblem::TooLarge, {}};
   }
-  if (SaysNoSpace(result)) return {CopyProblem::NoRoom, platform::ReasonText(ENOSPC)};
+  if (SaysNoSpace(result)) {
+    // A tool that carries on after SIGXFSZ (unzip) takes the failed write for a full disk.
+    const bool pastLimit = result.userFileLimit != 0 && !result.workDir.empty() && !FileSystemFull(result.workDir);
+    if (pastLimit) return {CopyProblem::FileLimit, std::to_string(result.userFileLimit)};
+    return {CopyProblem::NoRoom, platform::ReasonText(ENOSPC)};
+  }
   return {CopyProblem::Damaged, std::string(tool) + ": " + std::string(reason)};
 }
 
 ToolResult RunTool(const ToolRun& run) {
   ToolResult result;
+  result.workDir = run.workDir;
   const std::string path = FindTool(run.tool);
   result.found = !path.empty();
   if (!result.found) return result;

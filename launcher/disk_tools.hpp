@@ -41,6 +41,7 @@ struct ToolResult {
   bool outputCut = false;  // true when it wrote more than that
   std::string errors;      // the start of its standard error
   std::uint64_t userFileLimit = 0;  // the user's soft file-size limit, when it was the one in force
+  std::string workDir;              // where it ran (and wrote)
   bool Succeeded() const;  // ran and exited with 0
 };
 
@@ -58,9 +59,9 @@ ToolResult RunTool(const ToolRun& run);
 
 // What a failed run of tool means for the copy: the tool is missing (said
 // by its package), a terminating signal came, a file passed the size limit
-// (SIGXFSZ: qel's, or the user's own), the private folder's file system is
-// full (the tool's words say so), or else the disk is damaged, said as
-// "tool: reason".
+// (SIGXFSZ: qel's, or the user's own, also when the tool takes it as a
+// full disk), the private folder's file system is full (the tool's words
+// say so), or else the disk is damaged, said as "tool: reason".
 CopyResult ToolFailure(const ToolResult& result, std::string_view tool, std::string_view reason);
 
 }  // namespace launcher

@@ -154,6 +154,7 @@ CopyResult ReadFloppyImage(int imageFd, const std::string& to, const DiskLimits&
   copy.tool = "mcopy";
   copy.args = {"-i", std::string(kToolDiskPath), "-s", "-n", "-m", "::*", to};
   copy.diskFd = imageFd;
+  copy.workDir = to;
   copy.fileSizeLimit = limits.maxBytes + 1;
   const ToolResult copied = RunTool(copy);
   if (!copied.Succeeded()) return MtoolsFailure(copied, "mcopy");

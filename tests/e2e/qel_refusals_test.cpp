@@ -2,20 +2,12 @@
 // (no terminal needed: it refuses before it would need one): each gives its
 // Dutch message on standard error, with nothing of a disk's bytes in it that
 // a terminal would take for a control, and exit code 2, and leaves nothing
-// behind, neither in its temporary folder nor anywhere else. So it does
-// when a signal or the user's file-size limit comes while it copies, when
-// its temporary folder is full or others could change it. And the words of
-// --help, --version and --kind.
+// behind, neither in its temporary folder nor anywhere else. And the words
+// of --help, --version and --kind.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <filesystem>
-#include <thread>
 
 #include "tests/support/disk_fixtures.hpp"
 #include "tests/support/lzh_writer.hpp"

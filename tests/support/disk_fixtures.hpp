@@ -75,13 +75,15 @@ inline std::string MakeZip(const std::string& archive, const std::string& folder
 
 // The DOS archivers: each packs everything in folder (names relative to it)
 // into archive, folders and all (arc, which knows no folders, takes the
-// files of folder only, whose names must be 8.3); the output on failure.
+// files of folder only, whose names must be 8.3), compressed or (stored,
+// arj and lha) as they are; the output on failure.
 enum class Archiver { Arj, Lha, Arc };
-inline std::string MakeArchive(Archiver archiver, const std::string& archive, const std::string& folder) {
+inline std::string MakeArchive(Archiver archiver, const std::string& archive, const std::string& folder,
+                               bool stored = false) {
   std::vector<std::string> argv;
   switch (archiver) {
-    case Archiver::Arj: argv = {"arj", "a", "-r", "-y", archive, "*"}; break;
-    case Archiver::Lha: argv = {"lha", "a", archive}; break;
+    case Archiver::Arj: argv = {"arj", "a", "-r", "-y", stored ? "-m0" : "-m1", archive, "*"}; break;
+    case Archiver::Lha: argv = {"lha", stored ? "az" : "a", archive}; break;
     case Archiver::Arc: argv = {"arc", "a", archive}; break;
   }
   if (archiver != Archiver::Arj) {
