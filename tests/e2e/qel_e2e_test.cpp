@@ -43,14 +43,15 @@ class QelE2e : public ::testing::Test {
   }
   std::string MarkerScript() const { return "#!/bin/sh\ntouch '" + marker + "'\nexec qel-menu\n"; }
 
-  void StartQel(const std::string& disk) {
+  e2e::RunOptions QelOptions(const std::string& disk) const {
     e2e::RunOptions options;
     options.args = {disk};
     options.cwd = work;
     options.env = {"TMPDIR=" + tmp};
     options.unset = {"NO_COLOR"};
-    ASSERT_TRUE(term.Start(QEL_EXE, options));
+    return options;
   }
+  void StartQel(const std::string& disk) { ASSERT_TRUE(term.Start(QEL_EXE, QelOptions(disk))); }
   void ThroughTheIntroToTheMenu() {
     ASSERT_TRUE(term.WaitForText("Een uitgave van Hemvar Delta", 5000)) << term.ScreenText();
     ASSERT_TRUE(term.WaitForText("Toets <Enter --->", 16000)) << term.ScreenText();
@@ -176,11 +177,7 @@ TEST_F(QelE2e, AZipAndAFolderWhoseDiskStandsInOneTopFolderStartTheIntro) {
   for (const std::string& disk : {scratch.File("qel9109.zip"), zipped}) {
     SCOPED_TRACE(disk);
     e2e::PtyTerminal run(25, 80);
-    e2e::RunOptions options;
-    options.args = {disk};
-    options.cwd = work;
-    options.env = {"TMPDIR=" + tmp};
-    ASSERT_TRUE(run.Start(QEL_EXE, options));
+    ASSERT_TRUE(run.Start(QEL_EXE, QelOptions(disk)));
     ASSERT_TRUE(run.WaitForText("Een uitgave van Hemvar Delta", 5000)) << run.ScreenText();
     run.Signal(SIGTERM);
     ASSERT_TRUE(run.WaitForExit(3000));
@@ -190,11 +187,7 @@ TEST_F(QelE2e, AZipAndAFolderWhoseDiskStandsInOneTopFolderStartTheIntro) {
 
 TEST_F(QelE2e, ATerminalTooSmallForTheIntroIsToldSoAtOnce) {
   e2e::PtyTerminal low(24, 80);
-  e2e::RunOptions options;
-  options.args = {SAMPLE_DISK};
-  options.cwd = work;
-  options.env = {"TMPDIR=" + tmp};
-  ASSERT_TRUE(low.Start(QEL_EXE, options));
+  ASSERT_TRUE(low.Start(QEL_EXE, QelOptions(SAMPLE_DISK)));
   ASSERT_TRUE(low.WaitForText("het terminalvenster is 80 x 24 tekens groot, de intro heeft 80 x 25 nodig", 1000))
       << low.ScreenText();
   ASSERT_TRUE(low.WaitForExit(1000));
@@ -204,7 +197,7 @@ TEST_F(QelE2e, ATerminalTooSmallForTheIntroIsToldSoAtOnce) {
   // A terminal that grows when asked gets the intro.
   e2e::PtyTerminal growing(24, 80);
   growing.AllowResizeRequests(true);
-  ASSERT_TRUE(growing.Start(QEL_EXE, options));
+  ASSERT_TRUE(growing.Start(QEL_EXE, QelOptions(SAMPLE_DISK)));
   ASSERT_TRUE(growing.WaitForText("Een uitgave van Hemvar Delta", 5000)) << growing.ScreenText();
   EXPECT_EQ(growing.Rows(), 25);
   growing.Signal(SIGTERM);
