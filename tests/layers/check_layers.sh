@@ -4,7 +4,8 @@
 # knows nothing of the programs, the toolkit nothing of the viewer and the
 # intro nothing of the toolkit. A room is a top folder, or one folder of
 # platform/ (platform/text, platform/pc, ...). Only the applications, the
-# tests and the benchmarks choose a console, so only they may include one.
+# tests, the benchmarks and the fuzzing harnesses choose a console, so only
+# they may include one.
 # platform/text and platform/pc serve every display, the web page's
 # included: they use neither curses nor the calls that start, wait for or
 # signal processes. Prints every line that breaks a rule and fails when
@@ -29,7 +30,7 @@ declare -A allowed=(
 )
 # Rooms that must build for any display.
 portable="platform/text platform/pc"
-project_dirs="platform toolkit viewer intro launcher menu rig apps tests bench"
+project_dirs="platform toolkit viewer intro launcher menu rig apps tests bench fuzz"
 
 # The room an include path or a file path belongs to.
 room_of() {
