@@ -94,6 +94,13 @@ pid_t SpawnTool(const std::string& path, const ToolRun& run, int outFd, int errF
   return pid;
 }
 
+// How a tool that gave no reason ended, for its failure's words.
+std::string HowItEnded(const ToolResult& result) {
+  if (!result.started) return "niet te starten";
+  if (WIFSIGNALED(result.waitStatus)) return "gestopt door signaal " + std::to_string(WTERMSIG(result.waitStatus));
+  return "afsluitwaarde " + std::to_string(platform::ExitCodeOf(result.waitStatus));
+}
+
 bool SaysNoSpace(const ToolResult& result) {
   for (std::string_view words : kNoSpaceWords) {
     if (result.errors.find(words) != std::string::npos || result.output.find(words) != std::string::npos) return true;
@@ -139,7 +146,7 @@ CopyResult ToolFailure(const ToolResult& result, std::string_view tool, std::str
     if (pastLimit) return {CopyProblem::FileLimit, std::to_string(result.userFileLimit)};
     return {CopyProblem::NoRoom, platform::ReasonText(ENOSPC)};
   }
-  return {CopyProblem::Damaged, std::string(tool) + ": " + std::string(reason)};
+  return {CopyProblem::Damaged, std::string(tool) + ": " + (reason.empty() ? HowItEnded(result) : std::string(reason))};
 }
 
 ToolResult RunTool(const ToolRun& run) {

@@ -20,6 +20,8 @@ TEST(ToolFailure, TellsAMissingToolAFileTooLargeAFullFolderAndADamagedDisk) {
   ToolResult failed;
   failed.found = failed.started = true;
   failed.waitStatus = 9 << 8;  // exit code 9
+  ToolResult crashed = failed;
+  crashed.waitStatus = SIGSEGV;
   ToolResult full = failed;
   full.errors = "plain_io: No space left on device\nShort write 8704 instead of 18432\n";
   const struct {
@@ -35,9 +37,11 @@ TEST(ToolFailure, TellsAMissingToolAFileTooLargeAFullFolderAndADamagedDisk) {
       {"past the user's size limit", pastUsersLimit, "mcopy", CopyProblem::FileLimit, "51200"},
       {"no room", full, "mcopy", CopyProblem::NoRoom, "de schijf is vol"},
       {"failed", failed, "mdir", CopyProblem::Damaged, "mdir: init: non DOS media"},
+      {"failed without a word", failed, "unar", CopyProblem::Damaged, "unar: afsluitwaarde 9"},
+      {"crashed without a word", crashed, "unar", CopyProblem::Damaged, "unar: gestopt door signaal 11"},
   };
   for (const auto& c : cases) {
-    const auto copy = launcher::ToolFailure(c.result, c.tool, "init: non DOS media");
+    const auto copy = launcher::ToolFailure(c.result, c.tool, c.tool == std::string("unar") ? "" : "init: non DOS media");
     EXPECT_EQ(copy.problem, c.problem) << c.what;
     EXPECT_EQ(copy.detail, c.detail) << c.what;
   }
