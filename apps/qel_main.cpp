@@ -1,18 +1,22 @@
 // qel: starts a disk of the magazine. qel [DISKETTE]
 //
-// DISKETTE is a folder, a raw floppy image or a ZIP archive (also an .IMZ);
+// DISKETTE is a folder, a raw floppy image or an archive (ZIP, also an .IMZ,
+// ARJ, LZH or ARC);
 // without it, the sample disk installed with qel. The disk is copied into a
 // private folder and the intro runs there, handing over to the disk's menu.
 // --help and --version print their text; --kind DISKETTE tells what qel
 // makes of DISKETTE and starts nothing. Exit code: 0, the intro's (or the
-// menu's) own, or 2 for a disk that cannot be read and for a wrong call.
+// menu's) own, or 2 for a disk that cannot be read, a terminal too small for
+// the intro and a wrong call.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "apps/qel_terminal.hpp"
 #include "apps/version.hpp"
 #include "launcher/launch.hpp"
 #include "launcher/program_places.hpp"
+#include "launcher/report.hpp"
 #include "launcher/texts.hpp"
 #include "platform/system/own_executable.hpp"
 
@@ -75,5 +79,7 @@ int main(int argc, char** argv) {
     launcher::Report(launcher::kPartMissing, missing);
     return launcher::kExitUnreadableDisk;
   }
-  return launcher::Launch(call.disks.empty() ? places->sampleDisk : call.disks.front(), *places);
+  launcher::LaunchSettings settings;
+  settings.checkTerminal = apps::IntroTerminalFit;
+  return launcher::Launch(call.disks.empty() ? places->sampleDisk : call.disks.front(), *places, settings);
 }
