@@ -1,11 +1,13 @@
 // qel: starts a disk of the magazine. qel [--window ...] [DISKETTE]
 //
-// DISKETTE is a folder, a raw floppy image or a ZIP archive (also an .IMZ);
+// DISKETTE is a folder, a raw floppy image or an archive (ZIP, also an .IMZ,
+// ARJ, LZH or ARC);
 // without it, the sample disk installed with qel. The disk is copied into a
 // private folder and the intro runs there, handing over to the disk's menu.
 // --help and --version print their text; --kind DISKETTE tells what qel
 // makes of DISKETTE and starts nothing. Exit code: 0, the intro's (or the
-// menu's) own, or 2 for a disk that cannot be read and for a wrong call.
+// menu's) own, or 2 for a disk that cannot be read, a terminal too small for
+// the intro and a wrong call.
 //
 // With --window (and its options, apps/window_choice.hpp), and when started
 // without a terminal while a graphical display is there (from a file
@@ -16,10 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "apps/qel_terminal.hpp"
 #include "apps/version.hpp"
 #include "apps/window_choice.hpp"
 #include "launcher/launch.hpp"
 #include "launcher/program_places.hpp"
+#include "launcher/report.hpp"
 #include "launcher/texts.hpp"
 #include "platform/system/own_executable.hpp"
 
@@ -96,5 +100,7 @@ int main(int argc, char** argv) {
     apps::HandOverToWindow(places->window, "qel", request, {disk});
     return apps::kExitNoWindow;
   }
-  return launcher::Launch(disk, *places);
+  launcher::LaunchSettings settings;
+  settings.checkTerminal = apps::IntroTerminalFit;
+  return launcher::Launch(disk, *places, settings);
 }

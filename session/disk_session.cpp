@@ -15,6 +15,7 @@
 #include "intro/random_source.hpp"
 #include "intro/sequence.hpp"
 #include "launcher/module_choice.hpp"
+#include "launcher/report.hpp"
 #include "launcher/texts.hpp"
 #include "menu/article_list.hpp"
 #include "menu/menu_loop.hpp"
@@ -52,9 +53,8 @@ class InFolder {
 
 std::string DiskSession::Title(const std::string& program) const { return "QEL " + diskName_ + " - " + program; }
 
-int DiskSession::Run(launcher::PrivateFolder& folder, bool) {
+int DiskSession::Run(launcher::PrivateFolder& folder, const std::string& disk, bool) {
   started_ = true;
-  const std::string disk = folder.DiskPath();
   if (!launcher::PlaceMenuAsModule(disk, places_.menu)) {
     launcher::Report(launcher::kCannotStart, disk + "/MAIN.TBC", platform::ReasonText(errno));
     return launcher::kExitUnreadableDisk;

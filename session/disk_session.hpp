@@ -20,7 +20,7 @@ class DiskSession final : public launcher::DiskRunner {
   // diskName names the disk in the display's title.
   DiskSession(Display& display, std::string diskName, const launcher::ProgramPlaces& places)
       : display_(display), diskName_(std::move(diskName)), places_(places) {}
-  int Run(launcher::PrivateFolder& folder, bool fromFolder) override;
+  int Run(launcher::PrivateFolder& folder, const std::string& disk, bool fromFolder) override;
   // True once the disk was read and its run began.
   bool Started() const { return started_; }
 
