@@ -1,6 +1,5 @@
-// The launch, step by step. The private folder lives in this function's
-// scope; every way out (a message, the programs' end, a signal) passes its
-// removal.
+// The launch, step by step. The private folder lives in Launch's scope;
+// every way out (a message, the programs' end, a signal) passes its removal.
 #include "launcher/launch.hpp"
 
 #include <sys/wait.h>
@@ -119,11 +118,12 @@ int RunProgramInFolder(const std::string& program, const std::string& folder, co
   platform::EndBySignal(platform::ReceivedSignal());
 }
 
+}  // namespace
+
 // Runs the intro (or the menu) in the filled disk folder and returns its exit code.
-int RunDisk(PrivateFolder& folder, bool fromFolder, const ProgramPlaces& places, const LaunchSettings& settings) {
-  const std::string disk = DiskRoot(folder.DiskPath());
+int ProgramRunner::Run(PrivateFolder& folder, const std::string& disk, bool fromFolder) {
   const std::string module = fromFolder ? FindModule(disk) : std::string();
-  if ((module.empty() || !RunsHere(module)) && !PlaceMenuAsModule(disk, places.menu)) {
+  if ((module.empty() || !RunsHere(module)) && !PlaceMenuAsModule(disk, places_.menu)) {
     Report(kCannotStart, platform::JoinPath(disk, "MAIN.TBC"), platform::ReasonText(errno));
     return kExitUnreadableDisk;
   }
@@ -132,14 +132,14 @@ int RunDisk(PrivateFolder& folder, bool fromFolder, const ProgramPlaces& places,
     return 1;
   }
   const bool intro = HasIntroFiles(disk);
-  if (intro && settings.checkTerminal) {
-    const auto fit = settings.checkTerminal();
+  if (intro && settings_.checkTerminal) {
+    const auto fit = settings_.checkTerminal();
     if (fit && !fit->Fits()) {
       return Refuse(kTerminalTooSmall, SizeText(fit->columns, fit->rows), SizeText(fit->neededColumns, fit->neededRows));
     }
   }
-  const std::string program = intro ? places.intro : places.menu;
-  const int status = RunProgramInFolder(program, disk, SearchPath(places));
+  const std::string program = intro ? places_.intro : places_.menu;
+  const int status = RunProgramInFolder(program, disk, SearchPath(places_));
   if (platform::ReceivedSignal() != 0) EndAfterSignal(folder);
   if (status < 0) {
     Report(kCannotStart, program, platform::ReasonText(errno));
@@ -148,9 +148,12 @@ int RunDisk(PrivateFolder& folder, bool fromFolder, const ProgramPlaces& places,
   return platform::ExitCodeOf(status);
 }
 
-}  // namespace
-
 int Launch(const std::string& path, const ProgramPlaces& places, const LaunchSettings& settings) {
+  ProgramRunner runner(places, settings);
+  return Launch(path, runner, settings.limits);
+}
+
+int Launch(const std::string& path, DiskRunner& runner, const DiskLimits& limits) {
   platform::InstallSignalRelay();
   const DiskSource source = OpenDiskSource(path);
   if (source.source == SourceKind::Missing) return Refuse(kMissing, path);
@@ -165,13 +168,15 @@ int Launch(const std::string& path, const ProgramPlaces& places, const LaunchSet
   std::string error;
   std::optional<PrivateFolder> folder = PrivateFolder::Create(root, error);
   if (!folder) return Refuse(kNoPrivateFolder, error);
-  const CopyResult copied = FillDiskFolder(path, source, *folder, settings.limits);
+  const CopyResult copied = FillDiskFolder(path, source, *folder, limits);
   if (platform::ReceivedSignal() != 0) EndAfterSignal(*folder);
   if (!copied.Ok()) {
     ReportCopyProblem(copied, path);
     return kExitUnreadableDisk;
   }
-  return RunDisk(*folder, source.source == SourceKind::Folder, places, settings);
+  const int exitCode = runner.Run(*folder, DiskRoot(folder->DiskPath()), source.source == SourceKind::Folder);
+  if (platform::ReceivedSignal() != 0) EndAfterSignal(*folder);
+  return exitCode;
 }
 
 int ShowKind(const std::string& path) {

@@ -1,10 +1,12 @@
 // qel's way from a disk argument to the running magazine: tell the disk's
 // kind, copy its files into the private folder (checked against the limits),
-// choose the program the intro hands over to, see that the terminal is large
-// enough for the intro, run the intro there (or the menu at once, on a disk
-// without the intro's files), and remove the folder at the end, also when a
-// terminating signal comes. A program that dies by a signal leaves the
-// terminal's modes as qel found them.
+// run the disk there, and remove the folder at the end, also when a
+// terminating signal comes. On a terminal the run chooses the program the
+// intro hands over to, sees that the terminal is large enough for the intro
+// and starts the intro (or the menu at once, on a disk without the intro's
+// files) as programs; a program that dies by a signal leaves the terminal's
+// modes as qel found them. A runner of its own runs the whole disk in one
+// process (a window).
 #pragma once
 
 #include <functional>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "launcher/disk_limits.hpp"
+#include "launcher/private_folder.hpp"
 #include "launcher/program_places.hpp"
 
 namespace launcher {
@@ -37,9 +40,34 @@ struct LaunchSettings {
   std::function<std::optional<TerminalFit>()> checkTerminal;
 };
 
-// Runs the disk at path; returns qel's exit code (the intro's or the menu's
-// own, or kExitUnreadableDisk after a message on standard error). Ends the
-// process by the signal when a terminating signal came.
+// What runs a disk once its files are in the private folder.
+class DiskRunner {
+ public:
+  virtual ~DiskRunner() = default;
+  // Runs the copy in disk (the disk's root in folder); fromFolder tells that
+  // the disk was a folder (whose own MAIN.TBC may run), not an image or an
+  // archive. Returns qel's exit code.
+  virtual int Run(PrivateFolder& folder, const std::string& disk, bool fromFolder) = 0;
+};
+
+// The terminal's runner: the intro (or the menu) started on the terminal in
+// the private copy, handing over to the disk's own MAIN.TBC where it is a
+// program of this machine, else to qel-menu in its place.
+class ProgramRunner final : public DiskRunner {
+ public:
+  ProgramRunner(const ProgramPlaces& places, const LaunchSettings& settings) : places_(places), settings_(settings) {}
+  int Run(PrivateFolder& folder, const std::string& disk, bool fromFolder) override;
+
+ private:
+  const ProgramPlaces& places_;
+  const LaunchSettings& settings_;
+};
+
+// Runs the disk at path with runner; returns qel's exit code (the intro's or
+// the menu's own, or kExitUnreadableDisk after a message on standard error).
+// Ends the process by the signal when a terminating signal came.
+int Launch(const std::string& path, DiskRunner& runner, const DiskLimits& limits = {});
+// The same on the terminal (ProgramRunner).
 int Launch(const std::string& path, const ProgramPlaces& places, const LaunchSettings& settings = {});
 
 // Writes the word for what path is (see texts.hpp) on standard output;
