@@ -1,18 +1,29 @@
-// qel: starts a disk of the magazine. qel [DISKETTE]
+// qel: starts a disk of the magazine. qel [--window ...] [DISKETTE]
 //
-// DISKETTE is a folder, a raw floppy image or a ZIP archive (also an .IMZ);
+// DISKETTE is a folder, a raw floppy image or an archive (ZIP, also an .IMZ,
+// ARJ, LZH or ARC);
 // without it, the sample disk installed with qel. The disk is copied into a
 // private folder and the intro runs there, handing over to the disk's menu.
 // --help and --version print their text; --kind DISKETTE tells what qel
 // makes of DISKETTE and starts nothing. Exit code: 0, the intro's (or the
-// menu's) own, or 2 for a disk that cannot be read and for a wrong call.
+// menu's) own, or 2 for a disk that cannot be read, a terminal too small for
+// the intro and a wrong call.
+//
+// With --window (and its options, apps/window_choice.hpp), and when started
+// without a terminal while a graphical display is there (from a file
+// manager), the whole disk runs in one process in a window of its own
+// (qel-window takes qel's place): closing the window ends it as Ctrl-C
+// does (exit 130, the private folder removed).
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "apps/qel_terminal.hpp"
 #include "apps/version.hpp"
+#include "apps/window_choice.hpp"
 #include "launcher/launch.hpp"
 #include "launcher/program_places.hpp"
+#include "launcher/report.hpp"
 #include "launcher/texts.hpp"
 #include "platform/system/own_executable.hpp"
 
@@ -26,11 +37,10 @@ struct Call {
   std::string badOption;
 };
 
-Call ReadCall(int argc, char** argv) {
+Call ReadCall(const std::vector<std::string>& args) {
   Call call;
   bool options = true;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
+  for (const std::string& arg : args) {
     if (options && arg == "--") {
       options = false;
     } else if (options && (arg == "-h" || arg == "--help")) {
@@ -48,12 +58,22 @@ Call ReadCall(int argc, char** argv) {
   return call;
 }
 
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Call call = ReadCall(argc, argv);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  apps::WindowRequest request;
+  std::string wrong;
+  if (!apps::TakeWindowOptions(args, request, wrong)) {
+    launcher::Report(wrong);
+    return launcher::kExitUnreadableDisk;
+  }
+  const Call call = ReadCall(args);
   if (call.help) {
     std::fputs(launcher::kHelpText.data(), stdout);
+    std::fputs("\n", stdout);
+    std::fwrite(apps::kWindowHelp.data(), 1, apps::kWindowHelp.size(), stdout);
     return 0;
   }
   if (call.version) {
@@ -75,5 +95,12 @@ int main(int argc, char** argv) {
     launcher::Report(launcher::kPartMissing, missing);
     return launcher::kExitUnreadableDisk;
   }
-  return launcher::Launch(call.disks.empty() ? places->sampleDisk : call.disks.front(), *places);
+  const std::string disk = call.disks.empty() ? places->sampleDisk : call.disks.front();
+  if (request.window || apps::WindowWithoutAsking()) {
+    apps::HandOverToWindow(places->window, "qel", request, {disk});
+    return apps::kExitNoWindow;
+  }
+  launcher::LaunchSettings settings;
+  settings.checkTerminal = apps::IntroTerminalFit;
+  return launcher::Launch(disk, *places, settings);
 }

@@ -14,6 +14,13 @@
 // normal end, 1 after a fatal error (whose text also goes to standard error)
 // or a command line that cannot be followed.
 //
+// tavrex --window FILE (or any of the window's options first, before the
+// viewer's own; see
+// apps/window_choice.hpp) shows the file in a window of its own instead,
+// pixel for pixel as a VGA screen (qel-window takes tavrex's place);
+// closing the window ends the viewer with exit code 130, as Ctrl-C does a
+// program; a font or display that fails: 2.
+//
 // Environment:
 //   TAVREX_RAM_BYTES  bytes of memory for the line store's pages (default: half
 //                     the memory available); a small value makes the store page
@@ -29,6 +36,9 @@
 #include <vector>
 
 #include "apps/version.hpp"
+#include "apps/window_choice.hpp"
+#include "launcher/program_places.hpp"
+#include "platform/system/own_executable.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
 #include "viewer/command_line.hpp"
@@ -39,14 +49,6 @@
 
 namespace {
 
-std::size_t RamBudgetFromEnvironment() {
-  const char* value = std::getenv("TAVREX_RAM_BYTES");
-  if (value == nullptr || *value == '\0') return 0;
-  char* end = nullptr;
-  const unsigned long long bytes = std::strtoull(value, &end, 10);
-  return end != nullptr && *end == '\0' ? static_cast<std::size_t>(bytes) : 0;
-}
-
 // NO_COLOR set and not empty: the monochrome set, here for the page.
 bool MonochromeAsked() {
   const char* value = std::getenv("NO_COLOR");
@@ -56,7 +58,15 @@ bool MonochromeAsked() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const viewer::CommandLine line = viewer::ParseCommandLine({argv + 1, argv + argc});
+  std::vector<std::string> args(argv + 1, argv + argc);
+  // The window's options stand first; the viewer's own follow.
+  apps::WindowRequest request;
+  std::string wrong;
+  if (!apps::TakeWindowOptions(args, request, wrong)) {
+    std::fprintf(stderr, "tavrex: %s\n", wrong.c_str());
+    return apps::kExitNoWindow;
+  }
+  const viewer::CommandLine line = viewer::ParseCommandLine(args);
   switch (line.action) {
     case viewer::Action::Version:
       std::fputs(apps::VersionLine("tavrex").c_str(), stdout);
@@ -67,6 +77,7 @@ int main(int argc, char** argv) {
     case viewer::Action::Help:
       std::fputs(viewer::kUsageText.data(), stdout);
       std::fputs(viewer::kHelpText.data(), stdout);
+      std::fputs(apps::kWindowHelp.data(), stdout);
       return 0;
     case viewer::Action::Refused:
       std::fprintf(stderr, "tavrex: %s\n", platform::Printable(line.error).c_str());
@@ -86,6 +97,12 @@ int main(int argc, char** argv) {
   // A file size limit makes writes to the backing file fail, which the viewer
   // reports, instead of killing the process with the terminal in raw mode.
   std::signal(SIGXFSZ, SIG_IGN);
+  if (request.window) {
+    std::string missing;
+    const auto places = launcher::FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
+    apps::HandOverToWindow(places ? places->window : std::string(), "tavrex", request, args);
+    return apps::kExitNoWindow;
+  }
   platform::TerminalOptions options;
   options.mode = platform::ScreenMode::Alternate;
   options.rows = 0;
@@ -101,5 +118,5 @@ int main(int argc, char** argv) {
     if (!error.empty()) std::fprintf(stderr, "(%s)\n", error.c_str());
     return 1;
   }
-  return viewer::RunViewer(*console, line.files, RamBudgetFromEnvironment(), line.charset);
+  return viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
 }

@@ -10,8 +10,9 @@ namespace {
 
 std::optional<ProgramPlaces> PlacesIn(const std::string& programs, const std::string& tavrexDir,
                                       const std::string& disk) {
+  const std::string window = platform::JoinPath(programs, "qel-window");
   ProgramPlaces places{platform::JoinPath(programs, "intro"), platform::JoinPath(programs, "qel-menu"), tavrexDir,
-                       disk};
+                       disk, platform::IsRunnableProgram(window) ? window : std::string()};
   if (!platform::IsRunnableProgram(places.intro) || !platform::IsRunnableProgram(places.menu)) return std::nullopt;
   return places;
 }

@@ -90,7 +90,7 @@ class Tavrex : public ::testing::Test {
 
 TEST_F(Tavrex, AQuestionMarkOrHelpOptionPrintsTheUsageText) {
   for (const char* arg : {"A?B", "--help"}) {
-    e2e::PtyTerminal usage(25, 80);
+    e2e::PtyTerminal usage(50, 80);  // room for all of --help
     e2e::RunOptions options;
     options.args = {arg};
     ASSERT_TRUE(usage.Start(TAVREX_EXE, options));
@@ -103,7 +103,7 @@ TEST_F(Tavrex, AQuestionMarkOrHelpOptionPrintsTheUsageText) {
     // --help goes on with the whole command line and the keys for Linux hands.
     const bool help = std::string(arg) == "--help";
     for (const char* part : {"--utf8", "--html", "--version", "-c, --tekenset", "TIJDELIJK", "- leest de standaardinvoer",
-                             "q of Q stopt", "spatiebalk", "muiswiel"}) {
+                             "q of Q stopt", "spatiebalk", "muiswiel", "--window"}) {
       EXPECT_EQ(usage.ScreenText().find(part) != std::string::npos, help) << arg << ": " << part;
     }
   }

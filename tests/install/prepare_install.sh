@@ -12,14 +12,15 @@ rm -rf "$work"
 mkdir -p "$work/src"
 tar -C "$source" --exclude='./build*' --exclude='./.git' -cf - . | tar -C "$work/src" -xf -
 cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQEL_BENCHMARKS=OFF >/dev/null
-cmake --build "$work/build" --target qel tavrex intro qel-menu -j6 >/dev/null
+cmake --build "$work/build" --target qel tavrex intro qel-menu qel-window -j6 >/dev/null
 cmake --install "$work/build" --prefix "$work/prefix" >/dev/null
 mv "$work/build" "$work/build-gone"
 mv "$work/src" "$work/src-gone"
 
 prefix="$work/prefix"
 fail() { echo "install check: $*" >&2; exit 1; }
-for f in bin/qel bin/tavrex libexec/qel/intro libexec/qel/qel-menu share/qel/disk/R.ASC \
+for f in bin/qel bin/tavrex libexec/qel/intro libexec/qel/qel-menu libexec/qel/qel-window \
+         share/applications/qel.desktop share/qel/disk/R.ASC \
          share/qel/disk/REMS.ASC share/qel/disk/MENU.IDX share/man/man1/qel.1 share/man/man1/tavrex.1; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
@@ -27,6 +28,7 @@ done
 [ "$("$prefix/bin/qel" --version)" = "qel 1.0 (QEL, september 1991)" ] || fail "qel --version"
 [ "$("$prefix/bin/tavrex" --version)" = "tavrex 1.0 (QEL, september 1991)" ] || fail "tavrex --version"
 [ "$("$prefix/libexec/qel/qel-menu" --version)" = "qel-menu 1.0 (QEL, september 1991)" ] || fail "qel-menu --version"
+desktop-file-validate "$prefix/share/applications/qel.desktop" || fail "qel.desktop does not validate"
 for page in qel tavrex; do
   warnings="$(groff -man -Tutf8 -ww -z "$prefix/share/man/man1/$page.1" 2>&1)"
   [ -z "$warnings" ] || fail "$page.1: $warnings"
