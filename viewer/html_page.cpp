@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/pc/palette.hpp"
 #include "platform/system/fd_io.hpp"
 #include "platform/text/code_page.hpp"
 #include "toolkit/look.hpp"
@@ -23,10 +24,13 @@ namespace {
 
 constexpr std::size_t kMostFontBytes = 1 << 20;
 
-// The VGA's 16 text colours (its default palette; 6 is brown).
-constexpr std::array<const char*, 16> kCssColours = {
-    "#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
-    "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF"};
+// A colour of the VGA's palette as a page writes it: "#RRGGBB".
+std::string CssColour(int index) {
+  const platform::Rgb c = platform::kVgaPalette[static_cast<std::size_t>(index)];
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
+  return text;
+}
 
 constexpr std::string_view kAttribution =
     "Lettertype: Px IBM VGA8 uit The Ultimate Oldschool PC Font Pack, &#169; 2015-2016 VileR "
@@ -66,8 +70,8 @@ class HtmlOut final : public TextOut {
   void Begin(std::string_view name) override {
     const std::string font = ReadFont(fontPath_);
     embedded_ = !font.empty();
-    const std::string fg = kCssColours[attr_ & 0x0F];
-    const std::string bg = kCssColours[(attr_ >> 4) & 0x07];
+    const std::string fg = CssColour(attr_ & 0x0F);
+    const std::string bg = CssColour((attr_ >> 4) & 0x07);
     out_.Append("<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
     Chars(name, nullptr);
     out_.Append("</title>\n<style>\n");

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system/system_fonts.hpp"
+
 namespace viewer {
 
 // Buffered writes to a descriptor, all or nothing.
@@ -47,11 +49,9 @@ class TextOut {
 
 // UTF-8: each byte as its picture (TextOutForm), tabs kept, each line ended by LF.
 std::unique_ptr<TextOut> MakeUtf8Out(OutputBuffer& out);
-// Where Debian's fonts-pc puts the VGA's 8 x 16 font.
-inline constexpr const char* kVgaFontPath = "/usr/share/fonts/pc/Px_IBM_VGA8.ttf";
 // A page: the text in the text area's colours (monochrome: the monochrome
 // set), every character escaped or drawn, in the font at fontPath embedded
 // when it is there, else in the browser's monospace font.
-std::unique_ptr<TextOut> MakeHtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath = kVgaFontPath);
+std::unique_ptr<TextOut> MakeHtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath = platform::kVgaFontFile);
 
 }  // namespace viewer
