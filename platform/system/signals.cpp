@@ -10,16 +10,18 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/system/terminating_signals.hpp"
+
 namespace platform {
 
 namespace {
 
-// Every signal whose default action ends the process, the real-time signals
-// besides (SIGRTMIN .. SIGRTMAX are no constants). A crash's signal is taken
-// only where nobody else handles it: a sanitizer's report comes first.
-constexpr int kTerminatingSignals[] = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGABRT, SIGPIPE, SIGALRM,
-                                       SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,
-                                       SIGSTKFLT, SIGXFSZ};
+// Besides the signals from outside (TerminatingSignals), every other whose
+// default ends the process gives the display back too: an abort, a write
+// past the file-size limit in a program that does not ignore it, and a
+// crash, whose signal is taken only where nobody else handles it (a
+// sanitizer's report comes first).
+constexpr int kOwnEnds[] = {SIGABRT, SIGXFSZ};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
 constexpr int kMostTiedGroups = 4;
 
@@ -115,8 +117,8 @@ void InstallTerminationHandlers() {
   action.sa_handler = OnTerminatingSignal;
   // One terminating handler at a time: the others wait for its end.
   sigfillset(&action.sa_mask);
-  for (int sig : kTerminatingSignals) TakeTerminating(sig, action, false);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) TakeTerminating(sig, action, false);
+  for (int sig : TerminatingSignals()) TakeTerminating(sig, action, false);
+  for (int sig : kOwnEnds) TakeTerminating(sig, action, false);
   for (int sig : kCrashSignals) TakeTerminating(sig, action, true);
 }
 
