@@ -82,6 +82,9 @@ class TerminalPresenter {
   TerminalState State() const;
   void SetState(const TerminalState& state);
   void DiffRow(std::string& out, const VideoMemory& video, int row);
+  // Which of orders (each the columns of row's changed cells) costs the
+  // fewest bytes, tried one by one; the presenter's state is as before.
+  std::size_t CheapestOrder(const VideoMemory& video, int row, const std::vector<std::vector<int>>& orders);
   // Writes the cells at columns of row, in that order.
   void WriteCells(std::string& out, const VideoMemory& video, int row, const std::vector<int>& columns);
   // Erases the run of blanks of one pen that starts at column, where the

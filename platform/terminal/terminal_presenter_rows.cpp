@@ -119,7 +119,12 @@ void TerminalPresenter::DiffRow(std::string& out, const VideoMemory& video, int 
     }
     orders.push_back(std::move(order));
   } while (std::next_permutation(pens.begin(), pens.end()));
-  // Each tried from the same state, the row's front cells put back after it.
+  WriteCells(out, video, row, orders[CheapestOrder(video, row, orders)]);
+}
+
+std::size_t TerminalPresenter::CheapestOrder(const VideoMemory& video, int row,
+                                             const std::vector<std::vector<int>>& orders) {
+  // Each is tried from the same state, the row's front cells put back after it.
   const TerminalState start = State();
   const auto rowStart = front_.begin() + (row - 1) * frontColumns_;
   const std::vector<FrontCell> before(rowStart, rowStart + frontColumns_);
@@ -135,7 +140,7 @@ void TerminalPresenter::DiffRow(std::string& out, const VideoMemory& video, int 
     SetState(start);
     std::copy(before.begin(), before.end(), rowStart);
   }
-  WriteCells(out, video, row, orders[best]);
+  return best;
 }
 
 void TerminalPresenter::WriteCells(std::string& out, const VideoMemory& video, int row, const std::vector<int>& columns) {
