@@ -11,6 +11,8 @@
 namespace platform {
 
 namespace {
+// A frame of at most this many scrolls is a step, whose rows are written in the cheapest order.
+constexpr std::size_t kMostStepScrolls = 2;
 // Freed cells a scroll must leave right to be worth a pen change of its own.
 constexpr int kFillWorth = 8;
 const GlyphForm kBlank{" ", false};
@@ -93,6 +95,7 @@ std::string TerminalPresenter::Frame(VideoMemory& video) {
   }
   const int rows = std::min(video.Rows(), displayRows_);
   std::vector<bool> done(static_cast<size_t>(rows) + 1, false);
+  tryOrders_ = valid_ && video.PendingScrolls().size() <= kMostStepScrolls;
   if (!valid_) {
     Repaint(out, video);
   } else if (video.PendingScrolls().empty() && HintedRegion(video) && regionTop_ != video.ScrollAreaTop()) {

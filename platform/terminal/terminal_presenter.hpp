@@ -116,6 +116,9 @@ class TerminalPresenter {
   // without xenl).
   bool keepRegion_ = false;
   bool valid_ = false;
+  // This frame is a step (a scroll or two, or a few cells): its rows are
+  // worth trying in several orders. A repaint or a burst goes left to right.
+  bool tryOrders_ = false;
   int frontRows_ = 0;
   int frontColumns_ = 0;
   std::vector<FrontCell> front_;

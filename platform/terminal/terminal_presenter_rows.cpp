@@ -103,7 +103,7 @@ void TerminalPresenter::DiffRow(std::string& out, const VideoMemory& video, int 
     if (std::find(pens.begin(), pens.end(), cell.attr) == pens.end()) pens.push_back(cell.attr);
   }
   if (changed.empty()) return;
-  if (pens.size() == 1 || pens.size() > kMostOrderedPens || WritingWraps(row, changed.back())) {
+  if (!tryOrders_ || pens.size() == 1 || pens.size() > kMostOrderedPens || WritingWraps(row, changed.back())) {
     WriteCells(out, video, row, changed);
     return;
   }
