@@ -10,11 +10,16 @@
 // ASCII stand-ins). Esc or q ends it.
 // Options: --normal (normal screen, left as it stands), --signals (keys raise
 // signals), --grow (ask the terminal to grow to 25 x 80), --min=ROWSxCOLUMNS
-// (refuse a smaller terminal).
+// (refuse a smaller terminal); or first the window's options (--window,
+// --font FILE, --scale N, --aspect 4:3) to show it all in a window instead.
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#ifdef QEL_HAVE_WINDOW
+#include "apps/window_start.hpp"
+#endif
 #include "platform/terminal/terminal_capabilities.hpp"
 #include "platform/terminal/terminal_console.hpp"
 #include "platform/terminal/terminal_presenter.hpp"
@@ -87,29 +92,55 @@ std::string Hex4(platform::KeyCode key) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// The console asked for: a window (given its options first), else the terminal.
+// On failure, failure holds the exit code: 1 for the terminal, 2 for a wrong call or the window.
+std::unique_ptr<platform::Console> OpenConsole(std::vector<std::string>& args, bool& grow, bool& inWindow,
+                                               int& failure) {
+  failure = 2;
+#ifdef QEL_HAVE_WINDOW
+  apps::WindowRequest request;
+  std::string wrong;
+  if (!apps::TakeWindowOptions(args, request, wrong)) {
+    std::fprintf(stderr, "cellcheck: %s\n", wrong.c_str());
+    return nullptr;
+  }
+  if (request.window) {
+    inWindow = true;
+    platform::WindowOptions window;
+    window.title = "cellcheck";
+    return args.empty() ? apps::StartWindow(request, "cellcheck", std::move(window)) : nullptr;
+  }
+#endif
   platform::TerminalOptions options;
   options.rows = 25;
-  bool grow = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--normal") == 0) {
+  for (const std::string& arg : args) {
+    if (arg == "--normal") {
       options.mode = platform::ScreenMode::Normal;
-    } else if (std::strcmp(argv[i], "--signals") == 0) {
+    } else if (arg == "--signals") {
       options.keysRaiseSignals = true;
-    } else if (std::strcmp(argv[i], "--grow") == 0) {
+    } else if (arg == "--grow") {
       grow = true;
-    } else if (std::sscanf(argv[i], "--min=%dx%d", &options.minRows, &options.minColumns) == 2) {
+    } else if (std::sscanf(arg.c_str(), "--min=%dx%d", &options.minRows, &options.minColumns) == 2) {
     } else {
-      std::fprintf(stderr, "gebruik: cellcheck [--normal] [--signals] [--grow] [--min=REGELSxKOLOMMEN]\n");
-      return 2;
+      std::fprintf(stderr, "gebruik: cellcheck [--normal] [--signals] [--grow] [--min=REGELSxKOLOMMEN]\n"
+                           "         cellcheck --window [--font BESTAND] [--scale N] [--aspect 4:3]\n");
+      return nullptr;
     }
   }
   std::string error;
   std::unique_ptr<platform::Console> console = platform::OpenTerminal(options, error);
-  if (!console) {
-    std::fprintf(stderr, "cellcheck: %s\n", error.c_str());
-    return 1;
-  }
+  if (!console) std::fprintf(stderr, "cellcheck: %s\n", error.c_str());
+  failure = 1;
+  return console;
+}
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  bool grow = false;
+  bool inWindow = false;
+  int failure = 0;
+  std::unique_ptr<platform::Console> console = OpenConsole(args, grow, inWindow, failure);
+  if (!console) return failure;
   platform::VideoMemory& video = console->Video();
   video.Fill(1, 1, video.Rows(), video.Columns(), {' ', 0x07});
   video.SetCursorVisible(false);
@@ -119,7 +150,7 @@ int main(int argc, char** argv) {
         std::string(console->Monochrome() ? "monochroom" : "kleur") + ", scherm " +
             std::to_string(console->DisplayRows()) + " x " + std::to_string(console->DisplayColumns()),
         0x07);
-  Write(video, 23, 2, CharsetLine(), 0x07);
+  Write(video, 23, 2, inWindow ? std::string("venster: VGA-tekens van 9 x 16 punten") : CharsetLine(), 0x07);
   DrawBytes(video);
   DrawColours(video);
   for (;;) {

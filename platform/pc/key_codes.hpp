@@ -53,7 +53,7 @@ constexpr KeyCode kKeyCtrlHome = ExtendedKey(119);
 constexpr KeyCode kKeyCtrlPgUp = ExtendedKey(132);
 
 // The keys of the enhanced keyboard with their Shift, Ctrl and Alt forms, as
-// its BIOS gave them (the full table of forms is in key_sequences.hpp).
+// its BIOS gave them (the full table of forms is in key_forms.hpp).
 constexpr KeyCode kKeyAltEsc = ExtendedKey(1);
 constexpr KeyCode kKeyAltBackspace = ExtendedKey(14);
 constexpr KeyCode kKeyShiftTab = ExtendedKey(15);

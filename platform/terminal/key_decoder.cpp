@@ -63,33 +63,6 @@ KeyCode KeyOfByte(unsigned char byte) {
   }
 }
 
-KeyCode WithModifiers(KeyCode key, int modifiers) {
-  if (modifiers & kModMeta) modifiers |= kModAlt;
-  // A key that already is a modified form (a terminal's own Ctrl-Up, rxvt's
-  // Ctrl-arrows) counts as its plain key with that modifier.
-  const KeyForms* forms = nullptr;
-  for (const KeyForms& candidate : kKeyForms) {
-    if (candidate.plain == key) {
-      forms = &candidate;
-    } else if (candidate.alt == key) {
-      forms = &candidate;
-      modifiers |= kModAlt;
-    } else if (candidate.ctrl == key && candidate.ctrl != candidate.plain) {
-      forms = &candidate;
-      modifiers |= kModCtrl;
-    } else if (candidate.shift == key && candidate.shift != candidate.plain) {
-      forms = &candidate;
-      modifiers |= kModShift;
-    }
-    if (forms != nullptr) break;
-  }
-  if (forms == nullptr) return key;
-  if (modifiers & kModAlt) return forms->alt;
-  if (modifiers & kModCtrl) return forms->ctrl;
-  if (modifiers & kModShift) return forms->shift;
-  return forms->plain;
-}
-
 KeyDecoder::KeyDecoder(std::vector<KeyString> terminalKeys, Charset charset) : charset_(std::move(charset)) {
   for (KeyString& entry : terminalKeys) {
     if (entry.bytes.size() >= 2 && entry.bytes[0] == kEsc) terminalKeys_.push_back(std::move(entry));

@@ -78,7 +78,5 @@ class KeyDecoder {
 
 // The key code of a single byte below 128 (Enter, Backspace, Ctrl-C ...).
 KeyCode KeyOfByte(unsigned char byte);
-// key as it is with the modifiers held (kModShift, kModAlt, kModCtrl, kModMeta).
-KeyCode WithModifiers(KeyCode key, int modifiers);
 
 }  // namespace platform

@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/pc/no_color.hpp"
 #include "platform/system/fd_io.hpp"
 #include "platform/system/signals.hpp"
 #include "platform/terminal/key_decoder.hpp"
@@ -362,8 +363,7 @@ std::unique_ptr<Console> OpenTerminalOn(int inputFd, int outputFd, const Termina
     error = "de instellingen van de terminal zijn niet te lezen";
     return nullptr;
   }
-  const char* noColor = std::getenv("NO_COLOR");
-  const bool monochrome = (noColor != nullptr && *noColor != '\0') || caps.colors < 8;
+  const bool monochrome = NoColorAsked() || caps.colors < 8;
   const int videoRows = options.rows > 0 ? options.rows : rows;
   const termios raw = RawModes(saved, options);
   auto console = std::make_unique<TerminalConsole>(inputFd, outputFd, options, caps, Charset::OfLocale(), monochrome,

@@ -5,9 +5,10 @@
 # intro nothing of the toolkit. A room is a top folder, or one folder of
 # platform/ (platform/text, platform/pc, ...). Only the applications, the
 # tests and the benchmarks choose a console, so only they may include one.
-# platform/text and platform/pc serve every display, the web page's
-# included: they use neither curses nor the calls that start, wait for or
-# signal processes. Prints every line that breaks a rule and fails when
+# platform/text, platform/pc and platform/pixels serve every display, the
+# web page's included: they use neither curses, nor the libraries of one
+# display (SDL, FreeType, zlib, libpng), nor the calls that start, wait for
+# or signal processes. Prints every line that breaks a rule and fails when
 # there is one. Usage: check_layers.sh SOURCE_DIR
 set -u
 root="${1:?source directory}"
@@ -20,6 +21,9 @@ declare -A allowed=(
   [platform/pc]="platform/text"
   [platform/system]="platform/text"
   [platform/terminal]="$ground"
+  [platform/pixels]="platform/text platform/pc"
+  [platform/pixel_files]="$ground platform/pixels"
+  [platform/window]="$ground platform/pixels platform/pixel_files"
   [toolkit]="$ground"
   [viewer]="$ground toolkit"
   [intro]="$ground"
@@ -28,7 +32,7 @@ declare -A allowed=(
   [rig]=""
 )
 # Rooms that must build for any display.
-portable="platform/text platform/pc"
+portable="platform/text platform/pc platform/pixels"
 project_dirs="platform toolkit viewer intro launcher menu rig apps tests bench"
 
 # The room an include path or a file path belongs to.
@@ -61,6 +65,7 @@ for room in "${!allowed[@]}"; do
 done
 
 curses='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(n?curses|term|ncursesw/[a-z]+)\.h>'
+native='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(SDL2?/[^>]+|SDL[^>]*\.h|ft2build\.h|freetype/[^>]+|zlib\.h|png\.h)>'
 process_headers='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(spawn\.h|sys/wait\.h|signal\.h|csignal)>'
 process_calls='(^|[^A-Za-z0-9_.>:])(fork|vfork|exec[lv]p?e?|fexecve|posix_spawnp?|waitpid|waitid|wait|kill|killpg|raise|sigaction|signal|popen|pclose|system)[[:space:]]*\('
 for room in $portable; do
@@ -69,6 +74,10 @@ for room in $portable; do
     echo "$hit: $room/ builds without curses"
     status=1
   done < <(sources "$curses" "$room")
+  while IFS= read -r hit; do
+    echo "$hit: $room/ builds without the libraries of one display"
+    status=1
+  done < <(sources "$native" "$room")
   while IFS= read -r hit; do
     echo "$hit: $room/ starts, waits for and signals no process"
     status=1

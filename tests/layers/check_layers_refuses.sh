@@ -34,6 +34,14 @@ expect text_waits_for_child 1 'platform/text/ starts, waits for and signals no p
   platform/text/y.cpp $'#include <sys/wait.h>'
 expect pc_uses_curses 1 'platform/pc/ builds without curses' \
   platform/pc/z.cpp $'#include <curses.h>'
+expect pixels_use_sdl 1 'platform/pixels/r.cpp:1:.*: platform/pixels/ builds without the libraries of one display' \
+  platform/pixels/r.cpp $'#include <SDL.h>'
+expect pixels_use_zlib 1 'platform/pixels/ builds without the libraries of one display' \
+  platform/pixels/p.cpp $'#include <zlib.h>'
+expect pixels_include_window 1 'platform/pixels/ may not include platform/window/' \
+  platform/pixels/q.cpp '#include "platform/window/window_console.hpp"'
+expect window_uses_sdl 0 '^$' \
+  platform/window/w.cpp $'#include <SDL.h>\n#include "platform/pixels/rasterizer.hpp"'
 expect comment_is_no_call 0 '^$' \
   platform/text/w.cpp $'// no fork() here\nint Wait(int x) { return x; }'
 expect apps_open_terminal 0 '^$' \

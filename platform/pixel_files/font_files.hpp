@@ -1,0 +1,26 @@
+// Fonts read at run time into the glyph bitmap, never copied into the
+// project: by default the IBM VGA's own 8 x 16 font from Debian's fonts-pc
+// (a TrueType font made from the ROM), rasterised once with FreeType at 16
+// pixels without smoothing; or any PSF1 or PSF2 font, gzipped or not (the
+// console fonts of console-data). The kind is told by the file's content.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/pixels/glyph_bitmap.hpp"
+
+namespace platform {
+
+inline constexpr std::string_view kDefaultFontPath = "/usr/share/fonts/pc/Px_IBM_VGA8.ttf";
+
+// Reads the font at path into glyphs (untouched on failure). False with a
+// Dutch message that names the file and the package fonts come from.
+[[nodiscard]] bool LoadFont(const std::string& path, GlyphBitmap& glyphs, std::string& message);
+
+// A TrueType (or other scalable or bitmap) font's bytes rasterised into
+// glyphs by the Unicode character of each cell byte; false when FreeType
+// cannot read it at 16 pixels. Glyphs the font lacks stay blank.
+[[nodiscard]] bool RasteriseFont(std::string_view bytes, GlyphBitmap& glyphs);
+
+}  // namespace platform

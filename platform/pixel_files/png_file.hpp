@@ -1,0 +1,20 @@
+// Pictures written as PNG files (through libpng): a screenshot of the PC's
+// screen, pixel for pixel, in RGB.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/pixels/palette.hpp"
+
+namespace platform {
+
+// Writes pixels (width x height, row-major, packed in order) as a PNG to a
+// new file at path; an existing file is never written over (EEXIST). 0, or
+// the errno value of the failure (EIO when libpng fails without one); a
+// file half written is removed.
+[[nodiscard]] int WritePng(const std::string& path, std::span<const std::uint32_t> pixels, int width, int height,
+                           PixelOrder order);
+
+}  // namespace platform

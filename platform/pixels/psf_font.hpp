@@ -1,0 +1,32 @@
+// PC Screen Font files (PSF1 and PSF2, uncompressed) read into the glyph
+// bitmap, and the glyph bitmap written as one. A font with a Unicode table is
+// read by character: each cell byte gets the glyph drawn for its code-page-437
+// character, whatever order the font keeps (bytes 0 and 255 stay blank, as
+// the PC drew them); a glyph the font lacks stays blank. A font without a
+// table is taken in its own order, as a PC with that font loaded showed it.
+// Only 8 x 16 fonts fit the VGA's cells.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/pixels/glyph_bitmap.hpp"
+
+namespace platform {
+
+enum class PsfProblem {
+  None,
+  NotPsf,     // neither PSF1 nor PSF2 magic
+  Truncated,  // the header promises more than the file holds
+  WrongSize,  // glyphs not of 8 x 16 dots, or fewer than 256
+};
+
+// Reads a PSF file's bytes into glyphs (left untouched unless None).
+[[nodiscard]] PsfProblem ReadPsf(std::span<const std::uint8_t> bytes, GlyphBitmap& glyphs);
+
+// The glyphs as a PSF2 file of 256 glyphs in code-page-437 order, with a
+// Unicode table that names each glyph's character, so other tools read it too.
+std::vector<std::uint8_t> WritePsf(const GlyphBitmap& glyphs);
+
+}  // namespace platform

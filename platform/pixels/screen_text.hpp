@@ -1,0 +1,15 @@
+// The screen's text as a person copies it: each cell's glyph in UTF-8 (the
+// PC's pictures for the control bytes, never a control character), rows
+// ended by a line feed, blanks at the ends of rows and blank rows at the end
+// left out. For a window's clipboard and a page's text.
+#pragma once
+
+#include <string>
+
+#include "platform/pc/video_memory.hpp"
+
+namespace platform {
+
+std::string ScreenTextUtf8(const VideoMemory& video);
+
+}  // namespace platform
