@@ -6,7 +6,7 @@
 # platform/ (platform/text, platform/pc, ...). Only the applications, the
 # tests and the benchmarks choose a console, so only they may include one.
 # platform/text, platform/pc and platform/pixels serve every display, the
-# web page's included: they use neither curses, nor the libraries of one
+# web page's included, and platform/web builds for the page: they use neither curses, nor the libraries of one
 # display (SDL, FreeType, zlib, libpng), nor the calls that start, wait for
 # or signal processes. Prints every line that breaks a rule and fails when
 # there is one. Usage: check_layers.sh SOURCE_DIR
@@ -24,6 +24,7 @@ declare -A allowed=(
   [platform/pixels]="platform/text platform/pc"
   [platform/pixel_files]="$ground platform/pixels"
   [platform/window]="$ground platform/pixels platform/pixel_files"
+  [platform/web]="platform/text platform/pc platform/pixels"
   [toolkit]="$ground"
   [viewer]="$ground toolkit"
   [intro]="$ground"
@@ -32,7 +33,7 @@ declare -A allowed=(
   [rig]=""
 )
 # Rooms that must build for any display.
-portable="platform/text platform/pc platform/pixels"
+portable="platform/text platform/pc platform/pixels platform/web"
 project_dirs="platform toolkit viewer intro launcher menu rig apps tests bench"
 
 # The room an include path or a file path belongs to.
