@@ -4,13 +4,18 @@
 // without it, the sample disk installed with qel. The disk is copied into a
 // private folder and the intro runs there, handing over to the disk's menu.
 // --help and --version print their text; --kind DISKETTE tells what qel
-// makes of DISKETTE and starts nothing. Exit code: 0, the intro's (or the
-// menu's) own, or 2 for a disk that cannot be read and for a wrong call.
+// makes of DISKETTE and starts nothing; --web [--single-file] [--font FILE]
+// DISKETTE DOEL writes the disk as a web page (apps/web_export). Exit code:
+// 0, the intro's (or the menu's) own, or 2 for a disk that cannot be read
+// and for a wrong call.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "apps/version.hpp"
+#if QEL_HAVE_WEB_EXPORT
+#include "apps/web_export.hpp"
+#endif
 #include "launcher/launch.hpp"
 #include "launcher/program_places.hpp"
 #include "launcher/texts.hpp"
@@ -22,9 +27,26 @@ struct Call {
   bool help = false;
   bool version = false;
   bool kind = false;
+  bool web = false;
+  bool singleFile = false;
+  std::string font;
   std::vector<std::string> disks;
   std::string badOption;
 };
+
+// The value of "--name=value" or "--name value" at argv[i] (i moves past a
+// value of its own); false when argv[i] is no such option.
+bool OptionValue(int argc, char** argv, int& i, const std::string& name, std::string& value, bool& missing) {
+  const std::string arg = argv[i];
+  if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') {
+    value = arg.substr(name.size() + 1);
+    return true;
+  }
+  if (arg != name) return false;
+  missing = i + 1 >= argc;
+  if (!missing) value = argv[++i];
+  return true;
+}
 
 Call ReadCall(int argc, char** argv) {
   Call call;
@@ -39,6 +61,12 @@ Call ReadCall(int argc, char** argv) {
       call.version = true;
     } else if (options && arg == "--kind") {
       call.kind = true;
+    } else if (options && arg == "--web") {
+      call.web = true;
+    } else if (options && arg == "--single-file") {
+      call.singleFile = true;
+    } else if (bool missing = false; options && OptionValue(argc, argv, i, "--font", call.font, missing)) {
+      if (missing && call.badOption.empty()) call.badOption = arg;
     } else if (options && arg.size() > 1 && arg[0] == '-') {
       if (call.badOption.empty()) call.badOption = arg;
     } else {
@@ -63,6 +91,18 @@ int main(int argc, char** argv) {
   if (!call.badOption.empty()) {
     launcher::Report(launcher::kUnknownOption, call.badOption);
     return launcher::kExitUnreadableDisk;
+  }
+  if (call.web || call.singleFile || !call.font.empty()) {
+    if (!call.web || call.kind || call.disks.size() != 2) {
+      launcher::Report(launcher::kWebArguments);
+      return launcher::kExitUnreadableDisk;
+    }
+#if QEL_HAVE_WEB_EXPORT
+    return apps::ExportWeb({call.disks[0], call.disks[1], call.font, call.singleFile}, QEL_WEB_FROM_BIN);
+#else
+    launcher::Report(launcher::kNoWebExport);
+    return launcher::kExitUnreadableDisk;
+#endif
   }
   if (call.disks.size() > 1 || (call.kind && call.disks.empty())) {
     launcher::Report(launcher::kTooManyArguments);

@@ -46,12 +46,12 @@ std::string_view KindMessage(DiskKind kind) {
   }
 }
 
-int Refuse(std::string_view text, std::string_view first = {}, std::string_view second = {}) {
+std::nullopt_t Refused(std::string_view text, std::string_view first = {}, std::string_view second = {}) {
   Report(text, first, second);
-  return kExitUnreadableDisk;
+  return std::nullopt;
 }
 
-int ReportCopyProblem(const CopyResult& result, const std::string& shown) {
+void ReportCopyProblem(const CopyResult& result, const std::string& shown) {
   switch (result.problem) {
     case CopyProblem::TooLarge: Report(kTooLarge, shown); break;
     case CopyProblem::UnsafeName: Report(kUnsafeName, shown, result.detail); break;
@@ -62,7 +62,6 @@ int ReportCopyProblem(const CopyResult& result, const std::string& shown) {
     case CopyProblem::ToolMissing: Report(kToolMissing, shown, result.detail == "unzip" ? "unzip" : "mtools"); break;
     default: Report(kUnreadable, shown, result.detail); break;
   }
-  return kExitUnreadableDisk;
 }
 
 // The name of the one entry of folder when it is a regular file, else empty.
@@ -177,21 +176,30 @@ void Report(std::string_view text, std::string_view first, std::string_view seco
   std::fputs(line.c_str(), stderr);
 }
 
-int Launch(const std::string& path, const ProgramPlaces& places, const DiskLimits& limits) {
-  platform::InstallSignalRelay();
+std::optional<DiskCopy> CopyDisk(const std::string& path, const DiskLimits& limits) {
   const DiskSource source = OpenDiskSource(path);
-  if (source.source == SourceKind::Missing) return Refuse(kMissing, path);
-  if (source.source == SourceKind::Unreadable) return Refuse(kUnreadable, path, source.reason);
+  if (source.source == SourceKind::Missing) return Refused(kMissing, path);
+  if (source.source == SourceKind::Unreadable) return Refused(kUnreadable, path, source.reason);
   if (source.source == SourceKind::File && !KindMessage(source.content.kind).empty()) {
-    return Refuse(KindMessage(source.content.kind), path, std::to_string(source.content.volumeBytes));
+    return Refused(KindMessage(source.content.kind), path, std::to_string(source.content.volumeBytes));
   }
   std::string error;
   std::optional<PrivateFolder> folder = PrivateFolder::Create(error);
-  if (!folder) return Refuse(kNoPrivateFolder, error);
+  if (!folder) return Refused(kNoPrivateFolder, error);
   const CopyResult copied = FillDiskFolder(path, source, *folder, limits);
   if (platform::ReceivedSignal() != 0) EndAfterSignal(*folder);
-  if (!copied.Ok()) return ReportCopyProblem(copied, path);
-  return RunDisk(*folder, source.source == SourceKind::Folder, places);
+  if (!copied.Ok()) {
+    ReportCopyProblem(copied, path);
+    return std::nullopt;
+  }
+  return DiskCopy{std::move(*folder), source.source == SourceKind::Folder};
+}
+
+int Launch(const std::string& path, const ProgramPlaces& places, const DiskLimits& limits) {
+  platform::InstallSignalRelay();
+  std::optional<DiskCopy> disk = CopyDisk(path, limits);
+  if (!disk) return kExitUnreadableDisk;
+  return RunDisk(disk->folder, disk->fromFolder, places);
 }
 
 int ShowKind(const std::string& path) {

@@ -30,11 +30,12 @@ declare -A allowed=(
   [intro]="$ground"
   [launcher]="$ground"
   [menu]="$ground toolkit"
+  [site]="$ground platform/pixels launcher menu viewer"
   [rig]=""
 )
 # Rooms that must build for any display.
 portable="platform/text platform/pc platform/pixels platform/web"
-project_dirs="platform toolkit viewer intro launcher menu rig apps tests bench"
+project_dirs="platform toolkit viewer intro launcher menu site rig apps tests bench"
 
 # The room an include path or a file path belongs to.
 room_of() {
