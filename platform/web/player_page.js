@@ -4,7 +4,7 @@
 //
 // The page (index.html, written by qel --web) holds a canvas #qel-screen
 // inside #qel-box, a <pre> #qel-text, a bar #qel-keys, a line #qel-message
-// and, in <script type="application/json" id="qel-disk">, what to load:
+// and, in the JSON script element #qel-disk, what to load:
 //   { "font": FILE, "files": [FILE, ...], "wasm": BASE64 (one-file page) }
 // where a FILE is { "name": its path on the disk, "src": its address } or,
 // in a one-file page, { "name": ..., "base64": its bytes }. This script
