@@ -20,8 +20,10 @@ EM_JS(void, QelSetRowText, (int row, const char* text, int length), {
   Module.qelPage.setRowText(row, UTF8ToString(text, length));
 });
 
-EM_JS(void, QelShown, (const void* cells, int count, int columns, double frame), {
-  Module.qelPage.shown(new Uint8Array(HEAPU8.buffer, cells, count * 2), columns, frame);
+EM_JS(void, QelShown, (const void* cells, int count, int columns, int cursorRow, int cursorColumn, int cursorOn,
+                      double frame), {
+  Module.qelPage.shown(new Uint8Array(HEAPU8.buffer, cells, count * 2), columns,
+                       { row: cursorRow, column: cursorColumn, visible: cursorOn !== 0 }, frame);
 });
 
 // The modifiers of the oldest key, with its key and code written into the
@@ -57,8 +59,9 @@ void BrowserPage::SetRowText(int row, std::string_view utf8) {
   QelSetRowText(row, utf8.data(), static_cast<int>(utf8.size()));
 }
 
-void BrowserPage::Shown(std::span<const Cell> cells, int columns, std::uint64_t frame) {
-  QelShown(cells.data(), static_cast<int>(cells.size()), columns, static_cast<double>(frame));
+void BrowserPage::Shown(const VideoMemory& video, std::uint64_t frame) {
+  QelShown(video.AllCells().data(), static_cast<int>(video.AllCells().size()), video.Columns(), video.CursorRow(),
+           video.CursorColumn(), video.CursorVisible() ? 1 : 0, static_cast<double>(frame));
 }
 
 bool BrowserPage::TakeKeyEvent(PageKeyEvent& event) {

@@ -11,7 +11,7 @@ class BrowserPage final : public Page {
  public:
   void ShowRows(std::span<const std::uint32_t> pixels, int width, int firstY, int lastY) override;
   void SetRowText(int row, std::string_view utf8) override;
-  void Shown(std::span<const Cell> cells, int columns, std::uint64_t frame) override;
+  void Shown(const VideoMemory& video, std::uint64_t frame) override;
   bool TakeKeyEvent(PageKeyEvent& event) override;
   void Yield(std::uint64_t ms) override;
   std::uint64_t Milliseconds() override;

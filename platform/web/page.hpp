@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/pc/cell.hpp"
+#include "platform/pc/video_memory.hpp"
 
 namespace platform {
 
@@ -31,9 +31,9 @@ class Page {
   virtual void ShowRows(std::span<const std::uint32_t> pixels, int width, int firstY, int lastY) = 0;
   // The text of screen row `row` (from 1) in UTF-8, for the page's own text.
   virtual void SetRowText(int row, std::string_view utf8) = 0;
-  // The cells the canvas shows now (row by row) and the frame they are
+  // The cells and the cursor the canvas shows now, and the frame they are
   // drawn for (blink and cursor), after each change of the picture.
-  virtual void Shown(std::span<const Cell> cells, int columns, std::uint64_t frame) = 0;
+  virtual void Shown(const VideoMemory& video, std::uint64_t frame) = 0;
 
   // Takes the oldest key the page holds; false when it holds none.
   virtual bool TakeKeyEvent(PageKeyEvent& event) = 0;

@@ -42,10 +42,10 @@
   let aspect = new URLSearchParams(location.search).get('aspect') === '4:3' ? '4:3' : '1:1';
   let audio = null;
 
-  // What a test reads of the page: the cells shown and their frame, the
-  // picture, and when things happened.
+  // What a test reads of the page: the cells and the cursor shown and
+  // their frame, the picture, and when things happened.
   const test = {
-    cells: null, columns: 80, frame: 0, pictures: 0,
+    cells: null, columns: 80, cursor: null, frame: 0, pictures: 0,
     firstPictureMs: null, firstContentMs: null, endedWhy: null,
     picture() { return Array.from(pictureContext.getImageData(0, 0, kWidth, kHeight).data); },
     screenPixels() { return Array.from(screenContext.getImageData(0, 0, screen.width, screen.height).data); },
@@ -256,9 +256,10 @@
         requestAnimationFrame(showText);
       }
     },
-    shown(cells, columns, frame) {
+    shown(cells, columns, cursor, frame) {
       test.cells = Array.from(cells);
       test.columns = columns;
+      test.cursor = cursor;
       test.frame = frame;
       test.pictures += 1;
       const now = performance.now();

@@ -58,7 +58,7 @@ void WebConsole::Redraw() {
     kept = std::move(text);
     page_.SetRowText(row, kept);
   }
-  page_.Shown(shown_.AllCells(), shown_.Columns(), frame);
+  page_.Shown(shown_, frame);
 }
 
 void WebConsole::GiveTurn(std::uint64_t ms) {

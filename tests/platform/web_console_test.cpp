@@ -49,7 +49,7 @@ class TestPage final : public platform::Page {
     rowTexts[row] = std::string(utf8);
     ++textUpdates;
   }
-  void Shown(std::span<const platform::Cell>, int, std::uint64_t frame) override { shownFrames.push_back(frame); }
+  void Shown(const platform::VideoMemory&, std::uint64_t frame) override { shownFrames.push_back(frame); }
   bool TakeKeyEvent(PageKeyEvent& event) override {
     if (keys_.empty() || keys_.front().first > now) return false;
     event = keys_.front().second;

@@ -1,0 +1,99 @@
+// The disk in a web page, as a reader meets it, in headless Chromium: a
+// folder written by qel --web from the sample disk, served by the test's own
+// server on the loopback address, shows the picture and the title panel
+// (the cells read through the page's test export, the canvas pixel for
+// pixel the native rasterizer's picture of them, the rows in the page's
+// text); Enter leads to the menu, an article opens, PgDn, F1 and a search
+// that finds its hit work, Esc goes back to the menu. The one-file page
+// does the same from file://.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { startBrowser } from './browser.mjs';
+import { serveFolder } from './static_server.mjs';
+import {
+  canvasAgainstNative, kSampleDisk, openPlayer, press, qelWeb, scratchFolder, screenText, waitForText,
+} from './web_support.mjs';
+
+let scratch;
+let server;
+let chromium;
+
+before(async () => {
+  scratch = await scratchFolder();
+  qelWeb([kSampleDisk, join(scratch.path, 'site')]);
+  qelWeb(['--single-file', kSampleDisk, join(scratch.path, 'qel.html')]);
+  server = await serveFolder(join(scratch.path, 'site'));
+  chromium = await startBrowser();
+});
+
+after(async () => {
+  await chromium?.close();
+  await server?.close();
+  await scratch?.remove();
+});
+
+// From the picture to the title screen's prompt and Enter, to the remarks and the menu.
+async function intoTheMenu(page) {
+  await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
+  await waitForText(page, 'Toets <Enter --->', 25000);
+  await new Promise((resolve) => setTimeout(resolve, 300));  // the wait throws away keys typed before it
+  await press(page, 'Enter');
+  await waitForText(page, 'OPMERKINGEN BIJ DEZE DISKETTE', 8000);
+  await press(page, 'x');
+  await waitForText(page, 'Esc of q: stoppen', 8000);
+}
+
+// An article, a page down, the help, a search that finds its hit, and back.
+async function readAnArticle(page) {
+  await press(page, '1');
+  await waitForText(page, 'Totaal:', 8000);
+  assert.match(await screenText(page), /VOORWOORD/);
+  const top = await page.evaluate(() => window.qelTest.rowTexts()[1]);
+  await press(page, 'PageDown');
+  await page.waitForFunction((first) => window.qelTest.rowTexts()[1] !== first, { timeout: 5000 }, top);
+  await press(page, 'F1');
+  await waitForText(page, 'Esc', 5000);
+  const help = await screenText(page);
+  await press(page, 'Escape');
+  await page.waitForFunction((shown) => window.qelTest.rowTexts().join('\n') !== shown, { timeout: 5000 }, help);
+  await press(page, 'Home');
+  await press(page, 'z');
+  await page.keyboard.type('prijs');
+  await press(page, 'Enter');
+  await press(page, 'j');
+  await waitForText(page, 'prijs', 5000);
+  await press(page, 'Escape');
+  await waitForText(page, 'Esc of q: stoppen', 8000);
+}
+
+test('the served folder: picture, title panel, menu, an article, and back', async () => {
+  const page = await openPlayer(chromium.browser, server.url);
+  await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
+  // The page's text is the cells' text, and the canvas their picture.
+  const cells = await page.evaluate(() => window.qelTest.cells);
+  assert.equal(cells.length, 80 * 25 * 2);
+  const different = await canvasAgainstNative(page, join(scratch.path, 'site', 'font.psf'), scratch.path);
+  assert.equal(different, null);
+  await intoTheMenu(page);
+  await readAnArticle(page);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('the one-file page from file://', async () => {
+  const page = await openPlayer(chromium.browser, pathToFileURL(join(scratch.path, 'qel.html')).href);
+  await intoTheMenu(page);
+  await press(page, '1');
+  await waitForText(page, 'Totaal:', 8000);
+  await press(page, 'Escape');
+  await waitForText(page, 'Esc of q: stoppen', 8000);
+  // The articles' texts stand in the page itself.
+  const html = await readFile(join(scratch.path, 'qel.html'), 'utf8');
+  assert.match(html, /<article id="a1">/);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
