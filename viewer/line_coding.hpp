@@ -13,7 +13,7 @@ namespace viewer {
 
 // The stored form of chars (code-page-437 bytes): tabs expanded, cut to 128.
 // True when the line was cut: a character other than a blank lay beyond 128,
-// or truncated (the reader skipped part of the line).
+// or truncated (the reader skipped more of the line than blanks).
 bool MakeStoredLine(std::string_view chars, bool truncated, StoredLine& line);
 
 }  // namespace viewer

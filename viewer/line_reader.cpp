@@ -16,6 +16,13 @@ constexpr char kCarriageReturn = 13;
 constexpr char kLineFeed = 10;
 constexpr char kEndOfText = 26;
 constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+
+bool OnlyBlanks(const char* bytes, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    if (bytes[i] != ' ' && bytes[i] != '\t') return false;
+  }
+  return true;
+}
 }  // namespace
 
 bool LineReader::Available() {
@@ -71,7 +78,7 @@ std::string_view LineReader::ReadLine(bool& truncated) {
     const std::size_t take = std::min(stop - from, kLineReadLimit - length);
     std::memcpy(line_.data() + length, buffer_.data() + from, take);
     length += take;
-    if (stop - from > take) truncated = true;
+    if (!truncated) truncated = !OnlyBlanks(buffer_.data() + from + take, stop - from - take);
     pos_ = stop;
     if (stop == end_) continue;                 // the line goes on in the next buffer
     if (buffer_[stop] == kEndOfText) break;     // left in place: AtEnd sees it

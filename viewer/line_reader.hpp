@@ -3,8 +3,10 @@
 // at the pair CR LF (one end); byte 26 (Ctrl-Z) ends the text and nothing
 // behind it is read; the physical end ends the last line. Of a line the first
 // 512 bytes are kept (enough for 128 characters of UTF-8), the rest of it is
-// skipped up to its end. Before every read the reader asks whether it may go
-// on, so the one who loads can listen to the keyboard and stop it.
+// skipped up to its end; blanks skipped there lie beyond the 128 columns a
+// line keeps, so only something else makes the line count as cut. Before
+// every read the reader asks whether it may go on, so the one who loads can
+// listen to the keyboard and stop it.
 #pragma once
 
 #include <array>
@@ -25,7 +27,8 @@ class LineReader {
 
   // True when the text has ended (physical end, Ctrl-Z, a read error, or a stop).
   bool AtEnd();
-  // Reads the next line: its first 512 bytes, and whether more of it was skipped.
+  // Reads the next line: its first 512 bytes, and whether anything but
+  // blanks (spaces, tabs) was skipped behind them.
   std::string_view ReadLine(bool& truncated);
   // True once a read from the file has failed.
   bool Failed() const { return failed_; }

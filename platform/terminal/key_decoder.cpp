@@ -83,7 +83,22 @@ void KeyDecoder::Feed(std::string_view bytes, std::uint64_t nowMs) {
 void KeyDecoder::Tick(std::uint64_t nowMs) {
   if (nowMs < DeadlineMs()) return;
   skipping_ = false;
-  if (buffer_.empty()) return;
+  while (!buffer_.empty()) {
+    Settle();
+    Decode();
+  }
+}
+
+// The key in front, with nothing more to come for it.
+void KeyDecoder::Settle() {
+  settling_ = true;
+  const Step step = DecodeKey(std::string_view(buffer_).substr(0, kMaxSequence));
+  settling_ = false;
+  if (step.consumed != 0) {
+    if (step.key) keys_.push_back(*step.key);
+    buffer_.erase(0, step.consumed);
+    return;
+  }
   if (buffer_.size() == 1 && buffer_[0] == kEsc) {
     keys_.push_back(kKeyEsc);
   } else if (buffer_.size() == 2 && buffer_[0] == kEsc) {
@@ -109,7 +124,6 @@ std::optional<KeyCode> KeyDecoder::Take() {
 void KeyDecoder::Decode() {
   while (!buffer_.empty()) {
     const auto first = static_cast<unsigned char>(buffer_[0]);
-    Step step;
     if (skipping_) {
       // The rest of an overlong sequence: its parameters, then its final byte.
       const bool parameter = first >= 0x20 && first <= 0x3F;
@@ -119,52 +133,59 @@ void KeyDecoder::Decode() {
         continue;
       }
     }
-    if (first == kEsc) {
-      step = DecodeEscape();
-    } else if (first < 0x80) {
-      step = {1, KeyOfByte(first)};
-    } else {
-      step = DecodeCharacter(0);
-    }
+    // Only the first kMaxSequence bytes count, however many have arrived:
+    // a key's outcome never depends on how its bytes were cut into reads.
+    const std::string_view input = std::string_view(buffer_).substr(0, kMaxSequence);
+    Step step = DecodeKey(input);
     if (step.consumed == 0) {
-      if (buffer_.size() < kMaxSequence) return;
+      if (input.size() < kMaxSequence) return;
       skipping_ = true;  // too long to be a key: drop it as it comes
-      step.consumed = buffer_.size();
+      step.consumed = input.size();
     }
     if (step.key) keys_.push_back(*step.key);
     buffer_.erase(0, step.consumed);
   }
 }
 
-KeyDecoder::Step KeyDecoder::DecodeEscape() const {
-  if (buffer_.size() < 2) return {};
-  const Step sequence = DecodeSequence(0);
-  if (sequence.consumed == 1 && sequence.key == kKeyEsc) return DecodeAltByte();
+KeyDecoder::Step KeyDecoder::DecodeKey(std::string_view input) const {
+  const auto first = static_cast<unsigned char>(input[0]);
+  if (first == kEsc) return DecodeEscape(input);
+  if (first < 0x80) return {1, KeyOfByte(first)};
+  return DecodeCharacter(input);
+}
+
+KeyDecoder::Step KeyDecoder::DecodeEscape(std::string_view input) const {
+  if (input.size() < 2) return {};
+  const Step sequence = DecodeSequence(input);
+  if (sequence.consumed == 1 && sequence.key == kKeyEsc) return DecodeAltByte(input);
   return sequence;
 }
 
-// A key sequence at start (an Esc): the terminal's own strings, then CSI and
-// SS3. Anything else comes back as one byte that is the Esc key.
-KeyDecoder::Step KeyDecoder::DecodeSequence(size_t start) const {
-  const std::string_view rest = std::string_view(buffer_).substr(start);
-  bool prefixOfKnown = false;
-  for (const KeyString& entry : terminalKeys_) {
-    if (rest.starts_with(entry.bytes)) return {entry.bytes.size(), entry.key};
-    if (std::string_view(entry.bytes).starts_with(rest)) prefixOfKnown = true;
+// A key sequence at the start of input (an Esc): the terminal's own strings,
+// then CSI and SS3. Anything else comes back as one byte that is the Esc key.
+KeyDecoder::Step KeyDecoder::DecodeSequence(std::string_view input) const {
+  bool prefixOfLonger = false;  // input is the start of a longer terminal string
+  for (const KeyString& entry : terminalKeys_) {  // the longest first
+    if (input.starts_with(entry.bytes)) {
+      // A longer string may still come; only the delay settles it for this one.
+      if (prefixOfLonger && !settling_) return {};
+      return {entry.bytes.size(), entry.key};
+    }
+    if (std::string_view(entry.bytes).starts_with(input)) prefixOfLonger = true;
   }
-  if (prefixOfKnown || rest.size() < 2) return {};
-  if (rest[1] == '[') return DecodeCsi(start);
-  if (rest[1] == 'O') return DecodeSs3(start);
+  if ((prefixOfLonger && !settling_) || input.size() < 2) return {};
+  if (input[1] == '[') return DecodeCsi(input);
+  if (input[1] == 'O') return DecodeSs3(input);
   return {1, kKeyEsc};
 }
 
 // Esc and another key within the delay: that key with Alt.
-KeyDecoder::Step KeyDecoder::DecodeAltByte() const {
-  const auto byte = static_cast<unsigned char>(buffer_[1]);
+KeyDecoder::Step KeyDecoder::DecodeAltByte(std::string_view input) const {
+  const auto byte = static_cast<unsigned char>(input[1]);
   if (byte == kEsc) {
     // rxvt and the Meta-sends-Escape forms: Esc before a whole sequence.
-    if (buffer_.size() < 3) return {};
-    const Step inner = DecodeSequence(1);
+    if (input.size() < 3) return {};
+    const Step inner = DecodeSequence(input.substr(1));
     if (inner.consumed == 0) return {};
     if (inner.key && *inner.key == kKeyEsc) return {2, kKeyAltEsc};  // Esc Esc and then a plain byte
     return {inner.consumed + 1, inner.key ? std::optional<KeyCode>(WithModifiers(*inner.key, kModAlt)) : std::nullopt};
@@ -178,23 +199,23 @@ KeyDecoder::Step KeyDecoder::DecodeAltByte() const {
     return {2, ExtendedKey(AltScanOfChar(byte))};
   }
   // Alt with a character the PC had no key for: nothing, but the whole character is used up.
-  const Step character = DecodeCharacter(1);
+  const Step character = DecodeCharacter(input.substr(1));
   if (character.consumed == 0) return {};
   return {character.consumed + 1, std::nullopt};
 }
 
-KeyDecoder::Step KeyDecoder::DecodeCsi(size_t start) const {
+KeyDecoder::Step KeyDecoder::DecodeCsi(std::string_view input) const {
   // The linux console's ESC [ [ letter.
-  if (buffer_.size() >= start + 3 && buffer_[start + 2] == '[') {
-    if (buffer_.size() < start + 4) return {};
-    const SequenceKey* entry = Lookup(kLinuxFunctionKeys, buffer_[start + 3]);
+  if (input.size() >= 3 && input[2] == '[') {
+    if (input.size() < 4) return {};
+    const SequenceKey* entry = Lookup(kLinuxFunctionKeys, input[3]);
     return {4, entry != nullptr ? std::optional<KeyCode>(entry->key) : std::nullopt};
   }
   std::vector<int> params;
   int value = -1;  // -1: the parameter is empty so far
   bool privateMarker = false;
-  for (size_t i = start + 2; i < buffer_.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(buffer_[i]);
+  for (size_t i = 2; i < input.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(input[i]);
     if (byte >= '0' && byte <= '9') {
       value = (value < 0 ? 0 : value) * 10 + (byte - '0');
       value = std::min(value, 100000);
@@ -205,22 +226,22 @@ KeyDecoder::Step KeyDecoder::DecodeCsi(size_t start) const {
       privateMarker = true;  // replies and mouse reports, never keys
     } else if ((byte >= 0x40 && byte <= 0x7E) || byte == '$') {
       params.push_back(value);
-      return {i + 1 - start, privateMarker ? std::nullopt : CsiKey(params, byte)};
+      return {i + 1, privateMarker ? std::nullopt : CsiKey(params, byte)};
     } else if (byte >= 0x20 && byte <= 0x2F) {
       // an intermediate byte: no key has one; the final byte still ends it
     } else {
-      return {i - start, std::nullopt};  // broken off by a byte that cannot be in it
+      return {i, std::nullopt};  // broken off by a byte that cannot be in it
     }
   }
   return {};
 }
 
 // ESC O letter, with a modifier in front in the older xterm forms (ESC O 5 A, ESC O 1 ; 5 A).
-KeyDecoder::Step KeyDecoder::DecodeSs3(size_t start) const {
+KeyDecoder::Step KeyDecoder::DecodeSs3(std::string_view input) const {
   int value = 0;
   int modifier = 0;
-  for (size_t i = start + 2; i < buffer_.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(buffer_[i]);
+  for (size_t i = 2; i < input.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(input[i]);
     if (byte >= '0' && byte <= '9') {
       value = std::min(value * 10 + (byte - '0'), 1000);
       modifier = value;
@@ -229,18 +250,18 @@ KeyDecoder::Step KeyDecoder::DecodeSs3(size_t start) const {
     } else if (byte >= 0x40 && byte <= 0x7E) {
       const SequenceKey* entry = Lookup(kLetterKeys, byte);
       if (entry == nullptr) entry = Lookup(kSs3OnlyKeys, byte);
-      if (entry == nullptr) return {i + 1 - start, std::nullopt};
-      return {i + 1 - start, WithModifiers(entry->key, ModifierBits(modifier) | entry->modifiers)};
+      if (entry == nullptr) return {i + 1, std::nullopt};
+      return {i + 1, WithModifiers(entry->key, ModifierBits(modifier) | entry->modifiers)};
     } else {
-      return {i - start, std::nullopt};
+      return {i, std::nullopt};
     }
   }
   return {};
 }
 
-// A character of the terminal's set at start, as its code-page-437 byte.
-KeyDecoder::Step KeyDecoder::DecodeCharacter(size_t start) const {
-  const Utf8Char c = charset_.Decode(std::string_view(buffer_).substr(start));
+// A character of the terminal's set at the start of input, as its code-page-437 byte.
+KeyDecoder::Step KeyDecoder::DecodeCharacter(std::string_view input) const {
+  const Utf8Char c = charset_.Decode(input);
   if (c.status == Utf8Status::Incomplete) return {};
   if (c.status == Utf8Status::Invalid) return {c.length, std::nullopt};
   const int byte = Cp437ByteOf(c.ch);

@@ -12,6 +12,12 @@
 // characters of the terminal's character set, which become their
 // code-page-437 byte; characters without one and bytes that are no
 // character are dropped.
+//
+// The same bytes give the same keys however they are cut into reads, as long
+// as no pause reaches the delay: each key is judged by its own first 32
+// bytes at most (anything longer is garbage, dropped as it comes), and a
+// terminal string that is the start of a longer one waits for the delay
+// before it counts.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +46,9 @@ class KeyDecoder {
   // Adds bytes that arrived at nowMs and decodes what is complete.
   void Feed(std::string_view bytes, std::uint64_t nowMs);
   // Settles an incomplete sequence once kEscapeDelayMs passed since its last
-  // byte: a lone Esc becomes the Esc key, Esc with one byte that could have
-  // begun a sequence ("[", "O", Esc) that byte's Alt key, anything else is dropped.
+  // byte: a terminal string that could have gone on is its key, a lone Esc
+  // the Esc key, Esc with one byte that could have begun a sequence ("[",
+  // "O", Esc) that byte's Alt key; anything else is dropped.
   void Tick(std::uint64_t nowMs);
 
   bool HasKey() const { return !keys_.empty(); }
@@ -60,13 +67,17 @@ class KeyDecoder {
     size_t consumed = 0;  // 0: incomplete, wait for more bytes
     std::optional<KeyCode> key;
   };
+  // Each Decode function looks at the start of input, a key's bytes and
+  // perhaps what follows them: at most the first 32 bytes of the buffer.
   void Decode();
-  Step DecodeEscape() const;
-  Step DecodeSequence(size_t start) const;
-  Step DecodeCsi(size_t start) const;
-  Step DecodeSs3(size_t start) const;
-  Step DecodeAltByte() const;
-  Step DecodeCharacter(size_t start) const;
+  void Settle();
+  Step DecodeKey(std::string_view input) const;
+  Step DecodeEscape(std::string_view input) const;
+  Step DecodeSequence(std::string_view input) const;
+  Step DecodeCsi(std::string_view input) const;
+  Step DecodeSs3(std::string_view input) const;
+  Step DecodeAltByte(std::string_view input) const;
+  Step DecodeCharacter(std::string_view input) const;
 
   std::vector<KeyString> terminalKeys_;
   Charset charset_;
@@ -74,6 +85,7 @@ class KeyDecoder {
   std::deque<KeyCode> keys_;
   std::uint64_t lastByteMs_ = 0;
   bool skipping_ = false;  // inside a sequence too long to keep
+  bool settling_ = false;  // within Tick: no more bytes come for the key in front
 };
 
 // The key code of a single byte below 128 (Enter, Backspace, Ctrl-C ...).

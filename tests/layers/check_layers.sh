@@ -4,12 +4,13 @@
 # knows nothing of the programs, the toolkit nothing of the viewer and the
 # intro nothing of the toolkit. A room is a top folder, or one folder of
 # platform/ (platform/text, platform/pc, ...). Only the applications, the
-# tests and the benchmarks choose a console, so only they may include one.
+# tests, the benchmarks and the fuzzing harnesses choose a console, so only
+# they may include one.
 # platform/text, platform/pc and platform/pixels serve every display, the
-# web page's included, and platform/web builds for the page: they use neither curses, nor the libraries of one
-# display (SDL, FreeType, zlib, libpng), nor the calls that start, wait for
-# or signal processes. Prints every line that breaks a rule and fails when
-# there is one. Usage: check_layers.sh SOURCE_DIR
+# web page's included, and platform/web builds for the page: they use
+# neither curses, nor the libraries of one display (SDL, FreeType, zlib,
+# libpng), nor the calls that start, wait for or signal processes. Prints
+# every line that breaks a rule and fails when there is one. Usage: check_layers.sh SOURCE_DIR
 set -u
 root="${1:?source directory}"
 cd "$root" || exit 2
@@ -35,7 +36,7 @@ declare -A allowed=(
 )
 # Rooms that must build for any display.
 portable="platform/text platform/pc platform/pixels platform/web"
-project_dirs="platform toolkit viewer intro launcher menu site rig apps tests bench"
+project_dirs="platform toolkit viewer intro launcher menu site rig apps tests bench fuzz"
 
 # The room an include path or a file path belongs to.
 room_of() {

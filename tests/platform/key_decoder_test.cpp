@@ -26,14 +26,17 @@ std::vector<KeyCode> DecodeWhole(std::string_view bytes, std::vector<KeyString> 
   return Decode(decoder);
 }
 
-// One byte at a time, 1 ms apart: the same keys must come out.
-std::vector<KeyCode> DecodeByteByByte(std::string_view bytes) {
-  KeyDecoder decoder;
+// In chunks of chunk bytes, 1 ms apart: the same keys must come out.
+std::vector<KeyCode> DecodeInChunks(std::string_view bytes, std::size_t chunk,
+                                    std::vector<KeyString> terminalKeys = {}) {
+  KeyDecoder decoder(std::move(terminalKeys));
   std::uint64_t now = 0;
-  for (char c : bytes) decoder.Feed(std::string_view(&c, 1), now++);
+  for (std::size_t at = 0; at < bytes.size(); at += chunk) decoder.Feed(bytes.substr(at, chunk), now++);
   decoder.Tick(now + 1000);
   return Decode(decoder);
 }
+
+std::vector<KeyCode> DecodeByteByByte(std::string_view bytes) { return DecodeInChunks(bytes, 1); }
 
 struct Case {
   const char* what;
@@ -252,6 +255,41 @@ TEST(KeyDecoder, CutOffSequenceIsDroppedAndInputGoesOn) {
   decoder.Feed("\x1b[" + std::string(40, '1'), 500);
   decoder.Feed("1x", 600);
   EXPECT_EQ(Decode(decoder), (std::vector<KeyCode>{'1', 'x'}));
+}
+
+// However the bytes are cut into reads (within the delay), the same keys:
+// garbage too long to be a key is judged by its first 32 bytes only, so a
+// read that holds its end changes nothing.
+TEST(KeyDecoder, TheSameBytesGiveTheSameKeysHoweverTheyAreCut) {
+  const Case cases[] = {
+      {"an overlong SS3 broken off at its end", "\x1b\x1bO;;;;;6666666666;;" + std::string(20, '6') + "::", {}},
+      {"an overlong CSI, then keys", "\x1b[" + std::string(36, ';') + "x\x1b[Ab", {kKeyUp, 'b'}},
+      {"an overlong SS3 broken off by a control byte", "\x1bO" + std::string(34, '5') + "\x01" "a", {1, 'a'}},
+      {"a long sequence that ends in time", "\x1b[" + std::string(28, '1') + "~a", {'a'}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DecodeWhole(c.bytes), c.keys) << c.what;
+    for (std::size_t chunk : {1, 2, 3, 5, 8, 31, 32, 33}) {
+      EXPECT_EQ(DecodeInChunks(c.bytes, chunk), c.keys) << c.what << " in chunks of " << chunk;
+    }
+  }
+}
+
+// A terminal string that begins a longer one waits for the delay: the longer
+// one wins however its bytes come, the shorter one counts when nothing follows.
+TEST(KeyDecoder, ATerminalStringThatBeginsALongerOneWaits) {
+  const std::vector<KeyString> keys = {{"\x1b[A", kKeyUp}, {"\x1b[Ab", kKeyF1}};
+  for (std::size_t chunk : {1, 2, 4}) {
+    EXPECT_EQ(DecodeInChunks("\x1b[Ab", chunk, keys), std::vector<KeyCode>{kKeyF1}) << chunk;
+    EXPECT_EQ(DecodeInChunks("\x1b[Ax", chunk, keys), (std::vector<KeyCode>{kKeyUp, 'x'})) << chunk;
+    EXPECT_EQ(DecodeInChunks("\x1b\x1b[Ab", chunk, keys), std::vector<KeyCode>{WithModifiers(kKeyF1, kModAlt)}) << chunk;
+  }
+  KeyDecoder decoder(keys);
+  decoder.Feed("\x1b[A", 0);
+  EXPECT_TRUE(decoder.Pending());
+  decoder.Tick(kEscapeDelayMs);
+  EXPECT_EQ(Decode(decoder), std::vector<KeyCode>{kKeyUp});
+  EXPECT_FALSE(decoder.Pending());
 }
 
 TEST(KeyDecoder, TerminalKeyStringsComeFirst) {

@@ -80,6 +80,15 @@ TEST_F(LoadTest, BothLimitsInOneNotice) {
   EXPECT_EQ(notices, std::vector<std::string>{Told("Na 64000 regels gestopt, 2 ingekort tot 128 tekens")});
 }
 
+// Beyond the 512 bytes the reader keeps of a line, blanks cut nothing;
+// anything else there does.
+TEST_F(LoadTest, BlanksFarBeyondTheLineCutNothing) {
+  Start(std::string(100, 'a') + std::string(600, ' ') + "\t\r\n" + std::string(100, 'b') + std::string(600, ' ') +
+        "x\r\n");
+  EXPECT_EQ(Line(state, 1), std::string(100, 'a') + std::string(28, ' '));
+  EXPECT_EQ(notices, std::vector<std::string>{Told("1 regel ingekort tot 128 tekens")});
+}
+
 TEST(LoadNotice, EveryNoticeFitsTheStatusLine) {
   const LoadReport reports[] = {{64000, false, false}, {64000, true, false}, {64000, false, true},
                                 {0, true, false},      {0, false, true},     {1, false, true}};
