@@ -47,6 +47,9 @@
   const test = {
     cells: null, columns: 80, cursor: null, frame: 0, pictures: 0,
     firstPictureMs: null, firstContentMs: null, endedWhy: null,
+    // The moment of the last key, and of the first row that shows `watched`.
+    lastKeyMs: null, watched: null, seenMs: null,
+    watchFor(text) { test.watched = text; test.seenMs = null; },
     picture() { return Array.from(pictureContext.getImageData(0, 0, kWidth, kHeight).data); },
     screenPixels() { return Array.from(screenContext.getImageData(0, 0, screen.width, screen.height).data); },
     screenSize() { return [screen.width, screen.height]; },
@@ -120,6 +123,7 @@
 
   function pushKey(key, code, modifiers) {
     if (keys.length >= kKeyQueue) return;
+    test.lastKeyMs = performance.now();
     keys.push({ key: String(key).slice(0, 24), code: String(code).slice(0, 24), modifiers: modifiers });
     if (wake) wake();
   }
@@ -251,6 +255,7 @@
     },
     setRowText(row, text) {
       rowTexts[row - 1] = text;
+      if (test.watched !== null && test.seenMs === null && text.includes(test.watched)) test.seenMs = performance.now();
       if (!textPending) {
         textPending = true;
         requestAnimationFrame(showText);
