@@ -77,7 +77,7 @@
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     const roomWidth = Math.max(box.clientWidth, 1);
-    const roomHeight = Math.max(window.innerHeight - keyBar.offsetHeight - 24, 100);
+    const roomHeight = Math.max(window.innerHeight - box.offsetTop - keyBar.offsetHeight - 16, 100);
     let width;
     let height;
     let shownWidth;
