@@ -82,6 +82,7 @@
     let height;
     let shownWidth;
     let shownHeight;
+    let smooth = aspect === '4:3';
     if (aspect === '4:3') {
       shownWidth = Math.min(roomWidth, roomHeight * 4 / 3);
       shownHeight = shownWidth * 3 / 4;
@@ -97,6 +98,7 @@
         shownHeight = height / ratio;
       } else {
         const shrink = Math.min(roomWidth / kWidth, roomHeight / kHeight);
+        smooth = true;  // dropping whole dot rows would lose lines of the glyphs
         width = kWidth;
         height = kHeight;
         shownWidth = kWidth * shrink;
@@ -107,7 +109,7 @@
     screen.height = height;
     screen.style.width = shownWidth + 'px';
     screen.style.height = shownHeight + 'px';
-    screen.classList.toggle('qel-smooth', aspect === '4:3');
+    screen.classList.toggle('qel-smooth', smooth);
     drawScreen(0, kHeight);
   }
 

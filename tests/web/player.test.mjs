@@ -47,25 +47,40 @@ async function intoTheMenu(page) {
   await waitForText(page, 'Esc of q: stoppen', 8000);
 }
 
-// An article, a page down, the help, a search that finds its hit, and back.
+// Presses a key of the key bar below the screen.
+async function bar(page, label) {
+  await page.click(`#qel-keys button[data-key="${label}"]`);
+}
+
+// The rows of the screen now (from 1).
+function rows(page) {
+  return page.evaluate(() => window.qelTest.rowTexts());
+}
+
+// An article (GW-BASIC's lesson, 266 lines), a page down, the help from the
+// key bar, its end and start with the bar's Ctrl keys (a browser keeps them
+// for itself), a search that brings its hit into view, and back.
 async function readAnArticle(page) {
-  await press(page, '1');
-  await waitForText(page, 'Totaal:', 8000);
-  assert.match(await screenText(page), /VOORWOORD/);
-  const top = await page.evaluate(() => window.qelTest.rowTexts()[1]);
+  await press(page, '4');
+  await waitForText(page, 'Totaal:  266', 8000);
+  const top = (await rows(page))[1];
   await press(page, 'PageDown');
   await page.waitForFunction((first) => window.qelTest.rowTexts()[1] !== first, { timeout: 5000 }, top);
-  await press(page, 'F1');
-  await waitForText(page, 'Esc', 5000);
-  const help = await screenText(page);
+  await bar(page, 'F1');
+  await waitForText(page, 'Spring naar halte', 5000);
   await press(page, 'Escape');
-  await page.waitForFunction((shown) => window.qelTest.rowTexts().join('\n') !== shown, { timeout: 5000 }, help);
-  await press(page, 'Home');
+  await page.waitForFunction(() => !window.qelTest.rowTexts().join('\n').includes('Spring naar halte'), { timeout: 5000 });
+  await bar(page, 'Ctrl-PgDn');
+  await waitForText(page, 'QEL-cursusredaktie', 5000);
+  await bar(page, 'Ctrl-PgUp');
+  await page.waitForFunction((first) => window.qelTest.rowTexts()[1] === first, { timeout: 5000 }, top);
   await press(page, 'z');
-  await page.keyboard.type('prijs');
+  await page.keyboard.type('circle');
   await press(page, 'Enter');
   await press(page, 'j');
-  await waitForText(page, 'prijs', 5000);
+  // The hit is brought onto the third text row.
+  await page.waitForFunction(() => window.qelTest.rowTexts().slice(0, 6).join('\n').includes('LINE en CIRCLE'),
+                             { timeout: 5000 });
   await press(page, 'Escape');
   await waitForText(page, 'Esc of q: stoppen', 8000);
 }
@@ -76,6 +91,8 @@ test('the served folder: picture, title panel, menu, an article, and back', asyn
   // The page's text is the cells' text, and the canvas their picture.
   const cells = await page.evaluate(() => window.qelTest.cells);
   assert.equal(cells.length, 80 * 25 * 2);
+  await page.waitForFunction(() => document.getElementById('qel-text').textContent.includes('Een uitgave van Hemvar Delta'),
+                             { timeout: 2000 });
   const different = await canvasAgainstNative(page, join(scratch.path, 'site', 'font.psf'), scratch.path);
   assert.equal(different, null);
   await intoTheMenu(page);
