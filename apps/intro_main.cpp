@@ -1,10 +1,10 @@
 // intro: the magazine disk's start program. Opens the terminal's normal screen
 // at 80 x 25 and runs the sequence, which ends by executing the disk's menu
-// module in the intro's place (no arguments, the same environment, the screen
-// left as it stands), or with an error report on the screen, one line on
-// standard error that says what went wrong, and exit code 1. Ctrl-C stops it
-// at once; every other key is a key. Keys the intro does not take stay in the
-// terminal's queue for the module.
+// module in the intro's place (no arguments, the same environment but for the
+// intro's own folder in front of PATH, the screen left as it stands), or with
+// an error report on the screen, one line on standard error that says what went
+// wrong, and exit code 1. Ctrl-C stops it at once; every other key is a key.
+// Keys the intro does not take stay in the terminal's queue for the module.
 #include <cstdio>
 #include <string>
 
@@ -22,7 +22,7 @@ int main() {
   options.keysRaiseSignals = true;
   options.leaveUnreadInput = true;
   // After a report or Ctrl-C, the explanation and the shell's prompt go below the picture.
-  options.leaveBelowContent = true;
+  options.normalEnd = platform::NormalScreenEnd::BelowContent;
   std::string error;
   auto console = platform::OpenTerminal(options, error);
   if (!console) {

@@ -2,10 +2,12 @@
 //
 // Lists the articles of the disk in FOLDER (the current folder without it),
 // from its MENU.IDX or else its text files, and shows the chosen one with
-// tavrex (found along PATH); the menu comes back when tavrex ends. It runs
-// on the terminal's normal screen, over what the intro left there (80
-// columns, every row; at least 80 x 24), and leaves it blank at the end, the
-// cursor at the top. Started by the intro in MAIN.TBC's place.
+// tavrex (found beside qel-menu, else along PATH); the menu comes back when
+// tavrex ends. It runs on the terminal's normal screen, over what the intro
+// left there (80 columns, every row; at least 80 x 24 to start, a notice
+// while a resize makes it smaller), and leaves it blank at the end, the
+// cursor at the top, also when SIGTERM, SIGHUP or SIGINT ends it (by that
+// signal). Started by the intro in MAIN.TBC's place.
 // --help and --version print their text. Exit code 0, or 1 when the
 // terminal cannot be used (standard error says why) or FOLDER cannot be
 // entered.
@@ -19,8 +21,10 @@
 #include "menu/menu_loop.hpp"
 #include "menu/tavrex_reader.hpp"
 #include "menu/texts.hpp"
+#include "platform/system/signal_relay.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
+#include "toolkit/look.hpp"
 #include "toolkit/toolkit.hpp"
 
 int main(int argc, char** argv) {
@@ -51,10 +55,12 @@ int main(int argc, char** argv) {
   platform::TerminalOptions options;
   options.mode = platform::ScreenMode::Normal;
   options.rows = 0;
-  options.columns = 80;
-  options.minRows = 24;
-  options.minColumns = 80;
+  options.columns = toolkit::kLookColumns;
+  options.minRows = toolkit::kLookMinRows;
+  options.minColumns = toolkit::kLookColumns;
   options.keysRaiseSignals = false;
+  options.followResize = true;
+  options.normalEnd = platform::NormalScreenEnd::Blank;
   std::string error;
   auto console = platform::OpenTerminal(options, error);
   if (!console) {
@@ -63,7 +69,8 @@ int main(int argc, char** argv) {
   }
   toolkit::Toolkit tk(*console);
   menu::TavrexReader reader;
-  menu::RunMenu(tk, state, reader);
+  const int signal = menu::RunMenu(tk, state, reader);
   tk.Release();
+  if (signal != 0) platform::EndBySignal(signal);
   return 0;
 }

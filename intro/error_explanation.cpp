@@ -39,6 +39,12 @@ std::string ShortFileExplanation(const std::string& path, int found, int needed)
          std::to_string(needed) + " nodig";
 }
 
+std::string LineFeedFileExplanation(const std::string& path, int found, int needed) {
+  return Quoted(path) + " eindigt zijn regels met LF alleen (zoals op Linux), niet met CR LF (zoals op DOS): zo " +
+         (found == 1 ? "is er 1 regel" : "zijn er " + std::to_string(found) + " regels") + " te lezen, en er zijn er " +
+         std::to_string(needed) + " nodig (unix2dos zet de regeleinden om)";
+}
+
 std::string DisplaySizeExplanation(int needColumns, int needRows, int haveColumns, int haveRows) {
   return "een scherm van " + std::to_string(needColumns) + " kolommen en " + std::to_string(needRows) +
          " regels is nodig (nu " + std::to_string(haveColumns) + " x " + std::to_string(haveRows) + ")";

@@ -22,6 +22,8 @@ std::string OpenFailureExplanation(const std::string& path, const std::string& d
 std::string ReadFailureExplanation(const std::string& path, int error);
 // For a line file that holds found of the needed lines.
 std::string ShortFileExplanation(const std::string& path, int found, int needed);
+// The same for a line file whose lines end in line feeds alone, which end no line here.
+std::string LineFeedFileExplanation(const std::string& path, int found, int needed);
 // For a position off a display of haveColumns x haveRows, where a screen of
 // needColumns x needRows is drawn.
 std::string DisplaySizeExplanation(int needColumns, int needRows, int haveColumns, int haveRows);

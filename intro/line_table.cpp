@@ -72,6 +72,7 @@ LineReadResult ReadLines(std::string_view data, int count) {
   const size_t end = data.find(kEndOfFile);
   if (end != std::string_view::npos) data = data.substr(0, end);
   LineReadResult result;
+  result.lineFeedsOnly = data.find(kLineFeed) != std::string_view::npos && data.find(kReturn) == std::string_view::npos;
   size_t pos = 0;
   while (static_cast<int>(result.lines.size()) < count) {
     if (pos >= data.size()) return result;  // a read that finds nothing left
@@ -92,8 +93,10 @@ std::vector<std::string> LoadLineTable(TextScreen& screen, const std::string& di
   }
   LineReadResult result = ReadLines(data, count);
   if (!result.complete) {
-    screen.StopWithError(ErrorNumber::InputPastEnd,
-                         ShortFileExplanation(path, static_cast<int>(result.lines.size()), count));
+    const int found = static_cast<int>(result.lines.size());
+    screen.StopWithError(ErrorNumber::InputPastEnd, result.lineFeedsOnly
+                                                        ? LineFeedFileExplanation(path, found, count)
+                                                        : ShortFileExplanation(path, found, count));
   }
   return std::move(result.lines);
 }

@@ -20,6 +20,7 @@ constexpr int kMaxLineRead = 255;
 struct LineReadResult {
   std::vector<std::string> lines;  // the lines read, at most count
   bool complete = false;           // all count lines were there
+  bool lineFeedsOnly = false;      // the data end lines with line feeds alone (a file made on Linux)
 };
 
 // Reads up to count lines from the bytes of a file.
@@ -28,7 +29,7 @@ LineReadResult ReadLines(std::string_view data, int count);
 // Reads the first count lines of fileName (looked up in directory without
 // regard to case). Every failure ends the program with its error report:
 // 53, 76, 75, 67 or 7 from the open, 57 from a failed read, 62 when the data
-// end before count lines.
+// end before count lines (explained as line ends of Linux when they are).
 std::vector<std::string> LoadLineTable(TextScreen& screen, const std::string& directory,
                                        std::string_view fileName, int count);
 

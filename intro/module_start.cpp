@@ -35,6 +35,7 @@ std::string ProblemExplanation(ModuleProblem problem, const std::string& path) {
     case ModuleProblem::NotExecutable: return name + " mag niet gestart worden: het uitvoerrecht ontbreekt";
     case ModuleProblem::NotAProgram: return name + " is geen programma (geen ELF-programma en geen script met #!)";
     case ModuleProblem::OtherMachine: return name + " is een programma voor een ander soort computer";
+    case ModuleProblem::DosProgram: return name + " is een programma voor DOS; dat draait niet op deze computer";
   }
   return name + " is geen programma";
 }
@@ -62,16 +63,20 @@ void TestModule(TextScreen& screen, const std::string& directory, const std::str
 
 std::optional<ModuleProblem> FindModuleProblem(std::string_view header, bool executable,
                                                const std::optional<platform::ElfMachine>& own) {
-  if (!platform::IsProgramOfThisMachine(header, own)) {
-    const bool other = platform::KindOfProgram(header, own) == platform::ProgramKind::OtherMachine;
-    return other ? ModuleProblem::OtherMachine : ModuleProblem::NotAProgram;
+  switch (platform::KindOfProgram(header, own)) {
+    case platform::ProgramKind::OtherMachine: return ModuleProblem::OtherMachine;
+    case platform::ProgramKind::DosProgram: return ModuleProblem::DosProgram;
+    case platform::ProgramKind::NotAProgram: return ModuleProblem::NotAProgram;
+    case platform::ProgramKind::Script:
+    case platform::ProgramKind::Program: break;
   }
   if (!executable) return ModuleProblem::NotExecutable;
   return std::nullopt;
 }
 
 ErrorNumber ProblemNumber(ModuleProblem problem) {
-  return problem == ModuleProblem::OtherMachine ? ErrorNumber::OtherMachine : ErrorNumber::NotAModule;
+  const bool otherMachine = problem == ModuleProblem::OtherMachine || problem == ModuleProblem::DosProgram;
+  return otherMachine ? ErrorNumber::OtherMachine : ErrorNumber::NotAModule;
 }
 
 ErrorNumber ExecErrorNumber(int error) {

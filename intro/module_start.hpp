@@ -21,13 +21,14 @@ enum class ModuleProblem {
   NotExecutable,  // a script or program without permission to execute it
   NotAProgram,    // neither a "#!" script nor an ELF program
   OtherMachine,   // an ELF program for another machine
+  DosProgram,     // a DOS (or Windows) program: for another machine as well
 };
 
 // Nothing when the opened file, with this header and permission to execute,
 // is a module for the machine own; else why not.
 std::optional<ModuleProblem> FindModuleProblem(std::string_view header, bool executable,
                                                const std::optional<platform::ElfMachine>& own);
-// 205 for another machine, else 206.
+// 205 for a program of another machine (a DOS one too), else 206.
 ErrorNumber ProblemNumber(ModuleProblem problem);
 
 // The error number for an execv that failed with errno value error.

@@ -1,12 +1,18 @@
 // The hand-over by execv: the terminal is the module's from the moment the
-// call is made.
+// call is made. The intro's own folder goes in front of PATH, so a module
+// that starts the disk's menu by name ("exec qel-menu", as the sample disk's
+// does) finds the one that stands beside the intro, also when the intro was
+// started by hand; under qel that folder stands first already.
 #include "intro/module_starter.hpp"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
+#include "platform/system/own_executable.hpp"
+#include "platform/system/program_lookup.hpp"
 #include "platform/text/dos_files.hpp"
 
 namespace intro {
@@ -14,6 +20,9 @@ namespace intro {
 int ExecModuleStarter::Start(const std::string& path) {
   const std::string name = platform::NamePart(path);
   char* const argv[] = {const_cast<char*>(name.c_str()), nullptr};
+  if (const std::string ownFolder = platform::ExecutableDirectory(); !ownFolder.empty()) {
+    setenv("PATH", platform::SearchPathWith(ownFolder).c_str(), 1);
+  }
   console_.Suspend();
   std::fflush(nullptr);
   execv(path.c_str(), argv);

@@ -1,25 +1,18 @@
 // The installed layout is tried first: it is the one a user meets.
 #include "launcher/program_places.hpp"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "platform/system/program_lookup.hpp"
 #include "platform/text/dos_files.hpp"
 
 namespace launcher {
 
 namespace {
 
-bool IsProgram(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
 std::optional<ProgramPlaces> PlacesIn(const std::string& programs, const std::string& tavrexDir,
                                       const std::string& disk) {
   ProgramPlaces places{platform::JoinPath(programs, "intro"), platform::JoinPath(programs, "qel-menu"), tavrexDir,
                        disk};
-  if (!IsProgram(places.intro) || !IsProgram(places.menu)) return std::nullopt;
+  if (!platform::IsRunnableProgram(places.intro) || !platform::IsRunnableProgram(places.menu)) return std::nullopt;
   return places;
 }
 

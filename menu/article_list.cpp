@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "menu/index_file.hpp"
 #include "menu/texts.hpp"
@@ -50,15 +51,47 @@ Article MakeArticle(const std::string& path, std::string title) {
   return article;
 }
 
-// The index's articles that exist (a name in code page 437 is also tried as UTF-8).
+Article MissingArticle(const std::string& folder, const IndexEntry& entry) {
+  Article article{platform::JoinPath(folder, entry.fileName), entry.title,
+                  platform::TextAsCp437(platform::NamePart(entry.fileName), false), true};
+  if (article.title.empty()) article.title = article.shownName;
+  return article;
+}
+
+// The index's articles, those that are not on the disk marked (a name in
+// code page 437 is also tried as UTF-8); none when not one of them is there.
 std::vector<Article> ArticlesOfIndex(const std::string& folder, const IndexFile& index) {
   std::vector<Article> articles;
+  bool anyFound = false;
   for (const IndexEntry& entry : index.entries) {
     std::string found = platform::MatchPath(platform::JoinPath(folder, entry.fileName));
     if (found.empty()) found = platform::MatchPath(platform::JoinPath(folder, platform::Cp437ToUtf8(entry.fileName)));
-    if (!found.empty() && IsRegularFile(found)) articles.push_back(MakeArticle(found, entry.title));
+    if (!found.empty() && IsRegularFile(found)) {
+      articles.push_back(MakeArticle(found, entry.title));
+      anyFound = true;
+    } else {
+      articles.push_back(MissingArticle(folder, entry));
+    }
   }
+  if (!anyFound) articles.clear();
   return articles;
+}
+
+// Where path stands inside the disk in folder: the path without the folder in front.
+std::string PathInsideDisk(const std::string& folder, const std::string& path) {
+  const std::string prefix = platform::JoinPath(folder, "");
+  return path.starts_with(prefix) ? path.substr(prefix.size()) : path;
+}
+
+// Names that several articles share (without regard to case) are shown with their folders.
+void ShowFoldersOfSharedNames(const std::string& folder, std::vector<Article>& articles) {
+  std::map<std::string, int> uses;
+  for (const Article& article : articles) ++uses[toolkit::UpperCase(article.shownName)];
+  for (Article& article : articles) {
+    if (uses[toolkit::UpperCase(article.shownName)] > 1) {
+      article.shownName = platform::TextAsCp437(PathInsideDisk(folder, article.path), false);
+    }
+  }
 }
 
 bool IsIntroFile(std::string_view name) {
@@ -134,6 +167,7 @@ DiskContents ReadDiskContents(const std::string& folder) {
     contents.articles = ArticlesOfIndex(folder, index);
   }
   if (contents.articles.empty()) CollectTextFiles(folder, 0, contents.articles);
+  ShowFoldersOfSharedNames(folder, contents.articles);
   return contents;
 }
 

@@ -1,9 +1,10 @@
 // The articles of a disk, as the menu lists them: from the disk's index file
-// when it has one with at least one article that exists, else every
-// text-like file (.TXT .DOC .ASC .NFO .DIZ .ME .1ST .MIJ, README, LEESMIJ,
-// LEESDIT; but not the intro's R.ASC and REMS.ASC), the disk's top folder
-// first and then its folders, each in name order, titled by its first
-// non-blank line.
+// when it has one with at least one article that exists (an entry whose file
+// is not on the disk stays, marked as missing), else every text-like file
+// (.TXT .DOC .ASC .NFO .DIZ .ME .1ST .MIJ, README, LEESMIJ, LEESDIT; but not
+// the intro's R.ASC and REMS.ASC), the disk's top folder first and then its
+// folders, each in name order, titled by its first non-blank line. Articles
+// with the same name in different folders show their folder with the name.
 #pragma once
 
 #include <string>
@@ -15,7 +16,8 @@ namespace menu {
 struct Article {
   std::string path;       // the file to open, as found (the disk folder's path in front)
   std::string title;      // code page 437
-  std::string shownName;  // code page 437: the file's name as the menu shows it
+  std::string shownName;  // code page 437: the file's name, with its folder when another article has the name
+  bool missing = false;   // the index names it, but it is not on the disk (path: as the index names it)
 };
 
 struct DiskContents {

@@ -17,18 +17,39 @@ std::string WindowTitle(const MenuState& state) {
   return " " + (state.heading.empty() ? std::string(kDefaultHeading) : state.heading) + " ";
 }
 
-void ReadChosen(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
-  const std::string& path = state.articles[static_cast<std::size_t>(state.selected)].path;
+// Shows the chosen article; returns the terminating signal that reached the read, or 0.
+int ReadChosen(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
+  const Article& article = state.articles[static_cast<std::size_t>(state.selected)];
+  if (article.missing) {
+    state.notice = article.shownName + std::string(kArticleMissing);
+    return 0;
+  }
+  const std::string& path = article.path;
   // tavrex takes a "?" in its first argument as a request for its usage text.
   if (path.find('?') != std::string::npos) {
     state.notice = kQuestionMarkName;
-    return;
+    return 0;
   }
   tk.Present();
   tk.Suspend();
   const ReadOutcome outcome = reader.Read(path);
   tk.Resume();
   state.notice = NoticeFor(outcome);
+  return outcome.signal;
+}
+
+// The list fitted to the screen's rows, the choice kept in view, all drawn.
+void FitMenu(toolkit::Toolkit& tk, MenuState& state, const toolkit::ColourSet& colours) {
+  state.listRows = ListRowsFor(tk.ScreenRows());
+  KeepSelectionInView(state);
+  DrawMenu(tk, state, colours);
+}
+
+// Every cell a blank in light grey on black: what lies beneath the menu's
+// window, and so what stays when it closes.
+void ClearScreen(toolkit::Toolkit& tk) {
+  const std::string blank(static_cast<std::size_t>(tk.ScreenColumns()), ' ');
+  for (int row = 1; row <= tk.ScreenRows(); ++row) tk.WriteAt(blank, row, 1, kBlankAttr);
 }
 
 }  // namespace
@@ -41,31 +62,30 @@ std::string NoticeFor(const ReadOutcome& outcome) {
   return std::string(kViewerFailedPrefix) + " (" + toolkit::LongToText(outcome.exitCode) + ")";
 }
 
-void RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
+int RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
   toolkit::SetWindowOptions(tk);
   const toolkit::ColourSet& colours = toolkit::UseDisplayColours(tk);
   state.listRows = ListRowsFor(tk.ScreenRows());
   KeepSelectionInView(state);
-  // Beneath the menu a blank screen, which is what stays when it ends (the
-  // menu runs on the terminal's normal screen, over what the intro left).
-  tk.settings.GrowWindows = false;
-  const auto blank = tk.NewWindow(1, 1, tk.ScreenColumns(), tk.ScreenRows(), false, true, kBlankAttr, kBlankAttr,
-                                  kBlankAttr, "");
-  if (!blank || !tk.ShowWindow(*blank)) return;
-  tk.settings.GrowWindows = true;
+  // The menu runs on the terminal's normal screen, over what the intro left.
+  ClearScreen(tk);
   const auto window = tk.NewWindow(1, 1, tk.ScreenColumns(), tk.ScreenRows(), true, true, colours.text,
                                    colours.frame, colours.title, WindowTitle(state));
-  if (!window || !tk.ShowWindow(*window)) return;
+  if (!window || !tk.ShowWindow(*window)) return 0;
   tk.HideCursor();
-  for (;;) {
+  // The one window covers the screen, so a resize stretches it; the menu draws the rest.
+  toolkit::FollowLookSize(tk, [&] { FitMenu(tk, state, colours); });
+  int signal = 0;
+  while (signal == 0) {
     DrawMenu(tk, state, colours);
     const MenuAction action = HandleMenuKey(state, tk.WaitKey());
     if (action == MenuAction::Quit) break;
-    if (action == MenuAction::Read) ReadChosen(tk, state, reader);
+    if (action == MenuAction::Read) signal = ReadChosen(tk, state, reader);
   }
   tk.CloseTopWindow();
   tk.SetCursor(1, 1);
   tk.ShowCursor();
+  return signal;
 }
 
 }  // namespace menu

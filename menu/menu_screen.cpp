@@ -1,5 +1,7 @@
 // Columns of a list row (inside the frame, columns 3-78): the number right
-// aligned in 3 columns with a dot, the title in 52, the file name in 15.
+// aligned in 3 columns with a dot, the title in 52, the file name in 15. A
+// text cut to its field ends in "»", so a cut name never passes for a whole
+// one; a missing article's title ends in the mark that says so.
 #include "menu/menu_screen.hpp"
 
 #include <algorithm>
@@ -21,9 +23,19 @@ constexpr char kBandLeft = static_cast<char>(198);   // ╞
 constexpr char kBandRight = static_cast<char>(181);  // ╡
 constexpr char kMoreAbove = static_cast<char>(24);   // ↑
 constexpr char kMoreBelow = static_cast<char>(25);   // ↓
+constexpr char kCutMark = static_cast<char>(175);    // »
 
+// text in width columns: padded, or cut with the cut mark last.
 std::string Fitted(std::string_view text, std::size_t width) {
-  return toolkit::PadRight(text.substr(0, width), width);
+  if (text.size() <= width) return toolkit::PadRight(text, width);
+  return std::string(text.substr(0, width - 1)) + kCutMark;
+}
+
+std::string TitleField(const Article& article) {
+  if (!article.missing) return Fitted(article.title, kTitleWidth);
+  const std::size_t room = kTitleWidth - kMissingMark.size() - 1;
+  const std::string title = article.title.size() <= room ? article.title : Fitted(article.title, room);
+  return Fitted(title + " " + std::string(kMissingMark), kTitleWidth);
 }
 
 void WriteCentred(toolkit::Toolkit& tk, std::string_view text, int row, std::uint8_t attr) {
@@ -70,8 +82,8 @@ std::string ListRowText(const MenuState& state, int index) {
   const std::string number = toolkit::LongToText(index + 1);
   std::string text(number.size() < 3 ? 4 - number.size() : 1, ' ');
   text.append(number).append(". ");
-  text.append(Fitted(article.title, kTitleWidth)).append("  ").append(Fitted(article.shownName, kNameWidth));
-  return Fitted(text, kRowWidth);
+  text.append(TitleField(article)).append("  ").append(Fitted(article.shownName, kNameWidth));
+  return toolkit::PadRight(std::string_view(text).substr(0, kRowWidth), kRowWidth);
 }
 
 void DrawMenu(toolkit::Toolkit& tk, const MenuState& state, const toolkit::ColourSet& colours) {

@@ -3,15 +3,12 @@
 #include "menu/tavrex_reader.hpp"
 
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "platform/system/fd_io.hpp"
 #include "platform/system/process_spawn.hpp"
+#include "platform/system/program_lookup.hpp"
 #include "platform/system/signal_relay.hpp"
-#include "platform/text/dos_files.hpp"
 
 namespace menu {
 
@@ -37,20 +34,9 @@ pid_t StartTavrex(const std::string& program, const std::string& path, int error
 
 }  // namespace
 
-std::string FindOnPath(const std::string& name) {
-  for (const std::string& folder : platform::SearchPathFolders()) {
-    const std::string candidate = platform::JoinPath(folder, name);
-    struct stat info {};
-    if (stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(candidate.c_str(), X_OK) == 0) {
-      return candidate;
-    }
-  }
-  return {};
-}
-
 ReadOutcome TavrexReader::Read(const std::string& path) {
   ReadOutcome outcome;
-  const std::string program = FindOnPath("tavrex");
+  const std::string program = platform::FindProgram("tavrex");
   if (program.empty()) {
     outcome.found = false;
     return outcome;
@@ -69,9 +55,8 @@ ReadOutcome TavrexReader::Read(const std::string& path) {
     outcome.errorLine = FirstLineOf(errorFd);
     close(errorFd);
   }
-  // A terminating signal ends the menu now that tavrex is gone, through the
-  // handlers that were there before (the terminal's, which give it back).
-  if (const int sig = platform::ReceivedSignal(); sig != 0) raise(sig);
+  // The menu ends by a terminating signal now that tavrex is gone, once it has given the display back.
+  outcome.signal = platform::ReceivedSignal();
   return outcome;
 }
 

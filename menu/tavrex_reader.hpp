@@ -1,4 +1,5 @@
-// Showing an article with tavrex: found along PATH, started with posix_spawn
+// Showing an article with tavrex: found beside qel-menu, else along PATH
+// (platform FindProgram), started with posix_spawn
 // and an argument vector (the article's path alone), on the terminal the
 // menu has given up meanwhile. Terminating signals that reach the menu while
 // tavrex runs are passed on to it; the menu ends by them once tavrex has.
@@ -16,9 +17,5 @@ class TavrexReader final : public ArticleReader {
  public:
   ReadOutcome Read(const std::string& path) override;
 };
-
-// The path of the program name along PATH (split at ":", empty pieces
-// skipped), or empty.
-std::string FindOnPath(const std::string& name);
 
 }  // namespace menu

@@ -12,9 +12,13 @@ constexpr std::string_view kDefaultHeading = "QEL-diskettemenu";
 constexpr std::string_view kContentsLine = "Inhoud van deze diskette";
 constexpr std::string_view kKeysLine = "Cijfer of pijltjes en Enter: lezen    Esc of q: stoppen";
 constexpr std::string_view kNoArticles = "Op deze diskette staan geen artikelen om te lezen.";
+// Behind the title of an article the index names but the disk lacks, and
+// the notice when it is chosen (after its name).
+constexpr std::string_view kMissingMark = "(ontbreekt)";
+constexpr std::string_view kArticleMissing = " staat niet op deze diskette";
 
 // Notices on the bottom row after an article could not be shown.
-constexpr std::string_view kViewerMissing = "tavrex niet gevonden: het hoort in PATH te staan";
+constexpr std::string_view kViewerMissing = "tavrex niet gevonden: het hoort naast qel-menu of in PATH te staan";
 constexpr std::string_view kViewerFailedPrefix = "tavrex stopte met een fout";
 constexpr std::string_view kViewerNotStarted = "tavrex kon niet starten";
 constexpr std::string_view kQuestionMarkName = "Deze bestandsnaam (met ?) kan tavrex niet openen";

@@ -1,6 +1,9 @@
 // The shared look: which colour set a display gets, and the window options.
 #include "toolkit/look.hpp"
 
+#include <string>
+#include <utility>
+
 namespace toolkit {
 
 namespace {
@@ -34,6 +37,10 @@ void SetWindowOptions(Toolkit& tk) {
   s.GrowSound = false;
   s.DetectMultitasker = true;
   tk.ReinitScreen();
+}
+
+void FollowLookSize(Toolkit& tk, std::function<void()> onResize) {
+  tk.FollowDisplaySize(kLookMinRows, kLookColumns, std::string(kTooSmallNotice), std::move(onResize));
 }
 
 }  // namespace toolkit

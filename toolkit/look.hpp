@@ -1,12 +1,16 @@
 // The look the disk's full-screen programs share, so that the menu and the
 // articles it opens in the viewer read as one program: the colour set for a
-// colour display and its monochrome twin, and the window options (shadows
-// where a window leaves room, windows that grow at 3 ms a step without a
-// sound, Ctrl-C as the key code 0). Each program takes them from here and
-// keeps only what is its own (which field of the set it uses for what).
+// colour display and its monochrome twin, the window options (shadows where
+// a window leaves room, windows that grow at 3 ms a step without a sound,
+// Ctrl-C as the key code 0), and the screen's size (80 columns, every row of
+// the display, at least 24; a notice while the display is smaller). Each
+// program takes them from here and keeps only what is its own (which field
+// of the set it uses for what).
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "toolkit/toolkit.hpp"
 
@@ -37,5 +41,13 @@ const ColourSet& UseDisplayColours(Toolkit& tk);
 // The window options of the look, then the display detected anew
 // (ReinitScreen).
 void SetWindowOptions(Toolkit& tk);
+
+// The least display the look's screen needs, and what stands on a smaller one.
+constexpr int kLookColumns = 80;
+constexpr int kLookMinRows = 24;
+constexpr std::string_view kTooSmallNotice = "Venster te klein: minstens 80 x 24 nodig";
+// tk follows the display's rows within those limits (Toolkit::FollowDisplaySize);
+// onResize draws the program's screen anew.
+void FollowLookSize(Toolkit& tk, std::function<void()> onResize);
 
 }  // namespace toolkit

@@ -27,9 +27,6 @@ namespace viewer {
 
 namespace {
 
-constexpr int kMinimumRows = 24;
-constexpr int kScreenWidth = 80;
-
 void SetViewerFields(ViewerState& state) {
   state.StatusHidden = true;
   state.SearchText.clear();
@@ -105,8 +102,7 @@ bool StartUp(ViewerState& state, const std::vector<std::string>& args) {
   SetViewerFields(state);
   toolkit::SetWindowOptions(state.Tk);
   MakeWindows(state);
-  state.Tk.FollowDisplaySize(kMinimumRows, kScreenWidth, std::string(kScreenTooSmall),
-                             [&state] { FitToScreen(state); });
+  toolkit::FollowLookSize(state.Tk, [&state] { FitToScreen(state); });
   state.FileName = args.empty() ? std::string() : args[0];
   TextSource source;
   if (ReadsStandardInput(args)) {

@@ -52,9 +52,6 @@ constexpr std::string_view kCut = " ingekort tot 128 tekens";
 // Notices of N for a name found that cannot be loaded.
 constexpr std::string_view kIsDirectory = "Dat is een map, geen bestand";
 
-// While the terminal is smaller than the viewer's screen.
-constexpr std::string_view kScreenTooSmall = "Venster te klein: minstens 80 x 24 nodig";
-
 // Raw material of the column ruler: eight times "000", three dots (249), a
 // triangle (31), three dots; then "000", three dots, a triangle and one dot.
 constexpr char kRulerDot = static_cast<char>(249);

@@ -53,6 +53,7 @@ std::optional<ElfMachine> OwnMachine() {
 
 ProgramKind KindOfProgram(std::string_view header, const std::optional<ElfMachine>& own) {
   if (header.substr(0, 2) == "#!") return ProgramKind::Script;
+  if (header.substr(0, 2) == "MZ") return ProgramKind::DosProgram;
   const auto machine = ReadElfMachine(header);
   if (!machine) return ProgramKind::NotAProgram;
   const std::uint16_t type = Read16(header, kElfType, machine->byteOrder == kBigEndian);

@@ -1,6 +1,6 @@
 // What kind of program a file is, told from its first bytes: a "#!" script,
 // an ELF program for this machine (an executable or a position-independent
-// one), one for another machine, or no program this system runs. The intro
+// one), one for another machine, a DOS program, or no program at all. The intro
 // tests the menu module by it, and qel whether a disk's MAIN.TBC may run:
 // both read the file and judge it here, so they never disagree.
 #pragma once
@@ -28,7 +28,8 @@ enum class ProgramKind {
   Script,        // starts with "#!"
   Program,       // an ELF executable of the machine asked about (any machine when that is unknown)
   OtherMachine,  // an ELF executable of another machine
-  NotAProgram,   // anything else: text, an object file, a DOS "MZ" program, nothing
+  DosProgram,    // a DOS (or Windows) program, "MZ": one for another machine too
+  NotAProgram,   // anything else: text, an object file, nothing
 };
 
 // The machine fields of an ELF file header, when header is one.

@@ -45,9 +45,8 @@ std::optional<KeyCode> CsiKey(const std::vector<int>& params, unsigned char fina
   return WithModifiers(entry->key, modifiers | entry->modifiers);
 }
 
-// What Esc and one more byte are when nothing follows within the delay.
+// What Esc and one more byte ("[" or "O") are when nothing follows within the delay.
 std::optional<KeyCode> AltOfLoneByte(unsigned char byte) {
-  if (byte == kEsc) return kKeyAltEsc;
   if (const std::uint8_t scan = AltScanOfChar(byte)) return ExtendedKey(scan);
   return std::nullopt;
 }
@@ -101,8 +100,11 @@ void KeyDecoder::Settle() {
   }
   if (buffer_.size() == 1 && buffer_[0] == kEsc) {
     keys_.push_back(kKeyEsc);
+  } else if (buffer_.size() == 2 && buffer_[0] == kEsc && buffer_[1] == kEsc) {
+    // Esc Esc waits for a sequence after the second Esc; none came: two Esc keys.
+    keys_.insert(keys_.end(), 2, kKeyEsc);
   } else if (buffer_.size() == 2 && buffer_[0] == kEsc) {
-    // Esc [, Esc O and Esc Esc wait for a sequence; none came: Alt-[, Alt-O, Alt-Esc.
+    // Esc [ and Esc O wait for a sequence; none came: Alt-[, Alt-O.
     if (std::optional<KeyCode> key = AltOfLoneByte(static_cast<unsigned char>(buffer_[1]))) keys_.push_back(*key);
   }
   buffer_.clear();  // a cut-off sequence or character is dropped
@@ -187,7 +189,9 @@ KeyDecoder::Step KeyDecoder::DecodeAltByte(std::string_view input) const {
     if (input.size() < 3) return {};
     const Step inner = DecodeSequence(input.substr(1));
     if (inner.consumed == 0) return {};
-    if (inner.key && *inner.key == kKeyEsc) return {2, kKeyAltEsc};  // Esc Esc and then a plain byte
+    // Esc Esc and then no sequence: the first Esc is a key of its own; the
+    // second goes with what follows, as an Esc alone would.
+    if (inner.key && *inner.key == kKeyEsc) return {1, kKeyEsc};
     return {inner.consumed + 1, inner.key ? std::optional<KeyCode>(WithModifiers(*inner.key, kModAlt)) : std::nullopt};
   }
   if (byte == '\t' || byte == '\r' || byte == 127 || byte == 8) {

@@ -7,7 +7,8 @@
 // the keys and their forms with Shift, Ctrl and Alt are the tables of
 // key_sequences.hpp. Esc followed within the delay by another key is that
 // key with Alt, as terminals send Alt (Alt-x is Esc x, rxvt's Alt-Up Esc and
-// Up); a lone Esc is the Esc key once the delay has passed. Unknown and
+// Up), but an Esc followed by another Esc is the Esc key: two Escs typed
+// ahead are two key presses; a lone Esc is the Esc key once the delay has passed. Unknown and
 // cut-off sequences are dropped whole. Other bytes are control keys or
 // characters of the terminal's character set, which become their
 // code-page-437 byte; characters without one and bytes that are no
@@ -47,8 +48,8 @@ class KeyDecoder {
   void Feed(std::string_view bytes, std::uint64_t nowMs);
   // Settles an incomplete sequence once kEscapeDelayMs passed since its last
   // byte: a terminal string that could have gone on is its key, a lone Esc
-  // the Esc key, Esc with one byte that could have begun a sequence ("[",
-  // "O", Esc) that byte's Alt key; anything else is dropped.
+  // the Esc key, two Escs two Esc keys, Esc with one byte that could have
+  // begun a sequence ("[", "O") that byte's Alt key; anything else is dropped.
   void Tick(std::uint64_t nowMs);
 
   bool HasKey() const { return !keys_.empty(); }

@@ -82,6 +82,7 @@ constexpr KeyCapName kKeyCaps[] = {
 
 void CopyStrings(TerminalCapabilities& caps) {
   caps.clearScreen = PutCap("clear");
+  caps.clearToEndOfLine = PutCap("el");
   caps.scrollForward = PutCap("ind");
   caps.scrollReverse = PutCap("ri");
   caps.exitAttributeMode = PutCap("sgr0");

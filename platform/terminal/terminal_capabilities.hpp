@@ -22,7 +22,7 @@ struct TerminalEntry;  // the loaded terminfo entry that tputs consults
 
 struct TerminalCapabilities {
   // Strings without parameters, through tputs; empty when the entry lacks them.
-  std::string clearScreen;
+  std::string clearScreen, clearToEndOfLine;  // clear (with the cursor home), el
   std::string scrollForward, scrollReverse;  // ind, ri
   std::string exitAttributeMode, enterBold, enterBlink, enterReverse;
   std::string cursorInvisible, cursorNormal, enterCaMode, exitCaMode, ringBell;

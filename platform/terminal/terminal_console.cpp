@@ -68,8 +68,8 @@ class TerminalConsole final : public Console {
   void Suspend() override;
   void Resume() override;
 
-  // The bytes that give the screen back at the end: for the cursor where it
-  // is now, or below the content (leaveBelowContent) unless keepCursor.
+  // The bytes that give the screen back at the end: as options_.normalEnd
+  // says, or with the cursor where it is now when keepCursor.
   std::string LeaveBytes(bool keepCursor = false) const;
   std::string EnterBytes() const;
   // A terminal that is gone takes nothing more; that is no error here.
@@ -116,10 +116,13 @@ std::string TerminalConsole::EnterBytes() const {
 std::string TerminalConsole::LeaveBytes(bool keepCursor) const {
   const TerminalCapabilities& caps = presenter_.Capabilities();
   std::string out = presenter_.ResetBytes();
+  const NormalScreenEnd end = keepCursor ? NormalScreenEnd::CursorInPlace : options_.normalEnd;
   if (options_.mode == ScreenMode::Alternate) {
     out += caps.exitCaMode;
-  } else if (options_.leaveBelowContent && !keepCursor) {
+  } else if (end == NormalScreenEnd::BelowContent) {
     out += BelowContentBytes(caps, video_, presenter_.DisplayRows(), presenter_.DisplayColumns());
+  } else if (end == NormalScreenEnd::Blank) {
+    out += caps.clearScreen.empty() ? caps.MoveTo(0, 0) : caps.clearScreen;
   } else {
     const int row = std::clamp(video_.CursorRow(), 1, std::min(video_.Rows(), presenter_.DisplayRows()));
     const int column = std::clamp(video_.CursorColumn(), 1, std::min(video_.Columns(), presenter_.DisplayColumns()));

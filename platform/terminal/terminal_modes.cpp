@@ -52,8 +52,15 @@ std::string BelowContentBytes(const TerminalCapabilities& caps, const VideoMemor
                               int displayColumns) {
   const int row = RowBelowContent(video, displayRows, displayColumns);
   if (row <= displayRows) return caps.MoveTo(row - 1, 0);
-  // Without ind, a line feed on the last row: the one way every terminal scrolls.
-  return caps.MoveTo(displayRows - 1, 0) + (caps.scrollForward.empty() ? std::string("\n") : caps.scrollForward);
+  const std::string start = caps.MoveTo(displayRows - 1, 0);
+  if (displayRows < video.Rows()) {
+    // Without ind, a line feed on the last row: the one way every terminal scrolls.
+    return start + (caps.scrollForward.empty() ? std::string("\n") : caps.scrollForward);
+  }
+  // The rows above keep the picture; only the screen's last row gives way.
+  if (!caps.clearToEndOfLine.empty()) return start + caps.clearToEndOfLine;
+  // The last column stays: a blank written there could scroll a terminal with automatic margins.
+  return start + std::string(static_cast<std::size_t>(std::max(displayColumns - 1, 0)), ' ') + start;
 }
 
 }  // namespace platform

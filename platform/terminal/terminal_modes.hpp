@@ -20,8 +20,11 @@ termios RawModes(termios modes, const TerminalOptions& options);
 // The first row below every row of video that shows something on a display
 // of the given size (a character, or a background colour); 1 when none does.
 int RowBelowContent(const VideoMemory& video, int displayRows, int displayColumns);
-// Moves the cursor to column 1 of the row below the content; when that row
-// lies past the display, to its last row and one line further, which scrolls.
+// Moves the cursor to column 1 of the row below the content. When that row
+// lies past a display that shows the whole screen, to the start of the
+// screen's last row, which is cleared (with el, else blanks up to the last
+// column but one): nothing scrolls. On a display lower than the screen its
+// last row may hold anything (an error report): one line further, which scrolls.
 std::string BelowContentBytes(const TerminalCapabilities& caps, const VideoMemory& video, int displayRows,
                               int displayColumns);
 

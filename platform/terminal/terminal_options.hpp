@@ -10,6 +10,20 @@ enum class ScreenMode {
   Normal,     // the normal screen; what the program leaves stays on it
 };
 
+enum class NormalScreenEnd {
+  CursorInPlace,  // the screen as it stands, the cursor where the program put it
+  // The cursor at column 1 of the first row below everything the screen
+  // shows, so what follows (a line on standard error, the shell's prompt)
+  // does not land inside the picture; when the display shows the whole
+  // screen and nothing lies below it, at the start of the screen's last row,
+  // which is cleared: nothing scrolls (a display lower than the screen
+  // scrolls one row, so its last row stays in view).
+  BelowContent,
+  // The screen cleared, the cursor at the top left: as the program leaves it
+  // on its own way out, also when a signal ends it.
+  Blank,
+};
+
 struct TerminalOptions {
   ScreenMode mode = ScreenMode::Alternate;
   int rows = 0;        // video memory rows; 0 = the terminal's rows at start
@@ -26,12 +40,9 @@ struct TerminalOptions {
   // true: input is read a byte at a time and only while no decoded key
   // waits, so what the program does not take stays for the next program.
   bool leaveUnreadInput = false;
-  // true (the normal screen only): Release and a terminating signal leave the
-  // cursor at column 1 of the first row below everything the screen shows,
-  // scrolling when that row lies past the display, so what follows (a line
-  // on standard error, the shell's prompt) does not land inside the picture.
-  // Suspend still leaves the cursor where the program put it.
-  bool leaveBelowContent = false;
+  // How the normal screen is left by Release and by a terminating signal;
+  // Suspend always leaves the cursor where the program put it.
+  NormalScreenEnd normalEnd = NormalScreenEnd::CursorInPlace;
 };
 
 }  // namespace platform

@@ -20,13 +20,15 @@ class IntroDisk : public ::testing::Test {
     namespace fs = std::filesystem;
     fs::copy(SAMPLE_DISK, disk.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   }
-  void Start(e2e::PtyTerminal& on) {
+  // The sample disk's MAIN.TBC starts the disk menu by name, which the intro
+  // finds for it beside itself; buildOnPath puts the build folder on PATH as well.
+  void Start(e2e::PtyTerminal& on, bool buildOnPath = true) {
     e2e::RunOptions options;
     options.cwd = disk.Path();
     options.unset = {"NO_COLOR"};
-    // The sample disk's MAIN.TBC starts the disk menu from PATH.
     const char* path = std::getenv("PATH");
-    options.env = {std::string("PATH=") + BUILD_DIR + ":" + (path != nullptr ? path : "/usr/bin:/bin")};
+    const std::string userPath = path != nullptr ? path : "/usr/bin:/bin";
+    options.env = {"PATH=" + (buildOnPath ? std::string(BUILD_DIR) + ":" + userPath : std::string("/usr/bin:/bin"))};
     ASSERT_TRUE(on.Start(INTRO_EXE, options));
   }
   void Start() { Start(term); }

@@ -5,6 +5,8 @@
 // module that cannot be started), and Ctrl-C.
 #include <csignal>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/e2e/intro_e2e_support.hpp"
 
@@ -88,26 +90,68 @@ TEST_F(IntroE2e, ModuleWithAMissingInterpreterIsReportedOnTheIntrosScreen) {
   ExpectModesGivenBack(tall);
 }
 
-TEST_F(IntroE2e, CtrlCStopsAtOnceAndTheCursorGoesBelowThePicture) {
+// A terminal that stays smaller than the screen: error 5 where the sweep
+// after the copy notice first goes past it (its first move on a narrow one,
+// the bottom row on a low one), the report in view, the size explained below.
+TEST_F(IntroE2e, ATerminalTooSmallStopsWithError5AtTheSweep) {
+  e2e::PtyTerminal narrow(25, 60), low(24, 80);
+  Start(narrow);
+  Start(low);
+  for (e2e::PtyTerminal* on : {&narrow, &low}) {
+    SCOPED_TRACE(std::to_string(on->Columns()) + " x " + std::to_string(on->Rows()));
+    ASSERT_TRUE(on->WaitForExit(15000)) << on->ScreenText();
+    EXPECT_EQ(on->ExitCode(), 1);
+    int report = 0, explanation = 0, notice = 0;
+    for (int row = 1; row <= on->Rows(); ++row) {
+      const std::string text = on->RowText(row);
+      if (text.starts_with("Error 5 at pgm-ctr: 411")) report = row;
+      if (text.starts_with("intro: een scherm van 80 kolommen en 25 regels is nodig")) explanation = row;
+      if (text.find("verboden!") != std::string::npos) notice = row;
+    }
+    EXPECT_GT(report, 0) << on->ScreenText();
+    EXPECT_GT(explanation, report) << on->ScreenText();
+    if (on == &narrow) {
+      EXPECT_EQ(report, notice + 2);  // at once: on the row after the notice's line end
+    }
+    ExpectModesGivenBack(*on);
+  }
+}
+
+TEST_F(IntroE2e, ADosProgramAsModuleIsAProgramForAnotherMachine) {
+  disk.Write("MAIN.TBC", std::string("MZ\x90\0\x03\0\0\0", 8), 0755);
+  e2e::PtyTerminal tall(30, 80);
+  Start(tall);
+  PassTitleAndRemarks(tall);
+  ASSERT_TRUE(tall.WaitForExit(5000)) << tall.ScreenText();
+  EXPECT_EQ(tall.ExitCode(), 1);
+  EXPECT_EQ(tall.RowText(24).substr(0, 26), "Error 205 at pgm-ctr: 907 ");
+  const std::string explanation = "intro: MAIN.TBC is een programma voor DOS; dat draait niet op deze computer";
+  EXPECT_EQ(tall.RowText(25).substr(0, explanation.size()), explanation);
+}
+
+TEST_F(IntroE2e, CtrlCStopsAtOnceAndTheCursorGoesBelowThePictureWithoutScrollingIt) {
   struct Case {
     int rows;
-    int scrolled;  // rows the picture moved up
     int cursorRow;
   };
-  // A display as high as the screen scrolls once to give the prompt a row of its own.
-  for (const Case c : {Case{25, 1, 25}, Case{30, 0, 26}}) {
+  // A display as high as the screen gives up its last row, which is cleared; rows 1-24 stay.
+  for (const Case c : {Case{25, 25}, Case{30, 26}}) {
     SCOPED_TRACE(c.rows);
     e2e::PtyTerminal on(c.rows, 80);
     Start(on);
     ASSERT_TRUE(on.WaitForText("Een uitgave van Hemvar Delta", 3000)) << on.ScreenText();
+    std::vector<std::string> picture;
+    for (int row = 1; row <= 24; ++row) picture.push_back(on.RowText(row));
     on.Press("C-c");
     ASSERT_TRUE(on.WaitForExit(1000));
     EXPECT_EQ(on.TermSignal(), SIGINT);
-    EXPECT_EQ(on.Cell(1, 1).glyph, c.scrolled ? "║" : "╔");  // the picture's second or first row
-    EXPECT_EQ(on.Cell(25 - c.scrolled, 1).bg, 4);           // the picture's blue last row
+    for (int row = 1; row <= 24; ++row) EXPECT_EQ(on.RowText(row), picture[static_cast<size_t>(row - 1)]) << row;
+    EXPECT_EQ(on.Cell(1, 1).glyph, "╔");
+    EXPECT_EQ(on.Cell(24, 1).bg, 4);  // the picture's blue last row
     EXPECT_EQ(on.CursorRow(), c.cursorRow);
     EXPECT_EQ(on.CursorColumn(), 1);
     EXPECT_EQ(on.RowText(c.cursorRow), std::string(80, ' '));
+    EXPECT_EQ(on.Cell(c.cursorRow, 1).bg, -1);
     ExpectModesGivenBack(on);
   }
 }

@@ -74,6 +74,8 @@ TEST_F(LoadLineTableTest, ErrorNumbersAndExplanations) {
   disk.Write("R.ASC", test_support::NumberedLines(23, "regel"));
   disk.Write("one", "regel\r\n");
   disk.Write("plain", "x");
+  // A picture saved on Linux: 1287 bytes without a carriage return, read 255 at a time.
+  disk.Write("LINUX.ASC", test_support::NumberedLines(24, std::string(50, 'x'), "\n"));
   std::filesystem::create_directory(disk.File("REMS.ASC"));
   struct Case {
     std::string directory;
@@ -85,6 +87,9 @@ TEST_F(LoadLineTableTest, ErrorNumbersAndExplanations) {
   const Case cases[] = {
       {disk.Path(), "R.ASC", 24, "Error 62 ", "R.ASC bevat 23 regels; er zijn er 24 nodig"},
       {disk.Path(), "one", 2, "Error 62 ", "one bevat 1 regel; er zijn er 2 nodig"},
+      {disk.Path(), "LINUX.ASC", 24, "Error 62 ",
+       "LINUX.ASC eindigt zijn regels met LF alleen (zoals op Linux), niet met CR LF (zoals op DOS): zo zijn er 6 "
+       "regels te lezen, en er zijn er 24 nodig (unix2dos zet de regeleinden om)"},
       {disk.Path(), "MISSING.ASC", 25, "Error 53 ", "het bestand MISSING.ASC ontbreekt in de map " + disk.Path()},
       {disk.Path(), "rems.asc", 25, "Error 75 ", "REMS.ASC kan niet gelezen worden: het is een map, geen bestand"},
       {disk.File("plain"), "R.ASC", 1, "Error 76 ",

@@ -53,7 +53,7 @@ TEST(ModuleKind, ScriptsAndProgramsOfThisMachine) {
       {"program of another machine", ElfHeader(other, 2), true, 205},
       {"text", "echo hallo\n", true, 206},
       {"empty", "", true, 206},
-      {"MZ program", "MZ\x90\x00", true, 206},
+      {"DOS program", "MZ\x90\x00", true, 205},
   };
   for (const Case& c : cases) {
     const auto problem = intro::FindModuleProblem(c.header, c.executable, own);
@@ -99,8 +99,10 @@ TEST(StartModule, FailuresFoundBeforeTheStart) {
       {"missing", [](const ScratchDir&) {}, "Error 53 at pgm-ctr: 907", "het bestand MAIN.TBC ontbreekt in de map "},
       {"not executable", [](const ScratchDir& d) { d.Write("MAIN.TBC", "#!/bin/sh\n", 0644); },
        "Error 206 at pgm-ctr: 907", "MAIN.TBC mag niet gestart worden: het uitvoerrecht ontbreekt"},
-      {"not a program", [](const ScratchDir& d) { d.Write("main.tbc", "MZ\x90", 0755); }, "Error 206 at pgm-ctr: 907",
-       "main.tbc is geen programma (geen ELF-programma en geen script met #!)"},
+      {"not a program", [](const ScratchDir& d) { d.Write("main.tbc", "echo menu\r\n", 0755); },
+       "Error 206 at pgm-ctr: 907", "main.tbc is geen programma (geen ELF-programma en geen script met #!)"},
+      {"a DOS program", [](const ScratchDir& d) { d.Write("MAIN.TBC", "MZ\x90", 0755); }, "Error 205 at pgm-ctr: 907",
+       "MAIN.TBC is een programma voor DOS; dat draait niet op deze computer"},
       {"a directory", [](const ScratchDir& d) { std::filesystem::create_directory(d.File("MAIN.TBC")); },
        "Error 75 at pgm-ctr: 907", "MAIN.TBC kan niet gelezen worden: het is een map, geen bestand"},
       {"a loop of links", [](const ScratchDir& d) { std::filesystem::create_symlink("MAIN.TBC", d.File("MAIN.TBC")); },

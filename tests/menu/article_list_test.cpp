@@ -19,17 +19,34 @@ std::vector<std::string> Names(const menu::DiskContents& contents) {
   return names;
 }
 
-TEST(ReadDiskContents, TakesTheIndexInItsOrderFindingNamesWithoutRegardToCase) {
+TEST(ReadDiskContents, TakesTheIndexInItsOrderFindingNamesWithoutRegardToCaseAndMarkingTheMissing) {
   test_support::ScratchDir disk;
-  disk.Write("menu.idx", "* Nummer 2\r\nles3.txt  De les\r\nVOORWRD.TXT\r\nWEG.TXT  bestaat niet\r\n");
+  disk.Write("menu.idx",
+             "* Nummer 2\r\nles3.txt  De les\r\nWEG.TXT  bestaat niet\r\nVOORWRD.TXT\r\nOOK\\WEG.TXT\r\nMAP\r\n");
   disk.Write("LES3.TXT", "LES 3\r\n");
   disk.Write("VOORWRD.TXT", "\r\n   \t\r\n  Voorwoord  \r\nBeste lezer,\r\n");
   disk.Write("EXTRA.TXT", "niet in de index\r\n");
+  disk.MakeDir("MAP");
   const auto contents = menu::ReadDiskContents(disk.Path());
   EXPECT_EQ(contents.heading, "Nummer 2");
-  EXPECT_EQ(Titles(contents), (std::vector<std::string>{"De les", "Voorwoord"}));
-  EXPECT_EQ(Names(contents), (std::vector<std::string>{"LES3.TXT", "VOORWRD.TXT"}));
+  EXPECT_EQ(Titles(contents), (std::vector<std::string>{"De les", "bestaat niet", "Voorwoord", "WEG.TXT", "MAP"}));
+  EXPECT_EQ(Names(contents), (std::vector<std::string>{"LES3.TXT", "WEG.TXT", "VOORWRD.TXT", "OOK/WEG.TXT", "MAP"}));
+  std::vector<bool> missing;
+  for (const auto& a : contents.articles) missing.push_back(a.missing);
+  EXPECT_EQ(missing, (std::vector<bool>{false, true, false, true, true}));
   EXPECT_EQ(contents.articles[0].path, disk.File("LES3.TXT"));
+}
+
+TEST(ReadDiskContents, NamesSharedByArticlesInDifferentFoldersShowTheirFolders) {
+  test_support::ScratchDir disk;
+  disk.Write("KLOK.TXT", "De klok\r\n");
+  disk.MakeDir("OUD");
+  disk.Write("OUD/klok.txt", "De oude klok\r\n");
+  disk.Write("OUD/LES.TXT", "Een les\r\n");
+  EXPECT_EQ(Names(menu::ReadDiskContents(disk.Path())), (std::vector<std::string>{"KLOK.TXT", "OUD/klok.txt", "LES.TXT"}));
+  // From the index as well, for a file missing there too.
+  disk.Write("MENU.IDX", "OUD\\LES.TXT\r\nNIEUW\\LES.TXT\r\n");
+  EXPECT_EQ(Names(menu::ReadDiskContents(disk.Path())), (std::vector<std::string>{"OUD/LES.TXT", "NIEUW/LES.TXT"}));
 }
 
 TEST(ReadDiskContents, WithoutAnIndexListsTheTextFilesTopFolderFirst) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "platform/pc/headless_console.hpp"
 
 namespace {
@@ -160,6 +162,67 @@ TEST_F(MenuLoop, ANameWithAQuestionMarkIsNotGivenToTheViewer) {
   Run(console, {'1'});
   EXPECT_TRUE(reader->paths.empty());
   EXPECT_NE(rows[24].find("(met ?)"), std::string::npos);
+}
+
+TEST_F(MenuLoop, AMissingArticleIsMarkedAndCutTextsShowTheirCut) {
+  HeadlessConsole console(25, 80);
+  state.articles.push_back({"./WEG.TXT", "Het artikel dat ontbreekt", "WEG.TXT", true});
+  state.articles.push_back({"./LANG/VERHAAL.TXT", std::string(60, 't'), "LANG/VERHAAL.TXT"});
+  state.articles.push_back({"./ONTBREEKT.TXT", std::string(60, 'm'), "ONTBREEKT.TXT", true});
+  SnapshotAtEnd(console);
+  Run(console, {'1'});
+  EXPECT_TRUE(reader->paths.empty());  // nothing to show it with
+  EXPECT_EQ(rows[4].substr(8, 61), "Het artikel dat ontbreekt (ontbreekt)" + std::string(15, ' ') + "  WEG.TXT");
+  EXPECT_EQ(rows[5].substr(8, 69), std::string(51, 't') + "\xAF  LANG/VERHAAL.T\xAF");
+  EXPECT_EQ(rows[6].substr(8, 52), std::string(39, 'm') + "\xAF (ontbreekt)");
+  EXPECT_NE(rows[24].find(" WEG.TXT staat niet op deze diskette "), std::string::npos) << rows[24];
+}
+
+TEST_F(MenuLoop, FollowsAResizeAndStandsANoticeWhileTheDisplayIsTooSmall) {
+  HeadlessConsole console(25, 80);
+  AddArticles(30);
+  console.PushKeys({platform::kKeyEnd, platform::kKeyResize});
+  console.SetDisplaySize(40, 80);
+  console.onIdle = [this](HeadlessConsole& c) {
+    // The list takes the new rows: all 30 articles, the keys above the bottom frame.
+    EXPECT_EQ(c.Video().Rows(), 40);
+    EXPECT_NE(c.RowText(5).find(" 1. Artikel 1 "), std::string::npos);
+    EXPECT_NE(c.RowText(34).find("30. Artikel 30"), std::string::npos);
+    EXPECT_EQ(c.AttrAt(34, 10), 0x4F);  // still the chosen one
+    EXPECT_NE(c.RowText(39).find("Esc of q: stoppen"), std::string::npos);
+    EXPECT_EQ(c.RowText(40, 1, 1), "\xD4");
+    EXPECT_EQ(c.RowText(40, 80, 80), "\xBE");
+    c.SetDisplaySize(20, 80);
+    c.PushKeys({platform::kKeyResize, 'q'});
+    c.onIdle = [](HeadlessConsole& small) {
+      // Only the notice; q is dropped while it stands.
+      EXPECT_EQ(small.RowText(1, 1, 40), "Venster te klein: minstens 80 x 24 nodig");
+      small.SetDisplaySize(24, 80);
+      small.PushKeys({platform::kKeyResize});
+      small.onIdle = [](HeadlessConsole& back) {
+        EXPECT_NE(back.RowText(21).find("30. Artikel 30"), std::string::npos);
+        EXPECT_EQ(back.RowText(24, 1, 1), "\xD4");
+        back.onIdle = nullptr;
+        back.PushKey('q');
+      };
+    };
+  };
+  toolkit::Toolkit tk(console);
+  FakeReader fake(console);
+  EXPECT_EQ(menu::RunMenu(tk, state, fake), 0);
+}
+
+TEST_F(MenuLoop, ASignalThatReachedTheReadEndsTheMenuAsQDoes) {
+  HeadlessConsole console(25, 80);
+  AddArticles(2);
+  console.PushKey('1');
+  toolkit::Toolkit tk(console);
+  FakeReader fake(console);
+  fake.outcome.signal = SIGTERM;
+  EXPECT_EQ(menu::RunMenu(tk, state, fake), SIGTERM);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(console.RowText(row), std::string(80, ' ')) << row;
+  EXPECT_EQ(console.Video().CursorRow(), 1);
 }
 
 TEST_F(MenuLoop, AnEmptyDiskSaysSo) {
