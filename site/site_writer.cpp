@@ -144,6 +144,7 @@ PageDisk ReadPages(const SiteRequest& request, bool singleFile) {
   disk.generator = request.generator;
   int number = 0;
   for (const menu::Article& article : contents.articles) {
+    if (article.missing) continue;  // the index names it, but the disk lacks it: no page to link
     PageArticle page;
     const std::string relative = fs::path(article.path).lexically_relative(request.diskFolder).string();
     page.name = NameAsUtf8(relative);

@@ -131,7 +131,7 @@ TEST_F(QelWeb, NamesAndTitlesFromTheDiskAreEscapedInEveryPage) {
 
 TEST_F(QelWeb, ArticlePagesHoldTheTextInUtf8WithThePcsPicturesAsTavrexShowsIt) {
   const std::string disk = scratch.MakeDir("disks/tekst");
-  scratch.Write("disks/tekst/MENU.IDX", "PC.TXT  Bytes van de PC\r\nUTF8.TXT  In UTF-8\r\n");
+  scratch.Write("disks/tekst/MENU.IDX", "PC.TXT  Bytes van de PC\r\nWEG.TXT  Niet op de diskette\r\nUTF8.TXT  In UTF-8\r\n");
   scratch.Write("disks/tekst/PC.TXT",
                 std::string("Regel\x01 een\r\n\x1b[31mrood\ntwee\rd\x82j\x85 vu\tTAB\r\n\xC9\xCD\xBB\r\n") +
                     std::string(130, 'x') + "\r\n\x1a na Ctrl-Z");
@@ -145,6 +145,8 @@ TEST_F(QelWeb, ArticlePagesHoldTheTextInUtf8WithThePcsPicturesAsTavrexShowsIt) {
   EXPECT_NE(pc.find("1 regel ingekort tot 128 tekens"), std::string::npos);
   EXPECT_EQ(pc.find("na Ctrl-Z"), std::string::npos);
   const std::string utf8 = ScratchDir::ReadFile(out + "/site/articles/02-UTF8.TXT.html");
+  EXPECT_EQ(ScratchDir::ReadFile(out + "/site/index.html").find("WEG.TXT"), std::string::npos)
+      << "an article the disk lacks gets no page and no link";
   EXPECT_NE(utf8.find("<pre>caf\xC3\xA9 ? 5\n</pre>"), std::string::npos) << utf8;
   // The disk's files are there byte for byte for the player.
   EXPECT_EQ(ScratchDir::ReadFile(out + "/site/disk/PC.TXT"), ScratchDir::ReadFile(disk + "/PC.TXT"));
