@@ -30,13 +30,6 @@ class QelRefusals : public ::testing::Test {
     argv.insert(argv.end(), args.begin(), args.end());
     return test_support::RunProcess(argv, work, {"TMPDIR=" + tmp});
   }
-  // Every entry below the scratch folder, to see that nothing was added.
-  std::vector<std::string> Everything() const {
-    std::vector<std::string> all;
-    for (const auto& entry : fs::recursive_directory_iterator(scratch.Path())) all.push_back(entry.path().string());
-    std::sort(all.begin(), all.end());
-    return all;
-  }
   std::string WriteDisk(const std::string& name, const std::string& bytes) {
     return scratch.Write("disks/" + name, bytes);
   }
@@ -82,14 +75,14 @@ TEST_F(QelRefusals, EachUnreadableDiskGivesItsMessageAndLeavesNothing) {
       {WriteDisk("KAPOT.ZIP", "PK\x03\x04 en verder niets"), "niet te lezen als diskette (unzip: "},
       {scratch.File("bestaat-niet.img"), "bestaat niet"},
   };
-  const std::vector<std::string> before = Everything();
+  const std::vector<std::string> before = scratch.Everything();
   for (const Case& c : cases) {
     const auto result = Qel({c.disk});
     EXPECT_EQ(result.exitCode, 2) << c.disk;
     EXPECT_EQ(result.err.rfind("qel: " + c.disk + ": ", 0), 0u) << result.err;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(Everything(), before) << c.disk;
+    EXPECT_EQ(scratch.Everything(), before) << c.disk;
   }
 }
 

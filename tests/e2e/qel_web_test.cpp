@@ -31,12 +31,6 @@ class QelWeb : public ::testing::Test {
     argv.insert(argv.end(), args.begin(), args.end());
     return test_support::RunProcess(argv, out, {"TMPDIR=" + tmp});
   }
-  std::vector<std::string> Everything() const {
-    std::vector<std::string> all;
-    for (const auto& entry : fs::recursive_directory_iterator(scratch.Path())) all.push_back(entry.path().string());
-    std::sort(all.begin(), all.end());
-    return all;
-  }
   // Every page written below folder, by its path.
   static std::vector<std::pair<std::string, std::string>> Pages(const std::string& folder) {
     std::vector<std::pair<std::string, std::string>> pages;
@@ -73,17 +67,17 @@ TEST_F(QelWeb, AHostileDiskWritesNothingAnywhere) {
       {scratch.File("weg.img"), "bestaat niet"},
   };
   const std::string empty = scratch.MakeDir("out/leeg");
-  const std::vector<std::string> before = Everything();
+  const std::vector<std::string> before = scratch.Everything();
   for (const Case& c : cases) {
     for (const std::string& target : {out + "/site", empty}) {
       const auto result = Qel({c.disk, target});
       EXPECT_EQ(result.exitCode, 2) << c.disk;
       EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
-      EXPECT_EQ(Everything(), before) << c.disk << " into " << target;
+      EXPECT_EQ(scratch.Everything(), before) << c.disk << " into " << target;
     }
     const auto single = Qel({"--single-file", c.disk, out + "/site.html"});
     EXPECT_EQ(single.exitCode, 2);
-    EXPECT_EQ(Everything(), before) << c.disk << " as one file";
+    EXPECT_EQ(scratch.Everything(), before) << c.disk << " as one file";
   }
 }
 
@@ -198,22 +192,22 @@ TEST_F(QelWeb, AnImageIsReadAsQelReadsIt) {
 }
 
 TEST_F(QelWeb, WrongCallsAMissingFontAndAMissingPlayerAreToldAndWriteNothing) {
-  const std::vector<std::string> before = Everything();
+  const std::vector<std::string> before = scratch.Everything();
   EXPECT_NE(Qel({SAMPLE_DISK}).err.find("qel --web wil een diskette en een doel"), std::string::npos);
   EXPECT_EQ(test_support::RunProcess({QEL_EXE, "--single-file", SAMPLE_DISK, out + "/x"}).exitCode, 2);
   const auto font = Qel({"--font", scratch.File("geen.ttf"), SAMPLE_DISK, out + "/site"});
   EXPECT_EQ(font.exitCode, 2);
   EXPECT_NE(font.err.find("geen.ttf"), std::string::npos) << font.err;
-  EXPECT_EQ(Everything(), before);
+  EXPECT_EQ(scratch.Everything(), before);
   // A qel without its player beside it.
   const std::string bin = scratch.MakeDir("bin");
   fs::copy_file(QEL_EXE, bin + "/qel");
-  const std::vector<std::string> withQel = Everything();
+  const std::vector<std::string> withQel = scratch.Everything();
   const auto lone = Qel({SAMPLE_DISK, out + "/site"}, bin + "/qel");
   EXPECT_EQ(lone.exitCode, 2);
   EXPECT_NE(lone.err.find("de webspeler ontbreekt"), std::string::npos) << lone.err;
   EXPECT_NE(lone.err.find("apt-get install emscripten"), std::string::npos) << lone.err;
-  EXPECT_EQ(Everything(), withQel);
+  EXPECT_EQ(scratch.Everything(), withQel);
 }
 
 }  // namespace
