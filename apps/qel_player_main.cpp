@@ -1,28 +1,42 @@
-// qel-player: the disk in a web page. qel-player FONT DISK
+// qel-player: the whole disk in a web page. qel-player FONT DISK
 //
 // Built for the web only. The page (player_page.js) puts the disk's files in
-// the folder DISK and the glyph bitmap as the PSF file FONT, then starts
-// the player, which runs the disk on the page's canvas. Exit code 0, or 2
-// when the font cannot be read.
+// the folder DISK and the glyph bitmap as the PSF file FONT into the page's
+// own file system, then starts the player. The disk then runs as in the
+// window: the launcher takes its copy (the same limits), and the intro, the
+// menu and the viewer run one after the other in this one process on the
+// page's canvas (session/). Exit code as qel's; 2 when the font cannot be
+// read.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "intro/module_starter.hpp"
-#include "intro/random_source.hpp"
-#include "intro/sequence.hpp"
+#include "launcher/launch.hpp"
 #include "platform/pixels/psf_font.hpp"
 #include "platform/system/fd_io.hpp"
 #include "platform/web/browser_page.hpp"
 #include "platform/web/web_console.hpp"
+#include "session/disk_session.hpp"
 
 namespace {
 
 constexpr int kExitNoFont = 2;
 constexpr std::size_t kLargestFont = 1 << 20;
+// The page's file system is the player's alone; its folders are made the
+// user's alone too, as qel wants the folders above its private copy.
+constexpr const char* kFolders[] = {"/", "/qel"};
+constexpr const char* kTemporaryFolder = "/qel/tmp";
+// What the copy's MAIN.TBC points at: the menu's stand-in, a program only
+// to the intro's test of its module (the session runs the menu itself).
+constexpr const char* kMenuStandIn = "/qel/qel-menu";
+constexpr char kMenuStandInText[] = "#!/qel/qel-player\n# The disk's menu runs inside the player.\n";
 
 bool ReadFont(const std::string& path, platform::GlyphBitmap& glyphs) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -35,10 +49,31 @@ bool ReadFont(const std::string& path, platform::GlyphBitmap& glyphs) {
   return platform::ReadPsf(bytes, glyphs) == platform::PsfProblem::None;
 }
 
-// Until the hand-over runs in this process, the module is not started.
-class NoModuleStarter final : public intro::ModuleStarter {
+bool PlaceMenuStandIn() {
+  const int fd = open(kMenuStandIn, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0755);
+  if (fd < 0) return false;
+  const bool written = platform::WriteFully(fd, kMenuStandInText, sizeof kMenuStandInText - 1);
+  return close(fd) == 0 && written;
+}
+
+// The page as the display of the whole disk: its console; Ctrl-C ends all
+// at once where the session asks for it. The page names the disk itself,
+// so the programs' titles are not shown.
+class PageDisplay final : public session::Display {
  public:
-  int Start(const std::string&) override { return ENOSYS; }
+  void Attach(platform::WebConsole& console) { console_ = &console; }
+  void TidyUp() {
+    if (tidy_) tidy_();
+  }
+
+  platform::Console& Screen() override { return *console_; }
+  void SetTitle(const std::string&) override {}
+  void SetBreakEnds(bool ends) override { console_->SetBreakEnds(ends); }
+  void SetTidyUp(std::function<void()> tidy) override { tidy_ = std::move(tidy); }
+
+ private:
+  platform::WebConsole* console_ = nullptr;
+  std::function<void()> tidy_;
 };
 
 }  // namespace
@@ -53,17 +88,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qel-player: het lettertype %s is niet te lezen\n", argv[1]);
     return kExitNoFont;
   }
-  options.breakEnds = true;
-  platform::BrowserPage page;
-  platform::WebConsole console(page, std::move(options));
-  if (chdir(argv[2]) != 0) {
-    std::fprintf(stderr, "qel-player: de diskette %s is er niet\n", argv[2]);
+  bool ready = true;
+  for (const char* folder : kFolders) ready = ready && chmod(folder, 0755) == 0;
+  if (!ready || (mkdir(kTemporaryFolder, 0700) != 0 && errno != EEXIST) ||
+      setenv("TMPDIR", kTemporaryFolder, 1) != 0 || !PlaceMenuStandIn()) {
+    std::perror("qel-player");
     return kExitNoFont;
   }
-  intro::SeededRandom random;
-  NoModuleStarter starter;
-  const intro::IntroOutcome outcome = intro::IntroMain(console, random, starter);
+  PageDisplay display;
+  options.onBreak = [&display] { display.TidyUp(); };
+  platform::BrowserPage page;
+  platform::WebConsole console(page, std::move(options));
+  display.Attach(console);
+  launcher::ProgramPlaces places;
+  places.menu = kMenuStandIn;
+  session::DiskSession session(display, "", places);
+  const int exitCode = launcher::Launch(argv[2], session);
   console.Release();
-  std::fprintf(stderr, "intro: %s\n", outcome.explanation.c_str());
-  return outcome.exitCode;
+  return exitCode;
 }

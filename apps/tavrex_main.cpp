@@ -11,6 +11,12 @@
 // $TMPDIR, else /tmp). Exit code 0 after a normal end, 1 after a fatal error
 // (whose text also goes to standard error).
 //
+// tavrex --window FILE (or any of the window's options first, see
+// apps/window_choice.hpp) shows the file in a window of its own instead,
+// pixel for pixel as a VGA screen (qel-window takes tavrex's place);
+// closing the window ends the viewer with exit code 130, as Ctrl-C does a
+// program; a font or display that fails: 2.
+//
 // Environment:
 //   TAVREX_RAM_BYTES  bytes of memory for the line store's pages (default: half
 //                     the memory available); a small value makes the store page
@@ -24,27 +30,25 @@
 #include <vector>
 
 #include "apps/version.hpp"
+#include "apps/window_choice.hpp"
+#include "launcher/program_places.hpp"
+#include "platform/system/own_executable.hpp"
 #include "platform/terminal/terminal_console.hpp"
 #include "viewer/startup.hpp"
 #include "viewer/texts.hpp"
 
-namespace {
-
-std::size_t RamBudgetFromEnvironment() {
-  const char* value = std::getenv("TAVREX_RAM_BYTES");
-  if (value == nullptr || *value == '\0') return 0;
-  char* end = nullptr;
-  const unsigned long long bytes = std::strtoull(value, &end, 10);
-  return end != nullptr && *end == '\0' ? static_cast<std::size_t>(bytes) : 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && args[0] == "--version") {
     std::fputs(apps::VersionLine("tavrex").c_str(), stdout);
     return 0;
+  }
+  apps::WindowRequest request;
+  std::string wrong;
+  if (!apps::TakeWindowOptions(args, request, wrong)) {
+    std::fprintf(stderr, "tavrex: %s\n", wrong.c_str());
+    return apps::kExitNoWindow;
   }
   if (viewer::UsageRequested(args)) {
     std::fputs(viewer::kUsageText.data(), stdout);
@@ -53,6 +57,12 @@ int main(int argc, char** argv) {
   // A file size limit makes writes to the backing file fail, which the viewer
   // reports, instead of killing the process with the terminal in raw mode.
   std::signal(SIGXFSZ, SIG_IGN);
+  if (request.window) {
+    std::string missing;
+    const auto places = launcher::FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
+    apps::HandOverToWindow(places ? places->window : std::string(), "tavrex", request, args);
+    return apps::kExitNoWindow;
+  }
   platform::TerminalOptions options;
   options.mode = platform::ScreenMode::Alternate;
   options.rows = 0;
@@ -68,5 +78,5 @@ int main(int argc, char** argv) {
     if (!error.empty()) std::fprintf(stderr, "(%s)\n", error.c_str());
     return 1;
   }
-  return viewer::RunViewer(*console, args, RamBudgetFromEnvironment());
+  return viewer::RunViewer(*console, args, viewer::RamBudgetFromEnvironment());
 }

@@ -1,13 +1,13 @@
 // qel --web, step by step: the player found first (without it nothing can
-// be written), then the font, the disk, and the site.
+// be written), then the font, and the disk through the launcher, whose run
+// writes the site instead of starting anything.
 #include "apps/web_export.hpp"
 
 #include "apps/version.hpp"
 #include "launcher/launch.hpp"
+#include "launcher/report.hpp"
 #include "platform/pixel_files/font_files.hpp"
 #include "platform/system/own_executable.hpp"
-#include "platform/system/signal_relay.hpp"
-#include "platform/system/system_text.hpp"
 #include "platform/text/dos_files.hpp"
 #include "site/site_writer.hpp"
 #include "site/texts.hpp"
@@ -17,11 +17,11 @@ namespace apps {
 
 namespace {
 
-// The player installed with qel (share/qel/web seen from bin/), or in the
-// build folder beside it; empty when neither holds it.
-std::string FindPlayer(const std::string& webFromBin) {
+// The player installed with qel (share/qel/web), or in the build folder
+// beside this program; empty when neither holds it.
+std::string FindPlayer(const std::string& webFromHere) {
   const std::string own = platform::ExecutableDirectory();
-  for (const std::string& folder : {platform::JoinPath(own, webFromBin), platform::JoinPath(own, "share/qel/web")}) {
+  for (const std::string& folder : {platform::JoinPath(own, webFromHere), platform::JoinPath(own, "share/qel/web")}) {
     if (site::HasPlayer(folder)) return folder;
   }
   return {};
@@ -36,36 +36,43 @@ std::string DiskName(std::string path) {
   return site::NameAsUtf8(name);
 }
 
+// The launcher's run of a disk that writes its site.
+class SiteRunner final : public launcher::DiskRunner {
+ public:
+  explicit SiteRunner(site::SiteRequest request) : request_(std::move(request)) {}
+  int Run(launcher::PrivateFolder&, const std::string& disk, bool) override {
+    request_.diskFolder = disk;
+    // An interruption is ended by the launcher, which sees the signal too.
+    return site::WriteSite(request_) == site::SiteOutcome::Written ? 0 : launcher::kExitUnreadableDisk;
+  }
+
+ private:
+  site::SiteRequest request_;
+};
+
 }  // namespace
 
-int ExportWeb(const WebExport& request, const std::string& webFromBin) {
-  const std::string player = FindPlayer(webFromBin);
-  if (player.empty()) {
-    launcher::Report(site::kNoPlayer, platform::JoinPath(platform::ExecutableDirectory(), webFromBin));
+int ExportWeb(const WebExport& request, const std::string& webFromHere) {
+  site::SiteRequest site;
+  site.playerFolder = FindPlayer(webFromHere);
+  if (site.playerFolder.empty()) {
+    launcher::Report(site::kNoPlayer, platform::JoinPath(platform::ExecutableDirectory(), webFromHere));
     return launcher::kExitUnreadableDisk;
   }
-  site::SiteRequest site;
   const std::string font = request.font.empty() ? std::string(platform::kDefaultFontPath) : request.font;
   std::string message;
   if (!platform::LoadFont(font, site.glyphs, message)) {
     launcher::Report(message);
     return launcher::kExitUnreadableDisk;
   }
-  platform::InstallSignalRelay();
-  std::optional<launcher::DiskCopy> disk = launcher::CopyDisk(request.disk);
-  if (!disk) return launcher::kExitUnreadableDisk;
-  site.diskFolder = disk->folder.DiskPath();
   site.diskName = DiskName(request.disk);
-  site.playerFolder = player;
   site.target = request.target;
   site.singleFile = request.singleFile;
   std::string version = VersionLine("qel");
   version.pop_back();
   site.generator = version;
-  const site::SiteOutcome outcome = site::WriteSite(site);
-  disk.reset();
-  if (outcome == site::SiteOutcome::Interrupted) platform::EndBySignal(platform::ReceivedSignal());
-  return outcome == site::SiteOutcome::Written ? 0 : launcher::kExitUnreadableDisk;
+  SiteRunner runner(std::move(site));
+  return launcher::Launch(request.disk, runner);
 }
 
 }  // namespace apps

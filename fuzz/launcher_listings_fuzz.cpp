@@ -1,8 +1,9 @@
-// The listings qel reads from unzip and mdir, from any bytes and from
+// The listings qel reads from unzip, lsar and mdir, from any bytes and from
 // listings made up of entries drawn from the input. Whatever the bytes, an
-// accepted archive holds no name that leaves the folder, no link, no entry
-// behind a password and nothing past the limits, and a bare image listing
-// names a name that leaves the folder only when it does. A made-up listing
+// accepted archive (a ZIP or what lsar lists) holds no name that leaves the
+// folder, no link, no entry behind a password and nothing past the limits,
+// a bare image listing names a name that leaves the folder only when it
+// does, and a damaged short name is one a full listing shows. A made-up listing
 // reads back as it was made: every entry with its name, size and kind, and
 // the last total of an mdir listing in its grouped digits. Input: one byte
 // for the form, then the listing or what its entries are made of.
@@ -13,17 +14,18 @@
 #include "launcher/disk_limits.hpp"
 #include "platform/text/dos_files.hpp"
 #include "launcher/floppy_image.hpp"
+#include "launcher/unar_archive.hpp"
 #include "launcher/zip_archive.hpp"
 
 namespace {
 
 constexpr launcher::DiskLimits kLimits{100000, 16};
 
-void CheckAccepted(const std::vector<launcher::ZipEntry>& entries) {
-  if (!launcher::CheckZipEntries(entries, kLimits).Ok()) return;
+void CheckAccepted(const std::vector<launcher::ArchiveEntry>& entries) {
+  if (!launcher::CheckArchiveEntries(entries, kLimits).Ok()) return;
   fuzz::Expect(entries.size() <= kLimits.maxEntries, "too many entries accepted");
   std::uint64_t bytes = 0;
-  for (const launcher::ZipEntry& entry : entries) {
+  for (const launcher::ArchiveEntry& entry : entries) {
     std::string_view name = entry.name;
     if (entry.directory && !name.empty() && name.back() == '/') name.remove_suffix(1);
     fuzz::Expect(platform::NameStaysInside(name), "accepted a name outside: " + fuzz::Shown(entry.name));
@@ -39,7 +41,11 @@ void RawListings(std::string_view bytes) {
                  "a safe name called unsafe: " + fuzz::Shown(names->unsafeName));
   }
   (void)launcher::ParseListedBytes(bytes);
+  if (const auto damaged = launcher::DamagedShortName(bytes)) {
+    fuzz::Expect(bytes.find(*damaged) != std::string_view::npos, "a damaged name not in the listing");
+  }
   if (const auto entries = launcher::ParseZipListing(bytes)) CheckAccepted(*entries);
+  if (const auto listing = launcher::ParseLsarListing(bytes)) CheckAccepted(listing->entries);
 }
 
 // A name as unzip lists it: any bytes but a line end (unzip shows those as ^J).
@@ -55,7 +61,7 @@ void MadeZipListing(fuzz::FuzzInput& input) {
   static const char* const kPermissions[] = {"-rw-r--r--", "drwxr-xr-x", "lrwxrwxrwx", "-rw-a--", "drwx---"};
   static const char* const kTypes[] = {"tx", "bx", "TX", "BX", "t-", "b-"};
   static const char* const kMethods[] = {"stor", "defN", "shrk", "i4:3", "tokn"};
-  std::vector<launcher::ZipEntry> made;
+  std::vector<launcher::ArchiveEntry> made;
   std::string listing = "Archive:  /dev/fd/3\n";
   std::string lines;
   for (int n = input.Between(0, 12); n > 0; --n) {
@@ -64,7 +70,7 @@ void MadeZipListing(fuzz::FuzzInput& input) {
     std::uint64_t size = 0;
     for (int i = input.Between(0, 8); i > 0; --i) size = size << 8 | input.Byte();
     size %= 10000000000000000000ull;  // unzip's 19 digits at most
-    launcher::ZipEntry entry;
+    launcher::ArchiveEntry entry;
     entry.name = ListedName(input);
     entry.size = size;
     entry.directory = permissions[0] == 'd' || entry.name.back() == '/';
@@ -82,8 +88,8 @@ void MadeZipListing(fuzz::FuzzInput& input) {
   fuzz::Expect(read.has_value(), "a listing refused: " + fuzz::Shown(listing));
   fuzz::Expect(read->size() == made.size(), "entries lost: " + fuzz::Shown(listing));
   for (std::size_t i = 0; i < made.size(); ++i) {
-    const launcher::ZipEntry& got = (*read)[i];
-    const launcher::ZipEntry& want = made[i];
+    const launcher::ArchiveEntry& got = (*read)[i];
+    const launcher::ArchiveEntry& want = made[i];
     fuzz::Expect(got.name == want.name && got.size == want.size && got.directory == want.directory &&
                      got.link == want.link && got.encrypted == want.encrypted,
                  "entry " + fuzz::Shown(want.name) + " reads as " + fuzz::Shown(got.name));

@@ -2,7 +2,9 @@
 // call is made. The intro's own folder goes in front of PATH, so a module
 // that starts the disk's menu by name ("exec qel-menu", as the sample disk's
 // does) finds the one that stands beside the intro, also when the intro was
-// started by hand; under qel that folder stands first already.
+// started by hand; under qel that folder stands first already. In one
+// process, the end of the intro's run (a ProgramEnd, caught at the top of
+// IntroMain) is the hand-over.
 #include "intro/module_starter.hpp"
 
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "intro/program_end.hpp"
 #include "platform/system/own_executable.hpp"
 #include "platform/system/program_lookup.hpp"
 #include "platform/text/dos_files.hpp"
@@ -29,6 +32,10 @@ int ExecModuleStarter::Start(const std::string& path) {
   const int error = errno;
   console_.Resume();
   return error;
+}
+
+int InProcessModuleStarter::Start(const std::string& path) {
+  throw ProgramEnd{IntroOutcome{0, {}, path}};
 }
 
 }  // namespace intro

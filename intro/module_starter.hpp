@@ -1,6 +1,7 @@
 // What runs the menu module in the intro's place, injectable so that the
-// sequence runs to its very end in a test. The real starter executes the
-// module file; a test's starter records the path and ends the run.
+// sequence runs to its very end in a test. On a terminal the starter
+// executes the module file; in one process for the whole disk the intro's
+// run ends instead and its caller runs what stands in for the module.
 #pragma once
 
 #include <string>
@@ -29,6 +30,14 @@ class ExecModuleStarter final : public ModuleStarter {
 
  private:
   platform::Console& console_;
+};
+
+// The hand-over inside one process: the intro's run ends at once, with the
+// screen as it stands, and IntroMain returns exit code 0 with the module's
+// path in handedOverTo; nothing is executed.
+class InProcessModuleStarter final : public ModuleStarter {
+ public:
+  [[noreturn]] int Start(const std::string& path) override;
 };
 
 }  // namespace intro

@@ -10,8 +10,9 @@
 namespace intro {
 
 struct IntroOutcome {
-  int exitCode = 0;         // 1 after an error report; 0 only when a test's starter ends the run
+  int exitCode = 0;         // 1 after an error report; 0 after a hand-over in the same process
   std::string explanation;  // after an error report: what went wrong, one plain Dutch line
+  std::string handedOverTo; // the module's path after a hand-over in the same process, else empty
 };
 
 // Thrown only to end the program; never caught below IntroMain.

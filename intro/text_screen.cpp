@@ -144,7 +144,7 @@ void TextScreen::StopWithError(ErrorNumber number, std::string explanation) {
   video_.SetCursorVisible(true);
   Present();
   if (explanation.empty()) explanation = GenericExplanation(number);
-  throw ProgramEnd{IntroOutcome{1, std::move(explanation)}};
+  throw ProgramEnd{IntroOutcome{1, std::move(explanation), {}}};
 }
 
 void TextScreen::ReadyForHandOver() {

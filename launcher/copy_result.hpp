@@ -8,15 +8,20 @@ namespace launcher {
 
 enum class CopyProblem {
   None,
-  TooLarge,     // past the limits in bytes or entries
-  UnsafeName,   // a name that leads outside the folder (detail: the name)
-  Link,         // a link in an archive or image (detail: its name)
-  Encrypted,    // an archive entry behind a password (detail: its name)
-  Damaged,      // the tool could not read the archive or image (detail: its words)
-  ToolMissing,  // the tool is not installed (detail: its name)
-  Unreadable,   // a file or folder of the disk could not be read (detail: path and reason)
-  Truncated,    // an image (inside an archive) shorter than its boot sector says (detail: that size)
-  Interrupted,  // a terminating signal came
+  TooLarge,      // past the limits in bytes or entries
+  TooDeep,       // folders within folders past the limit of depth
+  FileLimit,     // a file past the user's own file-size limit (detail: that limit in bytes)
+  UnsafeName,    // a name that leads outside the folder (detail: the name)
+  ControlName,   // a name with a control character (detail: the name)
+  Link,          // a link in an archive or image (detail: its name)
+  Encrypted,     // an archive entry behind a password (detail: its name)
+  Damaged,       // the tool could not read the archive (detail: its words)
+  DamagedImage,  // the image's directory or its chains do not hold together (detail: what shows it)
+  NoRoom,        // the private folder's file system is full (detail: the reason)
+  ToolMissing,   // the tool is not installed (detail: the package that has it)
+  Unreadable,    // a file or folder of the disk could not be read (detail: path and reason)
+  Truncated,     // an image (inside an archive) shorter than its boot sector says (detail: that size)
+  Interrupted,   // a terminating signal came
 };
 
 struct CopyResult {

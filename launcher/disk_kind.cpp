@@ -40,6 +40,33 @@ std::uint64_t FatVolumeBytes(std::string_view head) {
   return sectors * sectorBytes;
 }
 
+// ARJ: the header id, then a basic header of a size ARJ allows (at most 2600).
+bool IsArj(std::string_view head) {
+  if (head.size() < 4 || Byte(head, 0) != 0x60 || Byte(head, 1) != 0xEA) return false;
+  const unsigned size = Word(head, 2);
+  return size >= 30 && size <= 2600;
+}
+
+// LZH: a header of level 0 to 3 with a method id "-lh?-" or "-lz?-" at byte 2.
+bool IsLzh(std::string_view head) {
+  if (head.size() < 21) return false;
+  const std::string_view method = head.substr(2, 5);
+  const bool lhMethod = method.starts_with("-lh") || method.starts_with("-lz");
+  return lhMethod && method[4] == '-' && Byte(head, 20) <= 3;
+}
+
+// ARC: the marker 0x1A, a method of 1 to 11 (ARC's and PAK's), and a name
+// that ends in a NUL within its 13 bytes and holds no control character.
+bool IsArc(std::string_view head) {
+  if (head.size() < 29 || Byte(head, 0) != 0x1A || Byte(head, 1) < 1 || Byte(head, 1) > 11) return false;
+  const std::size_t end = head.substr(2, 13).find('\0');
+  if (end == 0 || end == std::string_view::npos) return false;
+  for (char c : head.substr(2, end)) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IsStandardFloppySize(std::uint64_t size) {
@@ -52,6 +79,9 @@ bool IsStandardFloppySize(std::uint64_t size) {
 ContentKind KindOfContent(std::string_view head, std::uint64_t size) {
   const auto startsWith = [&](std::string_view magic) { return head.substr(0, magic.size()) == magic; };
   if (startsWith("PK\x03\x04") || startsWith("PK\x05\x06")) return {DiskKind::Zip};
+  if (IsArj(head)) return {DiskKind::Arj};
+  if (IsLzh(head)) return {DiskKind::Lzh};
+  if (IsArc(head)) return {DiskKind::Arc};
   if (startsWith("IMD ")) return {DiskKind::ImageDisk};
   if (startsWith(std::string_view("TD\0", 3)) || startsWith(std::string_view("td\0", 3))) {
     return {DiskKind::TeleDisk};

@@ -1,7 +1,8 @@
 // What a disk argument is, told by its content and never by its name: a raw
 // floppy image (a FAT boot sector, or the size of a standard PC floppy), a ZIP
-// archive (an .IMZ is a ZIP that holds one image), or one of the image
-// formats qel does not read (ImageDisk, TeleDisk, an Amstrad CPC disk).
+// archive (an .IMZ is a ZIP that holds one image), an archive of the DOS
+// archivers of the time (ARJ, LHA's LZH, ARC), or one of the image formats
+// qel does not read (ImageDisk, TeleDisk, an Amstrad CPC disk).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,9 @@ enum class DiskKind {
   FloppyImage,     // a raw sector image of a PC floppy (or a larger FAT volume)
   TruncatedImage,  // a FAT boot sector that promises more sectors than the file holds
   Zip,             // a ZIP archive (of the disk's files, or of one image)
+  Arj,             // an ARJ archive: a main header's 0x60 0xEA and its size
+  Lzh,             // an LHA archive: a first header with its "-lh?-" or "-lz?-" method
+  Arc,             // an ARC archive: 0x1A, a method, a file name of up to 12 characters
   ImageDisk,       // "IMD " header
   TeleDisk,        // "TD" or "td" header (normal or advanced compression)
   CpcImage,        // "MV - CPC" or "EXTENDED CPC DSK"
@@ -23,6 +27,11 @@ struct ContentKind {
   DiskKind kind = DiskKind::Unknown;
   std::uint64_t volumeBytes = 0;  // the size the boot sector gives (images), else 0
 };
+
+// True for the archives read with lsar and unar (ARJ, LZH, ARC).
+constexpr bool IsUnarArchive(DiskKind kind) {
+  return kind == DiskKind::Arj || kind == DiskKind::Lzh || kind == DiskKind::Arc;
+}
 
 // The number of bytes KindOfContent wants to see from the start of a file.
 constexpr std::size_t kKindHeadBytes = 512;

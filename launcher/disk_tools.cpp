@@ -13,7 +13,9 @@
 #include <cerrno>
 #include <csignal>
 
+#include "launcher/disk_limits.hpp"
 #include "platform/system/fd_io.hpp"
+#include "platform/system/system_text.hpp"
 #include "platform/system/process_spawn.hpp"
 #include "platform/system/signal_relay.hpp"
 
@@ -23,6 +25,18 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kToolFolders = {"/usr/local/bin", "/usr/bin", "/bin"};
 constexpr std::size_t kMaxToolErrors = 4096;
+
+struct ToolPackage {
+  std::string_view tool;
+  std::string_view package;
+};
+constexpr std::array<ToolPackage, 5> kPackages = {
+    {{"mdir", "mtools"}, {"mcopy", "mtools"}, {"unzip", "unzip"}, {"lsar", "unar"}, {"unar", "unar"}}};
+
+// What the tools write when a write of theirs found no room (mtools, unzip
+// and unar take the system's words, unzip adds its own).
+constexpr std::array<std::string_view, 3> kNoSpaceWords = {"No space left on device", "Disk quota exceeded",
+                                                           "disk full"};
 
 // The tools' environment: nothing of the user's (UNZIP and ZIPINFO options,
 // MTOOLSRC) may change what they do; names come out as UTF-8.
@@ -56,8 +70,9 @@ void DrainPipes(int outFd, int errFd, ToolResult& result) {
 }
 
 // The spawn itself, with the file-size limit in force for the child only
-// (limits are inherited; qel's own is put back at once).
-pid_t SpawnTool(const std::string& path, const ToolRun& run, int outFd, int errFd) {
+// (limits are inherited; qel's own is put back at once). The soft limit
+// goes down to the tool's limit, never up past the user's.
+pid_t SpawnTool(const std::string& path, const ToolRun& run, int outFd, int errFd, ToolResult& result) {
   std::vector<std::string> argv = {run.tool};
   argv.insert(argv.end(), run.args.begin(), run.args.end());
   platform::SpawnRequest request(path, std::move(argv));
@@ -67,14 +82,30 @@ pid_t SpawnTool(const std::string& path, const ToolRun& run, int outFd, int errF
   if (!run.workDir.empty()) request.WorkDir(run.workDir);
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);
-  if (run.fileSizeLimit != 0) {
+  const bool lower = run.fileSizeLimit != 0 && (saved.rlim_cur == RLIM_INFINITY || run.fileSizeLimit < saved.rlim_cur);
+  if (!lower && saved.rlim_cur != RLIM_INFINITY) result.userFileLimit = saved.rlim_cur;
+  if (lower) {
     rlimit limited = saved;
-    if (saved.rlim_max == RLIM_INFINITY || run.fileSizeLimit < saved.rlim_max) limited.rlim_cur = run.fileSizeLimit;
+    limited.rlim_cur = run.fileSizeLimit;
     setrlimit(RLIMIT_FSIZE, &limited);
   }
   const pid_t pid = request.Start();
-  if (run.fileSizeLimit != 0) setrlimit(RLIMIT_FSIZE, &saved);
+  if (lower) setrlimit(RLIMIT_FSIZE, &saved);
   return pid;
+}
+
+// How a tool that gave no reason ended, for its failure's words.
+std::string HowItEnded(const ToolResult& result) {
+  if (!result.started) return "niet te starten";
+  if (WIFSIGNALED(result.waitStatus)) return "gestopt door signaal " + std::to_string(WTERMSIG(result.waitStatus));
+  return "afsluitwaarde " + std::to_string(platform::ExitCodeOf(result.waitStatus));
+}
+
+bool SaysNoSpace(const ToolResult& result) {
+  for (std::string_view words : kNoSpaceWords) {
+    if (result.errors.find(words) != std::string::npos || result.output.find(words) != std::string::npos) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -89,17 +120,38 @@ std::string FindTool(std::string_view tool) {
   return {};
 }
 
+std::string_view PackageOf(std::string_view tool) {
+  for (const ToolPackage& known : kPackages) {
+    if (known.tool == tool) return known.package;
+  }
+  return tool;
+}
+
+std::uint64_t UserFileSizeLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
+  return limit.rlim_cur;
+}
+
 CopyResult ToolFailure(const ToolResult& result, std::string_view tool, std::string_view reason) {
-  if (!result.found) return {CopyProblem::ToolMissing, std::string(tool)};
+  if (!result.found) return {CopyProblem::ToolMissing, std::string(PackageOf(tool))};
   if (platform::ReceivedSignal() != 0) return {CopyProblem::Interrupted, {}};
   if (result.started && WIFSIGNALED(result.waitStatus) && WTERMSIG(result.waitStatus) == SIGXFSZ) {
+    if (result.userFileLimit != 0) return {CopyProblem::FileLimit, std::to_string(result.userFileLimit)};
     return {CopyProblem::TooLarge, {}};
   }
-  return {CopyProblem::Damaged, std::string(tool) + ": " + std::string(reason)};
+  if (SaysNoSpace(result)) {
+    // A tool that carries on after SIGXFSZ (unzip) takes the failed write for a full disk.
+    const bool pastLimit = result.userFileLimit != 0 && !result.workDir.empty() && !FileSystemFull(result.workDir);
+    if (pastLimit) return {CopyProblem::FileLimit, std::to_string(result.userFileLimit)};
+    return {CopyProblem::NoRoom, platform::ReasonText(ENOSPC)};
+  }
+  return {CopyProblem::Damaged, std::string(tool) + ": " + (reason.empty() ? HowItEnded(result) : std::string(reason))};
 }
 
 ToolResult RunTool(const ToolRun& run) {
   ToolResult result;
+  result.workDir = run.workDir;
   const std::string path = FindTool(run.tool);
   result.found = !path.empty();
   if (!result.found) return result;
@@ -111,7 +163,7 @@ ToolResult RunTool(const ToolRun& run) {
     close(out[1]);
     return result;
   }
-  const pid_t pid = SpawnTool(path, run, out[1], err[1]);
+  const pid_t pid = SpawnTool(path, run, out[1], err[1], result);
   close(out[1]);
   close(err[1]);
   if (pid > 0) {

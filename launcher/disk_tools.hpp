@@ -1,5 +1,6 @@
-// The tools that read a disk for qel (mtools, unzip), started with
-// posix_spawn and an argument vector, never through a shell.
+// The tools that read a disk for qel (mtools, unzip, and lsar and unar of
+// the unar package), started with posix_spawn and an argument vector, never
+// through a shell.
 #pragma once
 
 #include <sys/types.h>
@@ -27,7 +28,9 @@ struct ToolRun {
   std::vector<std::string> args;  // after the tool's name
   int diskFd = -1;                // given to the tool as kToolDiskFd (kToolDiskPath); -1: none
   std::string workDir;            // the tool's working directory; empty: qel's own
-  std::uint64_t fileSizeLimit = 0;  // the largest file the tool may write; 0: no limit
+  // The largest file the tool may write (0: no limit of qel's); the user's
+  // own soft limit holds where it is smaller.
+  std::uint64_t fileSizeLimit = 0;
 };
 
 struct ToolResult {
@@ -37,6 +40,8 @@ struct ToolResult {
   std::string output;      // its standard output (at most kMaxToolOutput bytes)
   bool outputCut = false;  // true when it wrote more than that
   std::string errors;      // the start of its standard error
+  std::uint64_t userFileLimit = 0;  // the user's soft file-size limit, when it was the one in force
+  std::string workDir;              // where it ran (and wrote)
   bool Succeeded() const;  // ran and exited with 0
 };
 
@@ -44,12 +49,19 @@ constexpr std::size_t kMaxToolOutput = 8 * 1024 * 1024;
 
 // The tool's path in the fixed tool folders, or empty.
 std::string FindTool(std::string_view tool);
+// The Debian package that holds tool ("mdir" is in mtools, "lsar" in unar).
+std::string_view PackageOf(std::string_view tool);
+// The soft limit of this process on the size of a file it writes (ulimit
+// -f), in bytes; 0 when there is none.
+std::uint64_t UserFileSizeLimit();
 // Runs the tool to its end; terminating signals reach it through the relay.
 ToolResult RunTool(const ToolRun& run);
 
-// What a failed run of tool means for the copy: the tool is missing, a
-// terminating signal came, a file passed the size limit (SIGXFSZ), or else
-// the disk is damaged, said as "tool: reason".
+// What a failed run of tool means for the copy: the tool is missing (said
+// by its package), a terminating signal came, a file passed the size limit
+// (SIGXFSZ: qel's, or the user's own, also when the tool takes it as a
+// full disk), the private folder's file system is full (the tool's words
+// say so), or else the disk is damaged, said as "tool: reason".
 CopyResult ToolFailure(const ToolResult& result, std::string_view tool, std::string_view reason);
 
 }  // namespace launcher

@@ -1,18 +1,25 @@
 // mtools as a disk tool: "-i" with the tool's disk path names the image, "::" its root.
 // An empty disk makes mdir and mcopy report that "::" is not found; that is
-// told apart from an unreadable image by the listing's own words.
+// told apart from an unreadable image by the listing's own words. Whatever
+// fails because the image's directory or its chains are broken is told as
+// damage to the image.
 #include "launcher/floppy_image.hpp"
 
 #include <vector>
 
 #include "launcher/disk_tools.hpp"
 #include "platform/text/dos_files.hpp"
+#include "platform/text/utf8.hpp"
 
 namespace launcher {
 
 namespace {
 
 constexpr std::string_view kRootPrefix = "::/";
+// A short name's characters in a full listing: eight, a blank, three.
+constexpr std::size_t kShortNameWidth = 12;
+// Characters that no DOS call lets into a name (besides the control characters).
+constexpr std::string_view kNeverInDosNames = "\"*/:<>?\\|";
 
 std::vector<std::string_view> Lines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -40,9 +47,25 @@ std::optional<std::uint64_t> GroupedNumber(std::string_view text) {
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+CopyResult AsImageDamage(CopyResult result) {
+  if (result.problem == CopyProblem::Damaged) result.problem = CopyProblem::DamagedImage;
+  return result;
+}
+
+// A line of a full listing that names an entry: not a heading, not a total
+// (those start with a blank), not empty.
+bool IsEntryLine(std::string_view line) {
+  return !line.empty() && line.front() != ' ' && !line.starts_with("Directory for ") &&
+         !line.starts_with("Total files listed:");
+}
+
+bool NeverInDosName(char32_t ch) {
+  return ch < 0x20 || ch == 0x7F || (ch < 0x80 && kNeverInDosNames.find(static_cast<char>(ch)) != std::string_view::npos);
+}
+
 // The failure of a run of mtools, told by its first line on standard error.
 CopyResult MtoolsFailure(const ToolResult& result, std::string_view tool) {
-  return ToolFailure(result, tool, FirstLine(result.errors));
+  return AsImageDamage(ToolFailure(result, tool, FirstLine(result.errors)));
 }
 
 bool SaysEmpty(const ToolResult& result) {
@@ -60,15 +83,17 @@ ToolResult Mtools(std::string tool, std::vector<std::string> args, int imageFd) 
 
 }  // namespace
 
-std::optional<ImageNames> ParseBareListing(std::string_view listing) {
+std::optional<ImageNames> ParseBareListing(std::string_view listing, const DiskLimits& limits) {
   ImageNames names;
   for (std::string_view line : Lines(listing)) {
     if (line.empty()) continue;
     if (line.substr(0, kRootPrefix.size()) != kRootPrefix) return std::nullopt;
     std::string_view name = line.substr(kRootPrefix.size());
-    if (!name.empty() && name.back() == '/') name.remove_suffix(1);
+    const bool folder = !name.empty() && name.back() == '/';
+    if (folder) name.remove_suffix(1);
     ++names.entries;
     if (!platform::NameStaysInside(name) && names.unsafeName.empty()) names.unsafeName = std::string(name);
+    if (names.refusal.Ok()) names.refusal = CheckListedName(name, folder, limits);
   }
   return names;
 }
@@ -90,29 +115,50 @@ std::optional<std::uint64_t> ParseListedBytes(std::string_view listing) {
   return total;
 }
 
+std::optional<std::string> DamagedShortName(std::string_view listing) {
+  for (std::string_view line : Lines(listing)) {
+    if (!IsEntryLine(line)) continue;
+    std::string_view rest = line;
+    bool damaged = false;
+    for (std::size_t shown = 0; shown < kShortNameWidth && !rest.empty(); ++shown) {
+      const platform::Utf8Char decoded = platform::DecodeUtf8(rest);
+      damaged = damaged || (decoded.status == platform::Utf8Status::Ok && NeverInDosName(decoded.ch));
+      rest.remove_prefix(decoded.length == 0 ? 1 : decoded.length);
+    }
+    if (!damaged) continue;
+    std::string_view shortName = line.substr(0, line.size() - rest.size());
+    while (!shortName.empty() && shortName.back() == ' ') shortName.remove_suffix(1);
+    return std::string(shortName);
+  }
+  return std::nullopt;
+}
+
 CopyResult ReadFloppyImage(int imageFd, const std::string& to, const DiskLimits& limits) {
   const ToolResult bare = Mtools("mdir", {"-/", "-b", "-a", "::"}, imageFd);
   if (SaysEmpty(bare)) return {};
   if (!bare.Succeeded() || bare.outputCut) return MtoolsFailure(bare, "mdir");
-  const auto names = ParseBareListing(bare.output);
-  if (!names) return {CopyProblem::Damaged, "mdir: " + FirstLine(bare.output)};
-  if (!names->unsafeName.empty()) return {CopyProblem::UnsafeName, names->unsafeName};
-  if (names->entries > limits.maxEntries) return {CopyProblem::TooLarge, {}};
-
   const ToolResult full = Mtools("mdir", {"-/", "-a", "::"}, imageFd);
   if (!full.Succeeded() || full.outputCut) return MtoolsFailure(full, "mdir");
+  if (const auto damaged = DamagedShortName(full.output)) {
+    return {CopyProblem::DamagedImage, "een naam die DOS nooit schrijft: " + *damaged};
+  }
+  const auto names = ParseBareListing(bare.output, limits);
+  if (!names) return {CopyProblem::DamagedImage, "de inhoudsopgave van mdir is geen lijst van namen"};
+  if (!names->refusal.Ok()) return names->refusal;
+  if (names->entries > limits.maxEntries) return {CopyProblem::TooLarge, {}};
   const auto bytes = ParseListedBytes(full.output);
-  if (!bytes) return {CopyProblem::Damaged, "mdir: " + FirstLine(full.output)};
+  if (!bytes) return {CopyProblem::DamagedImage, "de inhoudsopgave van mdir noemt geen totaal"};
   if (*bytes > limits.maxBytes) return {CopyProblem::TooLarge, {}};
 
   ToolRun copy;
   copy.tool = "mcopy";
   copy.args = {"-i", std::string(kToolDiskPath), "-s", "-n", "-m", "::*", to};
   copy.diskFd = imageFd;
+  copy.workDir = to;
   copy.fileSizeLimit = limits.maxBytes + 1;
   const ToolResult copied = RunTool(copy);
   if (!copied.Succeeded()) return MtoolsFailure(copied, "mcopy");
-  return CheckCopiedTree(to, limits);
+  return AsImageDamage(CheckCopiedTree(to, limits, *bytes));
 }
 
 }  // namespace launcher

@@ -1,5 +1,5 @@
-// The copy walks both trees on descriptors (openat), counting bytes and
-// entries as it goes, so it stops as soon as a limit is passed.
+// The copy walks both trees on descriptors (openat), counting bytes,
+// entries and depth as it goes, so it stops as soon as a limit is passed.
 #include "launcher/folder_copy.hpp"
 
 #include <fcntl.h>
@@ -8,6 +8,7 @@
 
 #include <cerrno>
 
+#include "launcher/disk_tools.hpp"
 #include "platform/system/fd_io.hpp"
 #include "platform/system/signal_relay.hpp"
 #include "platform/system/system_text.hpp"
@@ -16,8 +17,6 @@
 namespace launcher {
 
 namespace {
-
-constexpr int kMaxDepth = 32;
 
 struct CopyWalk {
   const DiskLimits& limits;
@@ -29,7 +28,15 @@ struct CopyWalk {
 
 CopyResult Unreadable(const std::string& path) { return {CopyProblem::Unreadable, path + ": " + platform::ReasonText(errno)}; }
 
-CopyResult CopyFolderAt(int fromFd, int toFd, const std::string& shownPath, int depth, CopyWalk& walk);
+// A write into the private folder that failed: past the user's file-size
+// limit, no room left, or else the file as unreadable.
+CopyResult WriteFailure(const std::string& path) {
+  if (errno == EFBIG) return {CopyProblem::FileLimit, std::to_string(UserFileSizeLimit())};
+  if (errno == ENOSPC || errno == EDQUOT) return {CopyProblem::NoRoom, platform::ReasonText(errno)};
+  return Unreadable(path);
+}
+
+CopyResult CopyFolderAt(int fromFd, int toFd, const std::string& shownPath, std::uint64_t depth, CopyWalk& walk);
 
 // Copies the open regular file in to the new file name in toFd.
 CopyResult CopyFileAt(int in, const struct stat& info, int toFd, const char* name, const std::string& shownPath,
@@ -38,14 +45,18 @@ CopyResult CopyFileAt(int in, const struct stat& info, int toFd, const char* nam
   if (walk.bytes > walk.limits.maxBytes) return {CopyProblem::TooLarge, {}};
   const mode_t mode = (info.st_mode & S_IXUSR) != 0 ? 0700 : 0600;
   const int out = openat(toFd, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-  if (out < 0) return Unreadable(shownPath);
+  if (out < 0) return WriteFailure(shownPath);
   char buffer[65536];
   CopyResult result;
   for (;;) {
     const ssize_t n = platform::ReadSome(in, buffer, sizeof buffer);
     if (n == 0) break;
-    if (n < 0 || !platform::WriteFully(out, buffer, static_cast<std::size_t>(n))) {
+    if (n < 0) {
       result = Unreadable(shownPath);
+      break;
+    }
+    if (!platform::WriteFully(out, buffer, static_cast<std::size_t>(n))) {
+      result = WriteFailure(shownPath);
       break;
     }
   }
@@ -53,16 +64,17 @@ CopyResult CopyFileAt(int in, const struct stat& info, int toFd, const char* nam
   return result;
 }
 
-CopyResult CopySubfolderAt(int fromFd, int toFd, const char* name, const std::string& shownPath, int depth,
+CopyResult CopySubfolderAt(int fromFd, int toFd, const char* name, const std::string& shownPath, std::uint64_t depth,
                            CopyWalk& walk) {
   if (++walk.entries > walk.limits.maxEntries) return {CopyProblem::TooLarge, {}};
+  if (depth + 1 > walk.limits.maxDepth) return {CopyProblem::TooDeep, {}};
   const int in = openat(fromFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (in < 0) return Unreadable(shownPath);
   CopyResult result;
   int sub = -1;
   if (mkdirat(toFd, name, 0700) != 0 ||
       (sub = openat(toFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) < 0) {
-    result = Unreadable(shownPath);
+    result = WriteFailure(shownPath);
   } else {
     result = CopyFolderAt(in, sub, shownPath + "/", depth + 1, walk);
   }
@@ -71,13 +83,13 @@ CopyResult CopySubfolderAt(int fromFd, int toFd, const char* name, const std::st
   return result;
 }
 
-CopyResult CopyEntryAt(int fromFd, int toFd, const char* name, const std::string& shownPath, int depth,
+CopyResult CopyEntryAt(int fromFd, int toFd, const char* name, const std::string& shownPath, std::uint64_t depth,
                        CopyWalk& walk) {
   struct stat own {};
   if (fstatat(fromFd, name, &own, AT_SYMLINK_NOFOLLOW) != 0) return Unreadable(shownPath);
   if (S_ISDIR(own.st_mode)) {
     const auto same = [&](const struct stat& other) { return own.st_dev == other.st_dev && own.st_ino == other.st_ino; };
-    if (depth >= kMaxDepth || same(walk.target) || same(walk.holder)) return {};
+    if (same(walk.target) || same(walk.holder)) return {};
     return CopySubfolderAt(fromFd, toFd, name, shownPath, depth, walk);
   }
   struct stat target = own;
@@ -95,7 +107,7 @@ CopyResult CopyEntryAt(int fromFd, int toFd, const char* name, const std::string
   return result;
 }
 
-CopyResult CopyFolderAt(int fromFd, int toFd, const std::string& shownPath, int depth, CopyWalk& walk) {
+CopyResult CopyFolderAt(int fromFd, int toFd, const std::string& shownPath, std::uint64_t depth, CopyWalk& walk) {
   const auto names = platform::FolderNames(fromFd);
   if (!names) return Unreadable(shownPath);
   for (const std::string& name : *names) {

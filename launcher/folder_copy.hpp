@@ -14,7 +14,8 @@
 namespace launcher {
 
 // Copies what from holds into the existing folder to; stops past the limits
-// or at a terminating signal.
+// (bytes, entries, depth), at a failed write (the user's file-size limit, a
+// full file system) or at a terminating signal.
 CopyResult CopyFolder(const std::string& from, const std::string& to, const DiskLimits& limits);
 
 }  // namespace launcher

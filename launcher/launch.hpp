@@ -1,13 +1,17 @@
 // qel's way from a disk argument to the running magazine: tell the disk's
 // kind, copy its files into the private folder (checked against the limits),
-// choose the program the intro hands over to, run the intro there (or the
-// menu at once, on a disk without the intro's files), and remove the folder
-// at the end, also when a terminating signal comes.
+// run the disk there, and remove the folder at the end, also when a
+// terminating signal comes. On a terminal the run chooses the program the
+// intro hands over to, sees that the terminal is large enough for the intro
+// and starts the intro (or the menu at once, on a disk without the intro's
+// files) as programs; a program that dies by a signal leaves the terminal's
+// modes as qel found them. A runner of its own runs the whole disk in one
+// process (a window).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "launcher/disk_limits.hpp"
 #include "launcher/private_folder.hpp"
@@ -15,33 +19,59 @@
 
 namespace launcher {
 
-// Exit code of qel for a disk it cannot read (and for a wrong call).
+// Exit code of qel for a disk it cannot read, a terminal too small for the
+// intro (and for a wrong call).
 constexpr int kExitUnreadableDisk = 2;
 
-// Runs the disk at path; returns qel's exit code (the intro's or the menu's
-// own, or kExitUnreadableDisk after a message on standard error). Ends the
-// process by the signal when a terminating signal came.
-int Launch(const std::string& path, const ProgramPlaces& places, const DiskLimits& limits = {});
-
-// A disk read into a private folder of its own, with what it was.
-struct DiskCopy {
-  PrivateFolder folder;  // the disk's files in folder.DiskPath()
-  bool fromFolder;       // the disk was a folder (not an image or an archive)
+// The terminal as the intro would find it: its size once asked to grow, and
+// the size the intro needs.
+struct TerminalFit {
+  int rows = 0;
+  int columns = 0;
+  int neededRows = 0;
+  int neededColumns = 0;
+  bool Fits() const { return rows >= neededRows && columns >= neededColumns; }
 };
 
-// Reads the disk at path into a new private folder, with Launch's limits and
-// refusals; nothing, after the message on standard error, when it cannot.
-// Ends the process by the signal when a terminating signal came (the
-// folder removed first); the signal relay must be installed.
-std::optional<DiskCopy> CopyDisk(const std::string& path, const DiskLimits& limits = {});
+struct LaunchSettings {
+  DiskLimits limits;
+  // Looks at qel's terminal for the intro (the launcher opens no console);
+  // nothing when its size cannot be told. Empty: the size is not checked.
+  std::function<std::optional<TerminalFit>()> checkTerminal;
+};
+
+// What runs a disk once its files are in the private folder.
+class DiskRunner {
+ public:
+  virtual ~DiskRunner() = default;
+  // Runs the copy in disk (the disk's root in folder); fromFolder tells that
+  // the disk was a folder (whose own MAIN.TBC may run), not an image or an
+  // archive. Returns qel's exit code.
+  virtual int Run(PrivateFolder& folder, const std::string& disk, bool fromFolder) = 0;
+};
+
+// The terminal's runner: the intro (or the menu) started on the terminal in
+// the private copy, handing over to the disk's own MAIN.TBC where it is a
+// program of this machine, else to qel-menu in its place.
+class ProgramRunner final : public DiskRunner {
+ public:
+  ProgramRunner(const ProgramPlaces& places, const LaunchSettings& settings) : places_(places), settings_(settings) {}
+  int Run(PrivateFolder& folder, const std::string& disk, bool fromFolder) override;
+
+ private:
+  const ProgramPlaces& places_;
+  const LaunchSettings& settings_;
+};
+
+// Runs the disk at path with runner; returns qel's exit code (the intro's or
+// the menu's own, or kExitUnreadableDisk after a message on standard error).
+// Ends the process by the signal when a terminating signal came.
+int Launch(const std::string& path, DiskRunner& runner, const DiskLimits& limits = {});
+// The same on the terminal (ProgramRunner).
+int Launch(const std::string& path, const ProgramPlaces& places, const LaunchSettings& settings = {});
 
 // Writes the word for what path is (see texts.hpp) on standard output;
-// returns 0 for anything qel takes as a disk (or explains), else 1.
+// returns 0 for a disk qel reads, else 1 (one it refuses, or no disk).
 int ShowKind(const std::string& path);
-
-// text with %1 and %2 replaced, as written after "qel: ".
-std::string FillIn(std::string_view text, std::string_view first = {}, std::string_view second = {});
-// Writes "qel: " and the filled-in text on standard error.
-void Report(std::string_view text, std::string_view first = {}, std::string_view second = {});
 
 }  // namespace launcher

@@ -15,8 +15,10 @@ constexpr std::string_view kHelpText =
     "Start een diskette van het diskettemagazine QEL, zoals de PC het deed: eerst\n"
     "de intro met het titelscherm, dan het menu van de diskette, waarin je de\n"
     "artikelen met tavrex leest. DISKETTE is een map, een diskettebeeld (.IMG, .IMA,\n"
-    ".VFD, .DSK, .360, .720, .144 en dergelijke) of een ZIP-archief (ook een .IMZ met\n"
-    "een diskettebeeld erin). Zonder DISKETTE start de diskette die bij qel hoort.\n"
+    ".VFD, .DSK, .360, .720, .144 en dergelijke) of een archief: ZIP (ook een .IMZ\n"
+    "met een diskettebeeld erin), ARJ, LZH (LHA) of ARC. Staat alles in een enkele\n"
+    "map (QEL9109/...), dan is die map de diskette. Zonder DISKETTE start de\n"
+    "diskette die bij qel hoort. De intro wil een terminal van 80 x 25 tekens.\n"
     "\n"
     "  -h, --help      deze tekst\n"
     "      --version   de versie\n"
@@ -30,7 +32,7 @@ constexpr std::string_view kHelpText =
     "\n"
     "De diskette zelf blijft onaangeroerd: qel werkt op een kopie in een eigen\n"
     "tijdelijke map, die aan het einde weer verdwijnt. Diskettebeelden leest qel\n"
-    "met mtools, ZIP-archieven met unzip.\n"
+    "met mtools, ZIP-archieven met unzip, ARJ-, LZH- en ARC-archieven met unar.\n"
     "\n"
     "Afsluitcode: 0, die van de intro, of 2 als de diskette niet te lezen is.\n";
 
@@ -45,7 +47,7 @@ constexpr std::string_view kMissing = "%1: die map of dat bestand bestaat niet";
 constexpr std::string_view kUnreadable = "%1: niet te lezen (%2)";
 constexpr std::string_view kUnknownKind =
     "%1: dat is geen diskette die qel kent (geen map, geen diskettebeeld van een PC en geen "
-    "ZIP-archief). Een tekstbestand lees je met tavrex";
+    "ZIP-, ARJ-, LZH- of ARC-archief). Een tekstbestand lees je met tavrex";
 constexpr std::string_view kImageDisk =
     "%1: dit is een ImageDisk-bestand (IMD), geen gewoon diskettebeeld. Zet het eerst om met "
     "dsktrans uit het pakket libdsk-utils:\n  dsktrans -itype imd -otype raw %1 diskette.img";
@@ -61,16 +63,32 @@ constexpr std::string_view kTruncated =
 constexpr std::string_view kTooLarge =
     "%1: te groot voor een diskette; qel neemt er hoogstens 64 MB en 4096 bestanden van en "
     "is gestopt";
+constexpr std::string_view kTooDeep =
+    "%1: bevat mappen die meer dan 64 lagen diep in elkaar liggen; zo diep gaat geen diskette, "
+    "qel pakt dit niet uit";
+constexpr std::string_view kFileLimit =
+    "%1: te groot: een bestand is groter dan de %2 bytes die ulimit -f toestaat; qel is gestopt";
 constexpr std::string_view kUnsafeName =
     "%1: bevat een naam die buiten de diskette wijst (%2); qel pakt dit niet uit";
+constexpr std::string_view kControlName =
+    "%1: bevat een naam met een stuurteken (%2); qel pakt dit niet uit";
 constexpr std::string_view kLink = "%1: bevat een koppeling (%2); qel pakt dit niet uit";
 constexpr std::string_view kEncrypted =
     "%1: %2 is met een wachtwoord beveiligd; qel pakt dit archief niet uit";
 constexpr std::string_view kDamaged = "%1: niet te lezen als diskette (%2)";
+constexpr std::string_view kDamagedImage = "%1: dit diskettebeeld is beschadigd (%2); qel pakt het niet uit";
+constexpr std::string_view kNoRoom =
+    "%1: de kopie past niet in de tijdelijke map (%2); maak ruimte, of kies met TMPDIR een andere map";
 constexpr std::string_view kToolMissing =
     "%1: om dit te lezen is %2 nodig, maar dat ontbreekt; installeer het pakket "
     "(scripts/setup doet het, of apt-get install %2)";
 constexpr std::string_view kNoPrivateFolder = "geen eigen tijdelijke map te maken (%1)";
+constexpr std::string_view kUnsafeTemporaryFolder =
+    "tijdelijke map %1: in %2 mogen ook anderen dan jij en root namen veranderen, dus ook die "
+    "van de kopie; kies met TMPDIR een map van jezelf";
+constexpr std::string_view kTerminalTooSmall =
+    "het terminalvenster is %1 tekens groot, de intro heeft %2 nodig; maak het venster groter, "
+    "of start qel --window";
 constexpr std::string_view kPartMissing = "een onderdeel van qel ontbreekt: %1";
 constexpr std::string_view kNoTerminal =
     "de diskette wil een terminal: start qel in een terminalvenster";
@@ -80,6 +98,9 @@ constexpr std::string_view kCannotStart = "%1 is niet te starten (%2)";
 constexpr std::string_view kKindFolder = "map";
 constexpr std::string_view kKindImage = "diskettebeeld";
 constexpr std::string_view kKindZip = "zip";
+constexpr std::string_view kKindArj = "arj";
+constexpr std::string_view kKindLzh = "lzh";
+constexpr std::string_view kKindArc = "arc";
 constexpr std::string_view kKindImageDisk = "imagedisk";
 constexpr std::string_view kKindTeleDisk = "teledisk";
 constexpr std::string_view kKindCpc = "cpc";

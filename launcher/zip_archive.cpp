@@ -11,7 +11,6 @@
 
 #include "launcher/disk_tools.hpp"
 #include "platform/system/signal_relay.hpp"
-#include "platform/text/dos_files.hpp"
 
 namespace launcher {
 
@@ -38,7 +37,7 @@ std::optional<std::uint64_t> Number(std::string_view text) {
   return value;
 }
 
-std::optional<ZipEntry> ParseEntryLine(std::string_view line) {
+std::optional<ArchiveEntry> ParseEntryLine(std::string_view line) {
   std::string_view fields[kFieldsBeforeName];
   std::size_t at = 0;
   for (auto& field : fields) {
@@ -49,7 +48,7 @@ std::optional<ZipEntry> ParseEntryLine(std::string_view line) {
     at = end;
   }
   if (at + 1 >= line.size()) return std::nullopt;
-  ZipEntry entry;
+  ArchiveEntry entry;
   entry.name = std::string(line.substr(at + 1));
   const auto size = Number(fields[3]);
   if (!size || fields[0].empty() || fields[4].empty()) return std::nullopt;
@@ -82,7 +81,7 @@ CopyResult UnzipFailure(const ToolResult& result) {
 
 }  // namespace
 
-std::optional<std::vector<ZipEntry>> ParseZipListing(std::string_view listing) {
+std::optional<std::vector<ArchiveEntry>> ParseZipListing(std::string_view listing) {
   std::optional<std::uint64_t> count;
   while (!listing.empty() && !count) {
     const std::string_view line = NextLine(listing);
@@ -92,7 +91,7 @@ std::optional<std::vector<ZipEntry>> ParseZipListing(std::string_view listing) {
     }
   }
   if (!count) return std::nullopt;
-  std::vector<ZipEntry> entries;
+  std::vector<ArchiveEntry> entries;
   for (std::uint64_t i = 0; i < *count; ++i) {
     if (listing.empty()) return std::nullopt;
     auto entry = ParseEntryLine(NextLine(listing));
@@ -100,21 +99,6 @@ std::optional<std::vector<ZipEntry>> ParseZipListing(std::string_view listing) {
     entries.push_back(std::move(*entry));
   }
   return entries;
-}
-
-CopyResult CheckZipEntries(const std::vector<ZipEntry>& entries, const DiskLimits& limits) {
-  if (entries.size() > limits.maxEntries) return {CopyProblem::TooLarge, {}};
-  std::uint64_t bytes = 0;
-  for (const ZipEntry& entry : entries) {
-    std::string_view name = entry.name;
-    if (entry.directory && !name.empty() && name.back() == '/') name.remove_suffix(1);
-    if (!platform::NameStaysInside(name)) return {CopyProblem::UnsafeName, entry.name};
-    if (entry.link) return {CopyProblem::Link, entry.name};
-    if (entry.encrypted) return {CopyProblem::Encrypted, entry.name};
-    bytes += entry.size;
-    if (bytes > limits.maxBytes) return {CopyProblem::TooLarge, {}};
-  }
-  return {};
 }
 
 CopyResult ReadZipArchive(int zipFd, const std::string& to, const DiskLimits& limits) {
@@ -126,7 +110,7 @@ CopyResult ReadZipArchive(int zipFd, const std::string& to, const DiskLimits& li
   if (!listed.Succeeded() || listed.outputCut) return UnzipFailure(listed);
   const auto entries = ParseZipListing(listed.output);
   if (!entries) return {CopyProblem::Damaged, "unzip -Z"};
-  if (const CopyResult refused = CheckZipEntries(*entries, limits); !refused.Ok()) return refused;
+  if (const CopyResult refused = CheckArchiveEntries(*entries, limits); !refused.Ok()) return refused;
   if (entries->empty()) return {};
 
   ToolRun unpack;
@@ -139,7 +123,7 @@ CopyResult ReadZipArchive(int zipFd, const std::string& to, const DiskLimits& li
   // Exit code 1 is a warning only (a name that came twice, kept once).
   const bool ran = unpacked.started && WIFEXITED(unpacked.waitStatus) && WEXITSTATUS(unpacked.waitStatus) <= 1;
   if (!ran || platform::ReceivedSignal() != 0) return UnzipFailure(unpacked);
-  return CheckCopiedTree(to, limits);
+  return CheckCopiedTree(to, limits, PromisedBytes(*entries));
 }
 
 }  // namespace launcher

@@ -18,4 +18,8 @@ class TavrexReader final : public ArticleReader {
   ReadOutcome Read(const std::string& path) override;
 };
 
+// The article's path as the viewer's argument: one that starts with "-"
+// gets "./" before it, so it never reads as an option or standard input.
+std::string ViewerArgument(const std::string& path);
+
 }  // namespace menu

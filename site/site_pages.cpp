@@ -4,7 +4,7 @@
 // escaped form.
 #include "site/site_pages.hpp"
 
-#include "launcher/launch.hpp"
+#include "launcher/report.hpp"
 #include "platform/text/glyph_table.hpp"
 #include "platform/text/html_text.hpp"
 #include "site/texts.hpp"

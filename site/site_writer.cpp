@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "launcher/launch.hpp"
+#include "launcher/report.hpp"
 #include "launcher/private_folder.hpp"
 #include "launcher/texts.hpp"
 #include "menu/article_list.hpp"
@@ -110,7 +110,7 @@ class Writer {
   }
 
   [[noreturn]] void Fail(const std::string& relative) {
-    launcher::Report(kTargetUnwritable, platform::Printable(platform::JoinPath(request_.target, relative)),
+    launcher::Report(kTargetUnwritable, platform::JoinPath(request_.target, relative),
                      platform::ReasonText(errno));
     throw Stop{SiteOutcome::Refused};
   }
@@ -163,7 +163,7 @@ void WriteContent(const SiteRequest& request, const std::string& staging) {
   for (std::size_t i = 0; i < player.size(); ++i) {
     const std::string path = platform::JoinPath(request.playerFolder, kPlayerFiles[i]);
     if (!ReadWhole(path, player[i])) {
-      launcher::Report(kPlayerUnreadable, platform::Printable(request.playerFolder), platform::ReasonText(errno));
+      launcher::Report(kPlayerUnreadable, request.playerFolder, platform::ReasonText(errno));
       throw Stop{SiteOutcome::Refused};
     }
   }
@@ -171,7 +171,7 @@ void WriteContent(const SiteRequest& request, const std::string& staging) {
   std::vector<Bytes> contents(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!ReadWhole(files[i].path, contents[i])) {
-      launcher::Report(launcher::kUnreadable, platform::Printable(files[i].path), platform::ReasonText(errno));
+      launcher::Report(launcher::kUnreadable, files[i].path, platform::ReasonText(errno));
       throw Stop{SiteOutcome::Refused};
     }
   }
@@ -206,7 +206,7 @@ bool HasPlayer(const std::string& folder) {
 
 SiteOutcome WriteSite(const SiteRequest& request) {
   const Target target = LookAtTarget(request.target, request.singleFile);
-  const std::string shown = platform::Printable(target.path);
+  const std::string& shown = target.path;
   if (target.kind == TargetKind::Taken) {
     launcher::Report(request.singleFile ? kTargetNotAFile : kTargetTaken, shown, target.why);
     return SiteOutcome::Refused;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 
 #include "platform/system/temporary_folder.hpp"
 #include "platform/text/dos_files.hpp"
@@ -116,6 +117,14 @@ bool StartUp(ViewerState& state, const std::vector<std::string>& args) {
   OpenPrinterChannel(state);
   LoadText(state, source);
   return true;
+}
+
+std::size_t RamBudgetFromEnvironment() {
+  const char* value = std::getenv("TAVREX_RAM_BYTES");
+  if (value == nullptr || *value == '\0') return 0;
+  char* end = nullptr;
+  const unsigned long long bytes = std::strtoull(value, &end, 10);
+  return end != nullptr && *end == '\0' ? static_cast<std::size_t>(bytes) : 0;
 }
 
 int RunViewer(platform::Console& console, const std::vector<std::string>& args,

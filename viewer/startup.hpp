@@ -25,6 +25,11 @@ bool UsageRequested(const std::vector<std::string>& args);
 // or without argument 2 the platform's TemporaryFolder ($TMPDIR, else /tmp).
 std::string StoreDirectoryFor(const std::vector<std::string>& args);
 
+// The store's page budget asked for in TAVREX_RAM_BYTES (bytes, for tests
+// and benchmarks), or 0 (half the memory available) when it is unset or no
+// number.
+std::size_t RamBudgetFromEnvironment();
+
 // The whole viewer on an opened console: StartUp, CommandLoop, ShutDown.
 // args are the arguments after the program name; ramBudget the bytes for the
 // store's pages (0: half the memory available). Returns the exit code.

@@ -8,17 +8,16 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/system/terminating_signals.hpp"
+
 namespace platform {
 
 namespace {
 
-constexpr int kRelayedSignals[] = {SIGTERM, SIGHUP, SIGINT};
-constexpr int kSignalCount = sizeof kRelayedSignals / sizeof kRelayedSignals[0];
-
 volatile sig_atomic_t received = 0;
 volatile sig_atomic_t currentChild = 0;
 bool installed = false;
-struct sigaction replaced[kSignalCount];
+struct sigaction replaced[NSIG];
 
 void OnTerminatingSignal(int sig) {
   if (received == 0) received = sig;
@@ -26,26 +25,35 @@ void OnTerminatingSignal(int sig) {
   if (child > 0) kill(child, sig);
 }
 
+// Nothing to do: with a handler in place, a write past the file-size limit
+// fails with EFBIG instead of ending the process. A child gets the default
+// action back when it starts (a handler is never inherited across exec).
+void OnFileTooLarge(int) {}
+
+void Replace(int sig, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a wait is interrupted and looks again
+  sigaction(sig, nullptr, &replaced[sig]);
+  if (replaced[sig].sa_handler == SIG_IGN) return;
+  sigaction(sig, &action, nullptr);
+}
+
 }  // namespace
 
 void InstallSignalRelay() {
   if (installed) return;
   installed = true;
-  struct sigaction action {};
-  action.sa_handler = OnTerminatingSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no SA_RESTART: a wait is interrupted and looks again
-  for (int i = 0; i < kSignalCount; ++i) {
-    sigaction(kRelayedSignals[i], nullptr, &replaced[i]);
-    if (replaced[i].sa_handler == SIG_IGN) continue;
-    sigaction(kRelayedSignals[i], &action, nullptr);
-  }
+  for (int sig : TerminatingSignals()) Replace(sig, OnTerminatingSignal);
+  Replace(SIGXFSZ, OnFileTooLarge);
 }
 
 void RemoveSignalRelay() {
   if (!installed) return;
   installed = false;
-  for (int i = 0; i < kSignalCount; ++i) sigaction(kRelayedSignals[i], &replaced[i], nullptr);
+  for (int sig : TerminatingSignals()) sigaction(sig, &replaced[sig], nullptr);
+  sigaction(SIGXFSZ, &replaced[SIGXFSZ], nullptr);
 }
 
 void RelayTo(pid_t child) {

@@ -1,10 +1,13 @@
-// The terminating signals (SIGTERM, SIGHUP, SIGINT) while a program waits for
+// The terminating signals (every one of TerminatingSignals: SIGTERM, SIGHUP,
+// SIGINT, SIGQUIT, SIGPIPE, SIGUSR1, SIGALRM, ...) while a program waits for
 // a child of its own (a launcher for the programs it starts, a menu for the
 // viewer it runs). The waiting program must outlive them long enough to tidy
 // up, and the child must get them too: while the relay is installed, the
 // handler only notes the signal and passes it on to the child that runs at
 // that moment, whose end then wakes the wait. The program then ends by the
-// same signal itself (EndBySignal), after its own tidying.
+// same signal itself (EndBySignal), after its own tidying. While the relay
+// is installed, a write of the program's own past the file-size limit
+// (SIGXFSZ) fails with EFBIG instead of ending it.
 #pragma once
 
 #include <sys/types.h>

@@ -275,20 +275,15 @@ void TerminalConsole::DiscardKeys() {
   decoder_.Clear();
 }
 
-// The window-size request is xterm's (CSI 8 ; rows ; columns t); terminfo
-// has no name for it. It is sent only to a terminal that addresses its
-// cursor with CSI, which by ECMA-48 skips a CSI sequence it does not know as
-// a whole, and with bounded numbers; a terminal that ignores it stays as it is.
 bool TerminalConsole::RequestSize(int rows, int columns) {
   TakeSignals();
   int haveRows = presenter_.DisplayRows();
   int haveColumns = presenter_.DisplayColumns();
   if (haveRows >= rows && haveColumns >= columns) return true;
-  const bool speaksCsi = presenter_.Capabilities().cursorAddress.starts_with("\x1b[");
-  if (!speaksCsi || rows > 999 || columns > 999) return false;
-  WriteOut("\x1b[8;" + std::to_string(std::max(rows, haveRows)) + ";" + std::to_string(std::max(columns, haveColumns)) +
-           "t");
-  clock_.SleepMilliseconds(100);
+  const std::string request = GrowRequestBytes(presenter_.Capabilities(), rows, columns, haveRows, haveColumns);
+  if (request.empty()) return false;
+  WriteOut(request);
+  clock_.SleepMilliseconds(kGrowWaitMilliseconds);
   if (TerminalSize(outputFd_, haveRows, haveColumns) &&
       (haveRows != presenter_.DisplayRows() || haveColumns != presenter_.DisplayColumns())) {
     presenter_.SetDisplaySize(haveRows, haveColumns);

@@ -1,4 +1,5 @@
-// The terminal's size, the raw modes, and the place below a program's screen.
+// The terminal's size and the request to grow, the raw modes, and the place
+// below a program's screen.
 #include "platform/terminal/terminal_modes.hpp"
 
 #include <sys/ioctl.h>
@@ -14,6 +15,16 @@ bool TerminalSize(int fd, int& rows, int& columns) {
   rows = size.ws_row;
   columns = size.ws_col;
   return true;
+}
+
+// The request is xterm's window-size request (CSI 8 ; rows ; columns t);
+// terminfo has no name for it. It goes only to a terminal that addresses its
+// cursor with CSI, which by ECMA-48 skips a CSI sequence it does not know as
+// a whole, and with bounded numbers; a terminal that ignores it stays as it is.
+std::string GrowRequestBytes(const TerminalCapabilities& caps, int rows, int columns, int haveRows, int haveColumns) {
+  if (haveRows >= rows && haveColumns >= columns) return {};
+  if (!caps.cursorAddress.starts_with("\x1b[") || rows > 999 || columns > 999) return {};
+  return "\x1b[8;" + std::to_string(std::max(rows, haveRows)) + ";" + std::to_string(std::max(columns, haveColumns)) + "t";
 }
 
 termios RawModes(termios modes, const TerminalOptions& options) {

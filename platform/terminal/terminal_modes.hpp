@@ -15,6 +15,12 @@ namespace platform {
 
 // The size of the terminal on fd; false when it cannot be told.
 bool TerminalSize(int fd, int& rows, int& columns);
+// The bytes that ask a terminal of haveRows x haveColumns to grow to at
+// least rows x columns; empty when it is that large already or would not
+// take the request. A terminal that honours it has resized within
+// kGrowWaitMilliseconds.
+std::string GrowRequestBytes(const TerminalCapabilities& caps, int rows, int columns, int haveRows, int haveColumns);
+constexpr int kGrowWaitMilliseconds = 100;
 // modes made raw for a program opened with options (see TerminalOptions).
 termios RawModes(termios modes, const TerminalOptions& options);
 // The first row below every row of video that shows something on a display

@@ -78,10 +78,14 @@ bool NameStaysInside(std::string_view name) {
   for (std::string_view part : PathComponents(name, "/\\")) {
     if (part == "..") return false;
   }
+  return !HasControlCharacter(name);
+}
+
+bool HasControlCharacter(std::string_view name) {
   for (char c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
   }
-  return true;
+  return false;
 }
 
 std::vector<std::string> SearchPathFolders() {

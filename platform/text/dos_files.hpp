@@ -29,6 +29,9 @@ std::string JoinPath(std::string_view directory, std::string_view name);
 // lists it) stays inside the folder it is taken into: relative, with no ".."
 // component ("/" and "\" both separate components) and no control character.
 bool NameStaysInside(std::string_view name);
+// True when name holds a control character (a C0 byte or DEL), which no
+// name of a disk may hold.
+bool HasControlCharacter(std::string_view name);
 
 // The folders of the PATH environment variable in order: split at ":",
 // empty pieces skipped.

@@ -31,8 +31,8 @@ struct WebOptions {
   bool monochrome = false;
   // true: Ctrl-C stops the program at once (the intro); false: it is key code 0.
   bool breakEnds = false;
-  // Called when Ctrl-C stops the program, after the page was told; must not
-  // return. Without it the process exits with 130, as a shell reports Ctrl-C.
+  // Called when Ctrl-C stops the program, after the page was told (the
+  // tidying up); the process then exits with 130, as a shell reports Ctrl-C.
   std::function<void()> onBreak;
 };
 

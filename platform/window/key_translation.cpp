@@ -75,7 +75,7 @@ std::vector<KeyCode> TranslateText(std::string_view utf8) {
     const Utf8Char c = DecodeUtf8(utf8);
     utf8.remove_prefix(c.length > 0 ? c.length : 1);
     if (c.status != Utf8Status::Ok || c.ch < 0x20 || c.ch == 0x7F) continue;
-    const int byte = c.ch < 0x80 ? static_cast<int>(c.ch) : ByteOfGlyph(c.ch);
+    const int byte = Cp437ByteOf(c.ch);
     if (byte > 0) keys.push_back(static_cast<KeyCode>(byte));
   }
   return keys;

@@ -46,12 +46,30 @@ bool ShowsAWindow() {
   return !invisible || (asked != nullptr && *asked != '\0');
 }
 
+class SdlWindowConsole;
+
+// The console's clock: the real one (or a test's), but a program that
+// sleeps on it (the intro's pauses) keeps the window answering meanwhile:
+// its events are read while the time passes.
+class PumpingClock final : public Clock {
+ public:
+  PumpingClock(SdlWindowConsole& console, Clock& base) : console_(console), base_(base) {}
+  std::uint64_t Milliseconds() override { return base_.Milliseconds(); }
+  double SecondsSinceMidnight() override { return base_.SecondsSinceMidnight(); }
+  void SleepMilliseconds(std::uint64_t ms) override;
+
+ private:
+  SdlWindowConsole& console_;
+  Clock& base_;
+};
+
 class SdlWindowConsole final : public WindowConsole {
  public:
   SdlWindowConsole(WindowOptions options, std::unique_ptr<WindowScreen> screen)
       : options_(std::move(options)),
         video_(options_.rows, options_.columns),
         rasterizer_(options_.glyphs, options_.monochrome),
+        clock_(*this, options_.clock != nullptr ? *options_.clock : realClock_),
         screen_(std::move(screen)),
         speaker_(std::make_unique<Speaker>()),
         title_(options_.title) {}
@@ -86,6 +104,11 @@ class SdlWindowConsole final : public WindowConsole {
   std::vector<std::uint32_t> Picture(int& width, int& height) const override;
   std::string SaveScreenshot(std::string& error) override;
 
+  // Lets ms milliseconds of base pass while the window's events are read
+  // (a test's clock is only advanced); a window asking to be drawn again
+  // gets what was presented last.
+  void SleepAnswering(Clock& base, std::uint64_t ms);
+
  private:
   // Reads every event waiting; a signal noted meanwhile ends the program.
   void PumpEvents();
@@ -104,7 +127,8 @@ class SdlWindowConsole final : public WindowConsole {
   WindowOptions options_;
   VideoMemory video_;
   Rasterizer rasterizer_;
-  MonotonicClock clock_;
+  MonotonicClock realClock_;
+  PumpingClock clock_;
   std::unique_ptr<WindowScreen> screen_;
   std::unique_ptr<Speaker> speaker_;
   std::deque<KeyCode> keys_;
@@ -114,6 +138,25 @@ class SdlWindowConsole final : public WindowConsole {
   std::string title_;
   std::uint64_t noticeEndMs_ = 0;  // a notice stands in the title until then
 };
+
+void PumpingClock::SleepMilliseconds(std::uint64_t ms) { console_.SleepAnswering(base_, ms); }
+
+void SdlWindowConsole::SleepAnswering(Clock& base, std::uint64_t ms) {
+  if (released_ || options_.clock != nullptr) {
+    base.SleepMilliseconds(ms);
+    if (options_.onIdle && !released_) options_.onIdle(*this);
+    PumpEvents();
+    return;
+  }
+  const std::uint64_t end = base.Milliseconds() + ms;
+  for (std::uint64_t now = base.Milliseconds(); now < end; now = base.Milliseconds()) {
+    WaitEvents(std::min(end - now, kLongestWaitMs));
+    if (repaint_ && !released_) {
+      screen_->Show();
+      repaint_ = false;
+    }
+  }
+}
 
 void SdlWindowConsole::PumpEvents() {
   if (released_) return;
@@ -205,6 +248,7 @@ std::uint64_t SdlWindowConsole::UntilNextChange() {
 }
 
 void SdlWindowConsole::Idle() {
+  if (options_.clock != nullptr) clock_.SleepMilliseconds(1);
   if (options_.onIdle && !released_) options_.onIdle(*this);
   PumpEvents();
 }
@@ -230,6 +274,7 @@ bool SdlWindowConsole::KeyWaiting() {
 
 std::optional<KeyCode> SdlWindowConsole::TakeKey() {
   PumpEvents();
+  if (keys_.empty()) Idle();
   if (keys_.empty()) return std::nullopt;
   return Take();
 }

@@ -45,9 +45,13 @@ struct WindowOptions {
   bool breakEnds = false;
   // Called instead of the default end; must not return.
   std::function<void(WindowEnd why, int signal)> onEnd;
-  // Called whenever the console looks for a key and finds none (a test
-  // pushes its events and reads the picture here).
+  // Called whenever the console looks for a key and finds none, and when
+  // the program sleeps on the console's clock (a test pushes its events and
+  // reads the picture here).
   std::function<void(WindowConsole&)> onIdle;
+  // The console's clock; null: the real one. A test's own clock goes on by a
+  // millisecond at each look at the keyboard, as the headless console's does.
+  Clock* clock = nullptr;
 };
 
 class WindowConsole : public Console {

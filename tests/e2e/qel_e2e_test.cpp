@@ -1,14 +1,20 @@
 // qel end to end: the real launcher in a pseudo-terminal behind a terminal
 // emulator, in real time, on disks made at test time from the sample disk: a
-// folder, a floppy image, an .IMZ and a ZIP each go from the title screen to
-// the disk menu; a disk without the intro's files starts at the menu; an
-// article opens in tavrex and the menu comes back; the private folder is gone
-// after Esc and after SIGTERM, also while tavrex runs.
+// folder, a floppy image, an .IMZ, a ZIP and an LZH each go from the title
+// screen to the disk menu; a ZIP and a folder whose disk stands in one top
+// folder start the intro; a disk without the intro's files starts at the
+// menu; an article opens in tavrex and the menu comes back; the private
+// folder is gone after Esc and after SIGTERM, also while tavrex runs, and
+// after the menu was killed, with the terminal's modes as qel found them; a
+// terminal too small for the intro is told so at once.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "rig/pty_terminal.hpp"
 #include "tests/support/disk_fixtures.hpp"
@@ -37,14 +43,15 @@ class QelE2e : public ::testing::Test {
   }
   std::string MarkerScript() const { return "#!/bin/sh\ntouch '" + marker + "'\nexec qel-menu\n"; }
 
-  void StartQel(const std::string& disk) {
+  e2e::RunOptions QelOptions(const std::string& disk) const {
     e2e::RunOptions options;
     options.args = {disk};
     options.cwd = work;
     options.env = {"TMPDIR=" + tmp};
     options.unset = {"NO_COLOR"};
-    ASSERT_TRUE(term.Start(QEL_EXE, options));
+    return options;
   }
+  void StartQel(const std::string& disk) { ASSERT_TRUE(term.Start(QEL_EXE, QelOptions(disk))); }
   void ThroughTheIntroToTheMenu() {
     ASSERT_TRUE(term.WaitForText("Een uitgave van Hemvar Delta", 5000)) << term.ScreenText();
     ASSERT_TRUE(term.WaitForText("Toets <Enter --->", 16000)) << term.ScreenText();
@@ -82,6 +89,28 @@ class QelE2e : public ::testing::Test {
   std::string tmp, work, marker;
   e2e::PtyTerminal term{25, 80};
 };
+
+// The terminal's modes that a program in raw mode changes.
+void ExpectSameModes(const termios& now, const termios& before) {
+  EXPECT_EQ(now.c_lflag, before.c_lflag);
+  EXPECT_EQ(now.c_iflag, before.c_iflag);
+  EXPECT_EQ(now.c_oflag, before.c_oflag);
+}
+
+// The process ids of the children of parent.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+  std::vector<pid_t> children;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    char state = 0;
+    pid_t ppid = 0;
+    if (rest >> state >> ppid && ppid == parent) children.push_back(std::stoi(entry.path().filename().string()));
+  }
+  return children;
+}
 
 TEST_F(QelE2e, AFolderWithADosMainTbcReachesOurMenuThroughTheIntro) {
   StartQel(MagazineFolder("disk", std::string("MZ\x90\x00\x03\x00\x00\x00", 8)));
@@ -127,6 +156,64 @@ TEST_F(QelE2e, AZipReachesTheTitleScreenAndTheMenu) {
   ThroughTheIntroToTheMenu();
   EXPECT_FALSE(fs::exists(marker));
   EscAndAllIsGone();
+}
+
+// Stored, not compressed: unar 1.10.1 fails on some of the sample disk's
+// files as lha and arj compress them (lha and lhasa read them back).
+TEST_F(QelE2e, AnLzhReachesTheTitleScreenAndTheMenuAndItsScriptNeverRuns) {
+  const std::string archive = scratch.File("QEL9109.LZH");
+  ASSERT_EQ(test_support::MakeArchive(test_support::Archiver::Lha, archive, MagazineFolder("disk", MarkerScript()), true),
+            "");
+  StartQel(archive);
+  ThroughTheIntroToTheMenu();
+  EXPECT_FALSE(fs::exists(marker));
+  EscAndAllIsGone();
+}
+
+TEST_F(QelE2e, AZipAndAFolderWhoseDiskStandsInOneTopFolderStartTheIntro) {
+  const std::string zipped = scratch.MakeDir("zipped");
+  fs::rename(MagazineFolder("disk", MarkerScript()), zipped + "/QEL9109");
+  ASSERT_EQ(test_support::MakeZip(scratch.File("qel9109.zip"), zipped), "");
+  for (const std::string& disk : {scratch.File("qel9109.zip"), zipped}) {
+    SCOPED_TRACE(disk);
+    e2e::PtyTerminal run(25, 80);
+    ASSERT_TRUE(run.Start(QEL_EXE, QelOptions(disk)));
+    ASSERT_TRUE(run.WaitForText("Een uitgave van Hemvar Delta", 5000)) << run.ScreenText();
+    run.Signal(SIGTERM);
+    ASSERT_TRUE(run.WaitForExit(3000));
+    EXPECT_TRUE(fs::is_empty(tmp));
+  }
+}
+
+TEST_F(QelE2e, ATerminalTooSmallForTheIntroIsToldSoAtOnce) {
+  e2e::PtyTerminal low(24, 80);
+  ASSERT_TRUE(low.Start(QEL_EXE, QelOptions(SAMPLE_DISK)));
+  ASSERT_TRUE(low.WaitForText("het terminalvenster is 80 x 24 tekens groot, de intro heeft 80 x 25 nodig", 1000))
+      << low.ScreenText();
+  ASSERT_TRUE(low.WaitForExit(1000));
+  EXPECT_EQ(low.ExitCode(), 2);
+  EXPECT_NE(low.ScreenText().find("qel --window"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(tmp));
+  // A terminal that grows when asked gets the intro.
+  e2e::PtyTerminal growing(24, 80);
+  growing.AllowResizeRequests(true);
+  ASSERT_TRUE(growing.Start(QEL_EXE, QelOptions(SAMPLE_DISK)));
+  ASSERT_TRUE(growing.WaitForText("Een uitgave van Hemvar Delta", 5000)) << growing.ScreenText();
+  EXPECT_EQ(growing.Rows(), 25);
+  growing.Signal(SIGTERM);
+  ASSERT_TRUE(growing.WaitForExit(3000));
+}
+
+TEST_F(QelE2e, AKilledMenuLeavesTheTerminalsModesAsQelFoundThem) {
+  StartQel(DiskWithoutIntro("other"));
+  ExpectTheMenu(3000);
+  const std::vector<pid_t> menu = ChildrenOf(term.Pid());
+  ASSERT_EQ(menu.size(), 1u);
+  kill(menu.front(), SIGKILL);
+  ASSERT_TRUE(term.WaitForExit(3000));
+  EXPECT_EQ(term.ExitCode(), 128 + SIGKILL);
+  EXPECT_TRUE(fs::is_empty(tmp));
+  ExpectSameModes(term.Modes(), term.ModesBefore());
 }
 
 TEST_F(QelE2e, ADiskWithoutTheIntrosFilesStartsAtTheMenu) {

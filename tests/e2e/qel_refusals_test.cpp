@@ -1,14 +1,16 @@
 // qel on disks it cannot or will not read, run as a user would from a shell
 // (no terminal needed: it refuses before it would need one): each gives its
-// Dutch message on standard error and exit code 2, and leaves nothing behind,
-// neither in its temporary folder nor anywhere else. And the words of
-// --help, --version and --kind.
+// Dutch message on standard error, with nothing of a disk's bytes in it that
+// a terminal would take for a control, and exit code 2, and leaves nothing
+// behind, neither in its temporary folder nor anywhere else. And the words
+// of --help, --version and --kind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "tests/support/disk_fixtures.hpp"
+#include "tests/support/lzh_writer.hpp"
 #include "tests/support/run_process.hpp"
 #include "tests/support/scratch_dir.hpp"
 #include "tests/support/zip_writer.hpp"
@@ -42,9 +44,26 @@ class QelRefusals : public ::testing::Test {
     return sector;
   }
 
+  // A folder nested folders deep, with one file at the bottom.
+  std::string DeepFolder(const std::string& name, int folders) {
+    std::string path = scratch.MakeDir(name);
+    for (int i = 0; i < folders; ++i) path += "/D";
+    fs::create_directories(path);
+    std::ofstream(path + "/X.TXT") << "x";
+    return scratch.File(name);
+  }
+
   ScratchDir scratch;
   std::string tmp, work, disks;
 };
+
+// True when text holds a byte a terminal takes as a control (a line end aside).
+bool HoldsAControl(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\n') || byte == 0x7F;
+  });
+}
 
 TEST_F(QelRefusals, EachUnreadableDiskGivesItsMessageAndLeavesNothing) {
   const std::string zipped = scratch.MakeDir("zipped");
@@ -58,6 +77,27 @@ TEST_F(QelRefusals, EachUnreadableDiskGivesItsMessageAndLeavesNothing) {
   fs::remove(zipped + "/GROOT.DAT");
   scratch.Write("zipped/DISK.IMG", BootSector() + std::string(100000, '\xF6'));
   ASSERT_EQ(test_support::MakeZip(disks + "/HALF.IMZ", zipped), "");
+  fs::remove(zipped + "/DISK.IMG");
+  const std::string deep = DeepFolder("deep", 70);
+  ASSERT_EQ(test_support::MakeZip(disks + "/DIEP.ZIP", deep), "");
+  ASSERT_EQ(test_support::MakeFloppyImage(disks + "/DIEP.IMG", test_support::kFloppy1440, deep), "");
+  ASSERT_EQ(test_support::MakeImageWithHostileName(disks + "/KWAAD.IMG", scratch.File("hostile")), "");
+  scratch.Write("zipped/GROOT.DAT", std::string(100000, 'g'));
+  ASSERT_EQ(test_support::MakeFloppyImage(disks + "/KORT.IMG", test_support::kFloppy1440, zipped), "");
+  fs::remove(zipped + "/GROOT.DAT");
+  std::string shortChain = ScratchDir::ReadFile(disks + "/KORT.IMG");
+  for (std::size_t fat : {512u, 512u + 9 * 512u}) shortChain[fat + 3] = '\xFF', shortChain[fat + 4] |= 0x0F;
+  WriteDisk("KORT.IMG", shortChain);
+  test_support::WriteStoredLzh(disks + "/SLIP.LZH", {{"LEESMIJ.TXT", "hallo"}, {"../x", "kwaad"}});
+  test_support::WriteStoredLzh(disks + "/LINK.LZH", {{"ETC", "", "/etc"}});
+  test_support::WriteStoredLzh(disks + "/TITEL.LZH", {{"\x1b]0;PWNED\a.TXT", "x"}});
+  scratch.Write("zipped/R.ASC", "plaatje\r\n");
+  ASSERT_EQ(test_support::RunProcess({"arj", "a", "-gGEHEIM", "-y", disks + "/SLOT.ARJ", "R.ASC"}, zipped).exitCode, 0);
+  ASSERT_EQ(test_support::MakeArchive(test_support::Archiver::Arj, disks + "/HEEL.ARJ", zipped), "");
+  const std::string arj = ScratchDir::ReadFile(disks + "/HEEL.ARJ");
+  WriteDisk("KAPOT.ARJ", arj.substr(0, arj.size() - 20));
+  fs::remove(disks + "/HEEL.ARJ");
+  fs::remove(zipped + "/R.ASC");
   const struct Case {
     std::string disk;
     std::string message;
@@ -74,6 +114,17 @@ TEST_F(QelRefusals, EachUnreadableDiskGivesItsMessageAndLeavesNothing) {
       {disks + "/GROOT.ZIP", "hoogstens 64 MB en 4096 bestanden"},
       {WriteDisk("KAPOT.ZIP", "PK\x03\x04 en verder niets"), "niet te lezen als diskette (unzip: "},
       {scratch.File("bestaat-niet.img"), "bestaat niet"},
+      {disks + "/DIEP.ZIP", "meer dan 64 lagen diep"},
+      {disks + "/DIEP.IMG", "meer dan 64 lagen diep"},
+      {deep, "meer dan 64 lagen diep"},
+      {disks + "/KWAAD.IMG", "een naam met een stuurteken (?]0;PWNED?.TXT)"},
+      {disks + "/KORT.IMG", "beschadigd (de kopie telt 512 van de 100000 bytes"},
+      {WriteDisk("RUIS.IMG", BootSector() + std::string(1474560 - 512, '\x5A')), "dit diskettebeeld is beschadigd (mdir: "},
+      {disks + "/SLIP.LZH", "buiten de diskette wijst (../x)"},
+      {disks + "/LINK.LZH", "bevat een koppeling (ETC|/etc)"},
+      {disks + "/TITEL.LZH", "een naam met een stuurteken (?]0;PWNED?.TXT)"},
+      {disks + "/SLOT.ARJ", "het archief is met een wachtwoord beveiligd"},
+      {disks + "/KAPOT.ARJ", "niet te lezen als diskette (lsar: "},
   };
   const std::vector<std::string> before = scratch.Everything();
   for (const Case& c : cases) {
@@ -81,9 +132,17 @@ TEST_F(QelRefusals, EachUnreadableDiskGivesItsMessageAndLeavesNothing) {
     EXPECT_EQ(result.exitCode, 2) << c.disk;
     EXPECT_EQ(result.err.rfind("qel: " + c.disk + ": ", 0), 0u) << result.err;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_FALSE(HoldsAControl(result.err)) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(scratch.Everything(), before) << c.disk;
   }
+}
+
+TEST_F(QelRefusals, ADisksOwnPathIsShownSafely) {
+  const auto result = Qel({scratch.File("\x1b]0;X\a.zip")});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find("?]0;X?.zip: die map of dat bestand bestaat niet"), std::string::npos) << result.err;
+  EXPECT_FALSE(HoldsAControl(result.err)) << result.err;
 }
 
 TEST_F(QelRefusals, WithoutATerminalTheDiskIsReadThenRefused) {
@@ -118,6 +177,11 @@ TEST_F(QelRefusals, KindTellsWhatADiskIsWithoutStartingIt) {
   scratch.Write("files/A.TXT", "a\r\n");
   ASSERT_EQ(test_support::MakeFloppyImage(disks + "/A.IMG", test_support::kFloppy720, files), "");
   ASSERT_EQ(test_support::MakeZip(disks + "/A.ZIP", files), "");
+  for (const auto& [archiver, name] : {std::pair{test_support::Archiver::Arj, "/A.ARJ"},
+                                       std::pair{test_support::Archiver::Lha, "/A.LZH"},
+                                       std::pair{test_support::Archiver::Arc, "/A.ARC"}}) {
+    ASSERT_EQ(test_support::MakeArchive(archiver, disks + name, files), "");
+  }
   const struct Case {
     std::string path;
     std::string word;
@@ -126,7 +190,13 @@ TEST_F(QelRefusals, KindTellsWhatADiskIsWithoutStartingIt) {
       {files, "map", 0},
       {disks + "/A.IMG", "diskettebeeld", 0},
       {disks + "/A.ZIP", "zip", 0},
-      {WriteDisk("B.IMD", "IMD 1.17"), "imagedisk", 0},
+      {disks + "/A.ARJ", "arj", 0},
+      {disks + "/A.LZH", "lzh", 0},
+      {disks + "/A.ARC", "arc", 0},
+      {WriteDisk("B.IMD", "IMD 1.17"), "imagedisk", 1},
+      {WriteDisk("B.TD0", std::string("TD\0\x15", 4)), "teledisk", 1},
+      {WriteDisk("B.DSK", "EXTENDED CPC DSK File\r\nDisk-Info\r\n"), "cpc", 1},
+      {WriteDisk("HALF.IMG", BootSector() + std::string(1000, '\xF6')), "afgebroken-diskettebeeld", 1},
       {files + "/A.TXT", "geen-diskette", 1},
       {scratch.File("weg"), "geen-diskette", 1},
   };

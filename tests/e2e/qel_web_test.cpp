@@ -26,8 +26,8 @@ class QelWeb : public ::testing::Test {
     disks = scratch.MakeDir("disks");
     out = scratch.MakeDir("out");
   }
-  test_support::ProcessResult Qel(const std::vector<std::string>& args, const std::string& qel = QEL_EXE) {
-    std::vector<std::string> argv = {qel, "--web"};
+  test_support::ProcessResult Qel(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {QEL_EXE, "--web"};
     argv.insert(argv.end(), args.begin(), args.end());
     return test_support::RunProcess(argv, out, {"TMPDIR=" + tmp});
   }
@@ -199,11 +199,11 @@ TEST_F(QelWeb, WrongCallsAMissingFontAndAMissingPlayerAreToldAndWriteNothing) {
   EXPECT_EQ(font.exitCode, 2);
   EXPECT_NE(font.err.find("geen.ttf"), std::string::npos) << font.err;
   EXPECT_EQ(scratch.Everything(), before);
-  // A qel without its player beside it.
+  // A site writer without the player beside it.
   const std::string bin = scratch.MakeDir("bin");
-  fs::copy_file(QEL_EXE, bin + "/qel");
+  fs::copy_file(QEL_WEB_EXE, bin + "/qel-web");
   const std::vector<std::string> withQel = scratch.Everything();
-  const auto lone = Qel({SAMPLE_DISK, out + "/site"}, bin + "/qel");
+  const auto lone = test_support::RunProcess({bin + "/qel-web", SAMPLE_DISK, out + "/site"}, out, {"TMPDIR=" + tmp});
   EXPECT_EQ(lone.exitCode, 2);
   EXPECT_NE(lone.err.find("de webspeler ontbreekt"), std::string::npos) << lone.err;
   EXPECT_NE(lone.err.find("apt-get install emscripten"), std::string::npos) << lone.err;

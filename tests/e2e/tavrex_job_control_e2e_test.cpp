@@ -58,7 +58,9 @@ TEST(TavrexJobControl, AStopGivesTheShellACookedTerminalOnTheNormalScreenAndFgTa
   term.Press("Down");
   ASSERT_TRUE(term.WaitForText("Regel: 2 - 24")) << term.ScreenText();
   term.Press("Esc");
-  ASSERT_TRUE(term.WaitFor([](const e2e::PtyTerminal& t) { return !t.AltScreen(); }));
+  // Typed while the viewer still holds the terminal raw, a line's Enter would
+  // stay a bare CR that the shell's cooked read never ends on: type once it is gone.
+  ASSERT_TRUE(term.WaitFor([&](const e2e::PtyTerminal& t) { return !t.AltScreen() && ChildOf(t.Pid()) == 0; }));
   term.Type("exit\r");
   ASSERT_TRUE(term.WaitForExit());
   EXPECT_EQ(e2e::CutSequences(term.Output()), 0);

@@ -14,11 +14,11 @@ player="${3:-}"
 rm -rf "$work"
 mkdir -p "$work/src"
 tar -C "$source" --exclude='./build*' --exclude='./.git' -cf - . | tar -C "$work/src" -xf -
-targets=(qel tavrex intro qel-menu)
+targets=(qel tavrex intro qel-menu qel-window)
 web=(-DQEL_WEB=OFF)
 if [ -n "$player" ]; then
   web=(-DQEL_WEB=ON "-DQEL_WEB_PLAYER_DIR=$player")
-  targets+=(web_player)
+  targets+=(qel-web web_player)
 fi
 cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQEL_BENCHMARKS=OFF "${web[@]}" >/dev/null
 cmake --build "$work/build" --target "${targets[@]}" -j6 >/dev/null
@@ -28,19 +28,22 @@ mv "$work/src" "$work/src-gone"
 
 prefix="$work/prefix"
 fail() { echo "install check: $*" >&2; exit 1; }
-for f in bin/qel bin/tavrex libexec/qel/intro libexec/qel/qel-menu share/qel/disk/R.ASC \
+for f in bin/qel bin/tavrex libexec/qel/intro libexec/qel/qel-menu libexec/qel/qel-window \
+         share/applications/qel.desktop share/qel/disk/R.ASC \
          share/qel/disk/REMS.ASC share/qel/disk/MENU.IDX share/man/man1/qel.1 share/man/man1/tavrex.1; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 if [ -n "$player" ]; then
-  for f in qel-player.js qel-player.wasm player_page.js player_page.css; do
-    [ -e "$prefix/share/qel/web/$f" ] || fail "share/qel/web/$f is not installed"
+  for f in libexec/qel/qel-web share/qel/web/qel-player.js share/qel/web/qel-player.wasm \
+           share/qel/web/player_page.js share/qel/web/player_page.css; do
+    [ -e "$prefix/$f" ] || fail "$f is not installed"
   done
 fi
 [ -x "$prefix/share/qel/disk/MAIN.TBC" ] || fail "the sample disk's MAIN.TBC is not executable"
 [ "$("$prefix/bin/qel" --version)" = "qel 1.0 (QEL, september 1991)" ] || fail "qel --version"
 [ "$("$prefix/bin/tavrex" --version)" = "tavrex 1.0 (QEL, september 1991)" ] || fail "tavrex --version"
 [ "$("$prefix/libexec/qel/qel-menu" --version)" = "qel-menu 1.0 (QEL, september 1991)" ] || fail "qel-menu --version"
+desktop-file-validate "$prefix/share/applications/qel.desktop" || fail "qel.desktop does not validate"
 for page in qel tavrex; do
   warnings="$(groff -man -Tutf8 -ww -z "$prefix/share/man/man1/$page.1" 2>&1)"
   [ -z "$warnings" ] || fail "$page.1: $warnings"

@@ -45,7 +45,7 @@ class RecordingStarter final : public intro::ModuleStarter {
   int Start(const std::string& path) override {
     started.push_back(path);
     if (failWith_ != 0) return failWith_;
-    throw intro::ProgramEnd{intro::IntroOutcome{0, {}}};
+    throw intro::ProgramEnd{intro::IntroOutcome{0, {}, path}};
   }
   std::vector<std::string> started;
 

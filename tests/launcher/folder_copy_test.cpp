@@ -1,6 +1,8 @@
-// Copying a disk folder into the private folder, and removing that folder.
+// Copying a disk folder into the private folder; making that folder, where
+// nobody else can change it, and removing it.
 #include "launcher/folder_copy.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +78,18 @@ TEST_F(FolderCopy, StopsPastTheLimits) {
   EXPECT_TRUE(launcher::CopyFolder(from, to, {1200, 2}).Ok());
 }
 
+TEST_F(FolderCopy, RefusesAFolderTooDeepRatherThanCutIt) {
+  std::string deep = "disk";
+  for (int i = 0; i < 64; ++i) deep += "/D";
+  fs::create_directories(scratch.File(deep));
+  scratch.Write(deep + "/X.TXT", "x");
+  ASSERT_TRUE(launcher::CopyFolder(from, to, {}).Ok());
+  fs::remove_all(to);
+  fs::create_directory(to);
+  fs::create_directories(scratch.File(deep + "/D/D/D/D/D/D"));
+  EXPECT_EQ(launcher::CopyFolder(from, to, {}).problem, CopyProblem::TooDeep);
+}
+
 TEST_F(FolderCopy, AnUnreadableFileIsReportedByName) {
   if (geteuid() == 0) {
     // Root reads every file of ours; a write-only kernel setting it cannot
@@ -89,13 +103,12 @@ TEST_F(FolderCopy, AnUnreadableFileIsReportedByName) {
   EXPECT_NE(result.detail.find("GEHEIM.TXT"), std::string::npos);
 }
 
-TEST(PrivateFolder, IsMadeUnderTmpdirForTheOwnerAloneAndRemovedWithAllInIt) {
+TEST(PrivateFolder, IsMadeForTheOwnerAloneAndRemovedWithAllInIt) {
   test_support::ScratchDir tmp;
-  setenv("TMPDIR", tmp.Path().c_str(), 1);
   std::string error;
   std::string path;
   {
-    auto folder = launcher::PrivateFolder::Create(error);
+    auto folder = launcher::PrivateFolder::Create(tmp.Path(), error);
     ASSERT_TRUE(folder.has_value()) << error;
     path = folder->Path();
     EXPECT_EQ(path.rfind(tmp.Path() + "/qel-", 0), 0u);
@@ -108,9 +121,55 @@ TEST(PrivateFolder, IsMadeUnderTmpdirForTheOwnerAloneAndRemovedWithAllInIt) {
     fs::create_symlink(tmp.File("keep.txt"), folder->DiskPath() + "/LINK");
     fs::create_directory_symlink(tmp.Path(), folder->DiskPath() + "/UP");
   }
-  unsetenv("TMPDIR");
   EXPECT_FALSE(fs::exists(path));
   EXPECT_EQ(tmp.Read("keep.txt"), "blijft");
+}
+
+TEST(RemoveTree, RemovesATreeOfAnyDepthLockedFoldersIncluded) {
+  // As a disk's own program may leave it: far deeper than any path the
+  // system takes whole, a folder without rights halfway.
+  test_support::ScratchDir tmp;
+  const std::string top = tmp.MakeDir("tree");
+  int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY);
+  int locked = -1;
+  for (int depth = 1; depth <= 2000 && fd >= 0; ++depth) {
+    ASSERT_EQ(mkdirat(fd, "diepere-map", 0700), 0);
+    const int next = openat(fd, "diepere-map", O_RDONLY | O_DIRECTORY);
+    if (depth % 500 == 0) close(openat(next, "BESTAND.TXT", O_WRONLY | O_CREAT, 0600));
+    if (depth == 1000) locked = dup(next);
+    close(fd);
+    fd = next;
+  }
+  ASSERT_GE(fd, 0);
+  close(fd);
+  fchmod(locked, 0);
+  close(locked);
+  EXPECT_TRUE(launcher::RemoveTree(top));
+  EXPECT_FALSE(fs::exists(top));
+}
+
+TEST(FolderOthersCanChange, FindsTheFirstFolderWhereOthersMayRenameWhatIsMade) {
+  test_support::ScratchDir tmp;
+  const std::string own = tmp.MakeDir("eigen");
+  const std::string open = tmp.MakeDir("open");
+  const std::string sticky = tmp.MakeDir("sticky");
+  chmod(own.c_str(), 0700);
+  chmod(open.c_str(), 0777);
+  chmod(sticky.c_str(), 01777);
+  const std::string below = tmp.MakeDir("open/mijn");
+  chmod(below.c_str(), 0700);
+  EXPECT_EQ(launcher::FolderOthersCanChange(own), "");
+  EXPECT_EQ(launcher::FolderOthersCanChange(sticky), "");
+  EXPECT_EQ(launcher::FolderOthersCanChange("/tmp"), "");
+  EXPECT_EQ(launcher::FolderOthersCanChange(open), open);
+  EXPECT_EQ(launcher::FolderOthersCanChange(below + "/"), open);
+  if (geteuid() == 0) {
+    // A folder of another user: its owner may rename anything in it, sticky or not.
+    const std::string theirs = tmp.MakeDir("hunne");
+    chmod(theirs.c_str(), 01755);
+    ASSERT_EQ(chown(theirs.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(launcher::FolderOthersCanChange(theirs), theirs);
+  }
 }
 
 }  // namespace

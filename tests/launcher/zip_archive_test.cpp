@@ -1,6 +1,6 @@
-// The ZIP reader: unzip's listing as qel reads it, the entries it refuses,
-// and archives made at test time unpacked with unzip, hostile ones refused
-// before anything is written.
+// The ZIP reader: unzip's listing as qel reads it, and archives made at
+// test time unpacked with unzip, hostile ones refused before anything is
+// written.
 #include "launcher/zip_archive.hpp"
 
 #include <gtest/gtest.h>
@@ -49,27 +49,6 @@ TEST(ParseZipListing, RefusesWhatIsNoListing) {
   EXPECT_FALSE(launcher::ParseZipListing("Archive:  x\nZip file size: 9 bytes, number of entries: 1\n"
                                          "-rw-r--r--  3.0 unx many tx stor 26-Dec-24 05:35 a\n")
                    .has_value());
-}
-
-TEST(CheckZipEntries, RefusesLinksPasswordsNamesOutsideAndTooMuch) {
-  using launcher::ZipEntry;
-  const launcher::DiskLimits limits{1000, 3};
-  struct Case {
-    const char* what;
-    std::vector<ZipEntry> entries;
-    CopyProblem problem;
-  } cases[] = {
-      {"plain files", {{"A.TXT", 10}, {"SUB/", 0, true}, {"SUB/B.TXT", 990}}, CopyProblem::None},
-      {"zip slip", {{"A.TXT", 1}, {"../x", 1}}, CopyProblem::UnsafeName},
-      {"deeper slip", {{"SUB/../../x", 1}}, CopyProblem::UnsafeName},
-      {"DOS separators", {{"SUB\\..\\..\\x", 1}}, CopyProblem::UnsafeName},
-      {"absolute name", {{"/etc/x", 1}}, CopyProblem::UnsafeName},
-      {"a link", {{"link", 11, false, true}}, CopyProblem::Link},
-      {"a password", {{"secret.txt", 3, false, false, true}}, CopyProblem::Encrypted},
-      {"too many bytes", {{"A", 600}, {"B", 401}}, CopyProblem::TooLarge},
-      {"too many entries", {{"A", 1}, {"B", 1}, {"C", 1}, {"D", 1}}, CopyProblem::TooLarge},
-  };
-  for (const Case& c : cases) EXPECT_EQ(launcher::CheckZipEntries(c.entries, limits).problem, c.problem) << c.what;
 }
 
 class ReadZipArchive : public launcher_test::DiskReaderTest {};

@@ -10,7 +10,8 @@
 # web page's included, and platform/web builds for the page: they use
 # neither curses, nor the libraries of one display (SDL, FreeType, zlib,
 # libpng), nor the calls that start, wait for or signal processes. Prints
-# every line that breaks a rule and fails when there is one. Usage: check_layers.sh SOURCE_DIR
+# every line that breaks a rule and fails when there is one. Usage:
+# check_layers.sh SOURCE_DIR
 set -u
 root="${1:?source directory}"
 cd "$root" || exit 2
@@ -31,12 +32,13 @@ declare -A allowed=(
   [intro]="$ground"
   [launcher]="$ground"
   [menu]="$ground toolkit"
+  [session]="$ground toolkit viewer intro launcher menu"
   [site]="$ground platform/pixels launcher menu viewer"
   [rig]=""
 )
 # Rooms that must build for any display.
 portable="platform/text platform/pc platform/pixels platform/web"
-project_dirs="platform toolkit viewer intro launcher menu site rig apps tests bench fuzz"
+project_dirs="platform toolkit viewer intro launcher menu session site rig apps tests bench fuzz"
 
 # The room an include path or a file path belongs to.
 room_of() {

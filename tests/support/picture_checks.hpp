@@ -1,7 +1,7 @@
 // Test support for pictures: a hash to keep a golden picture as one number,
 // the cell where two pictures first differ (9 x 16 dots a cell), and the
 // picture written as a PNG for a person to look at when a check fails
-// (into QEL_TEST_PICTURES, else the temporary folder).
+// (into the build's test-pictures folder, else the temporary folder).
 #pragma once
 
 #include <cstdint>
@@ -47,9 +47,12 @@ inline std::string FirstDifference(const std::vector<std::uint32_t>& got, const 
 
 // Writes the picture as NAME.png for inspection; its path.
 inline std::string KeepPicture(const std::string& name, const std::vector<std::uint32_t>& pixels, int width, int height) {
-  const char* folder = std::getenv("QEL_TEST_PICTURES");
-  const char* tmp = std::getenv("TMPDIR");
-  const std::string path = std::string(folder != nullptr ? folder : tmp != nullptr ? tmp : "/tmp") + "/" + name + ".png";
+#ifdef QEL_TEST_PICTURES_DIR
+  const std::string folder = QEL_TEST_PICTURES_DIR;
+#else
+  const std::string folder = "/tmp";
+#endif
+  const std::string path = folder + "/" + name + ".png";
   std::remove(path.c_str());
   (void)platform::WritePng(path, pixels, width, height, platform::PixelOrder::Argb);
   return path;

@@ -62,7 +62,7 @@ function rows(page) {
 // for itself), a search that brings its hit into view, and back.
 async function readAnArticle(page) {
   await press(page, '4');
-  await waitForText(page, 'Totaal:  266', 8000);
+  await waitForText(page, 'Totaal:266', 8000);
   const top = (await rows(page))[1];
   await press(page, 'PageDown');
   await page.waitForFunction((first) => window.qelTest.rowTexts()[1] !== first, { timeout: 5000 }, top);

@@ -1,0 +1,64 @@
+// qel-window: the window of qel and tavrex, started by them when the window
+// is asked for (never by hand; it alone links SDL, FreeType and libpng, so
+// the terminal programs start without them):
+//   qel-window qel [WINDOW OPTIONS] -- DISK
+//   qel-window tavrex [WINDOW OPTIONS] -- [FILE [TEMP-PATH]]
+// qel's form runs the whole disk in one process in the window (the intro,
+// the menu and the viewer), tavrex's form views one file. Exit codes as
+// qel's and tavrex's own; 2 when the window cannot be opened; 130 when it
+// is closed.
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "apps/window_disk.hpp"
+#include "apps/window_start.hpp"
+#include "launcher/program_places.hpp"
+#include "platform/system/own_executable.hpp"
+#include "platform/text/dos_files.hpp"
+#include "viewer/startup.hpp"
+
+namespace {
+
+constexpr char kUsage[] =
+    "qel-window wordt door qel en tavrex gestart: qel --window DISKETTE, tavrex --window BESTAND\n";
+
+int ViewFile(const apps::WindowRequest& request, const std::vector<std::string>& args) {
+  // A file size limit makes writes to the backing file fail, which the viewer reports.
+  std::signal(SIGXFSZ, SIG_IGN);
+  platform::WindowOptions options;
+  options.title = "tavrex" + (args.empty() ? std::string() : " " + platform::NamePart(args[0]));
+  auto console = apps::StartWindow(request, "tavrex", std::move(options));
+  if (!console) return apps::kExitNoWindow;
+  return viewer::RunViewer(*console, args, viewer::RamBudgetFromEnvironment());
+}
+
+int RunDisk(const apps::WindowRequest& request, const std::vector<std::string>& args) {
+  if (args.size() != 1) {
+    std::fputs(kUsage, stderr);
+    return apps::kExitNoWindow;
+  }
+  // The menu stands beside this program in both layouts, installed and built.
+  launcher::ProgramPlaces places;
+  places.menu = platform::JoinPath(platform::ExecutableDirectory(), "qel-menu");
+  return apps::RunDiskInWindow(args[0], places, request);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string program = argc > 1 ? argv[1] : "";
+  std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
+  apps::WindowRequest request;
+  std::string wrong;
+  if (!apps::TakeWindowOptions(args, request, wrong)) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), wrong.c_str());
+    return apps::kExitNoWindow;
+  }
+  if (!args.empty() && args.front() == "--") args.erase(args.begin());
+  if (program == "qel") return RunDisk(request, args);
+  if (program == "tavrex") return ViewFile(request, args);
+  std::fputs(kUsage, stderr);
+  return apps::kExitNoWindow;
+}

@@ -1,0 +1,63 @@
+// The wiring of the disk's window: launcher, session and window console.
+#include "apps/window_disk.hpp"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "apps/window_display.hpp"
+#include "launcher/launch.hpp"
+#include "platform/system/error_capture.hpp"
+#include "platform/text/dos_files.hpp"
+#include "session/disk_session.hpp"
+
+namespace apps {
+
+namespace {
+
+// The disk's name for the title: the last part of its path.
+std::string DiskName(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return platform::NamePart(path);
+}
+
+// The launch; when standard error is no terminal, what is written there is
+// kept meanwhile and written at the end, and a disk that could not be read
+// is also told in a message box.
+int LaunchInWindow(const std::string& path, session::DiskSession& session) {
+  if (isatty(STDERR_FILENO)) return launcher::Launch(path, session);
+  std::string said;
+  int exitCode = 0;
+  {
+    platform::StandardErrorCapture errors;
+    exitCode = launcher::Launch(path, session);
+    said = errors.Text();
+  }
+  std::fputs(said.c_str(), stderr);
+  if (exitCode != 0 && !session.Started() && said.starts_with("qel: ")) {
+    Tell("qel", said.substr(5, said.find('\n') - 5), false);
+  }
+  return exitCode;
+}
+
+}  // namespace
+
+int RunDiskInWindow(const std::string& path, const launcher::ProgramPlaces& places, const WindowRequest& request,
+                    platform::WindowOptions options) {
+  // A file size limit makes the viewer's writes fail, which it reports.
+  std::signal(SIGXFSZ, SIG_IGN);
+  const std::string name = DiskName(path);
+  WindowDisplay display;
+  options.title = "QEL " + name;
+  options.onEnd = display.EndHandler();
+  std::unique_ptr<platform::WindowConsole> window = StartWindow(request, "qel", std::move(options));
+  if (!window) return kExitNoWindow;
+  display.Attach(*window);
+  session::DiskSession session(display, name, places);
+  const int exitCode = LaunchInWindow(path, session);
+  window->Release();
+  return exitCode;
+}
+
+}  // namespace apps

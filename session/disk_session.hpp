@@ -1,0 +1,38 @@
+// The whole disk in one process on one display (a window): the intro in the
+// private copy when the disk has the intro's files, its hand-over to the
+// menu in the same process, and the menu's articles shown by the viewer in
+// the same process, each program with its own state record. The disk's own
+// MAIN.TBC never runs here; the menu stands in for it, as for images and
+// ZIPs (MAIN.TBC in the copy is the menu program, so the intro's test of it
+// passes as on a terminal). The private folder is removed also when the
+// display ends the program itself.
+#pragma once
+
+#include <string>
+
+#include "launcher/launch.hpp"
+#include "session/display.hpp"
+
+namespace session {
+
+class DiskSession final : public launcher::DiskRunner {
+ public:
+  // diskName names the disk in the display's title.
+  DiskSession(Display& display, std::string diskName, const launcher::ProgramPlaces& places)
+      : display_(display), diskName_(std::move(diskName)), places_(places) {}
+  int Run(launcher::PrivateFolder& folder, const std::string& disk, bool fromFolder) override;
+  // True once the disk was read and its run began.
+  bool Started() const { return started_; }
+
+ private:
+  // The intro, then the menu, in the current folder; the exit code.
+  int RunHere();
+  std::string Title(const std::string& program) const;
+
+  Display& display_;
+  std::string diskName_;
+  const launcher::ProgramPlaces& places_;
+  bool started_ = false;
+};
+
+}  // namespace session

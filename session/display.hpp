@@ -1,0 +1,26 @@
+// The display a whole disk runs on in one process: a console, and what a
+// window adds to one (a title, Ctrl-C that ends everything at once, and
+// the tidying to do when the display ends the program itself: a closed
+// window, a terminating signal).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/pc/console.hpp"
+
+namespace session {
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual platform::Console& Screen() = 0;
+  // The title that names the disk and the program shown.
+  virtual void SetTitle(const std::string& title) = 0;
+  // true: Ctrl-C ends everything at once (as it stops the intro on a terminal).
+  virtual void SetBreakEnds(bool ends) = 0;
+  // What is done before the display ends the program itself; null: nothing.
+  virtual void SetTidyUp(std::function<void()> tidy) = 0;
+};
+
+}  // namespace session

@@ -1,0 +1,28 @@
+// The menu's call of the viewer inside the same process: the viewer runs on
+// the lent console with a state record of its own for each article (so it
+// runs again and again), its standard error kept in memory as a child's
+// would be, its first line the menu's notice. The title names the article
+// while it is shown.
+#pragma once
+
+#include <string>
+
+#include "menu/menu_loop.hpp"
+#include "session/display.hpp"
+
+namespace session {
+
+class ViewerReader final : public menu::ArticleReader {
+ public:
+  // menuTitle is put back when the viewer ends; viewerTitle comes before the article's name.
+  ViewerReader(Display& display, std::string menuTitle, std::string viewerTitle)
+      : display_(display), menuTitle_(std::move(menuTitle)), viewerTitle_(std::move(viewerTitle)) {}
+  menu::ReadOutcome Read(const std::string& path) override;
+
+ private:
+  Display& display_;
+  std::string menuTitle_;
+  std::string viewerTitle_;
+};
+
+}  // namespace session

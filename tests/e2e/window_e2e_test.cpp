@@ -1,0 +1,195 @@
+// The whole disk in one window, end to end on SDL's dummy driver, through
+// the same wiring as qel --window (the launcher's private copy, the intro,
+// its hand-over to the menu, the viewer for an article), with the keys a
+// person would press pushed in whenever the window waits for one, and the
+// window's own pixels read back and compared with the rasterizer's picture
+// of the cells that stand. Time is virtual, so the intro's pauses pass at once.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apps/window_disk.hpp"
+#include "platform/pixel_files/font_files.hpp"
+#include "platform/pixels/rasterizer.hpp"
+#include "platform/pixels/screen_text.hpp"
+#include "platform/pixels/vga_timing.hpp"
+#include "tests/support/picture_checks.hpp"
+#include "tests/support/scratch_dir.hpp"
+#include "tests/support/window_events.hpp"
+
+namespace {
+
+using platform::WindowConsole;
+
+// One step of a person at the window: when the screen shows `shows`, do `act`.
+struct Step {
+  std::string shows;
+  std::function<void(WindowConsole&)> act;
+};
+
+// The steps, taken at the window's idle moments; a script that stands still
+// for 20 real seconds fails and closes the window (which ends the test).
+class Script {
+ public:
+  explicit Script(std::vector<Step> steps) : steps_(std::move(steps)) {}
+  void operator()(WindowConsole& window) {
+    if (next_ >= steps_.size()) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (platform::ScreenTextUtf8(window.Video()).find(steps_[next_].shows) != std::string::npos) {
+      lastStep_ = now;
+      steps_[next_++].act(window);
+    } else if (now - lastStep_ > std::chrono::seconds(20)) {
+      ADD_FAILURE() << "waited in vain for \"" << steps_[next_].shows << "\"; the screen:\n"
+                    << platform::ScreenTextUtf8(window.Video());
+      next_ = steps_.size();
+      test_support::PushClose();
+    }
+  }
+  bool Done() const { return next_ == steps_.size(); }
+
+ private:
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  std::chrono::steady_clock::time_point lastStep_ = std::chrono::steady_clock::now();
+};
+
+void Press(SDL_Scancode scancode, SDL_Keycode symbol) { test_support::PushKeyDown(scancode, symbol); }
+
+// The window's pixels against the rasterizer's picture of its cells now.
+void ExpectPictureOfTheCells(WindowConsole& window, const std::string& name) {
+  int width = 0;
+  int height = 0;
+  const std::vector<std::uint32_t> shown = window.ReadBack(width, height);
+  platform::GlyphBitmap glyphs;
+  std::string message;
+  ASSERT_TRUE(platform::LoadFont(std::string(platform::kDefaultFontPath), glyphs, message)) << message;
+  platform::Rasterizer expected(glyphs, window.Monochrome());
+  expected.Update(window.Video(), platform::FrameAtMilliseconds(window.Time().Milliseconds()));
+  ASSERT_EQ(width, expected.Width());
+  ASSERT_EQ(height, expected.Height());
+  const std::vector<std::uint32_t> want(expected.Pixels().begin(), expected.Pixels().end());
+  const std::string difference = test_support::FirstDifference(shown, want, width);
+  EXPECT_TRUE(difference.empty()) << name << ": " << difference << "; window in "
+                                  << test_support::KeepPicture("window-e2e-" + name, shown, width, height);
+}
+
+class WindowE2e : public testing::Test {
+ protected:
+  WindowE2e() {
+    test_support::UseDummyDisplay();
+    setenv("TMPDIR", privateRoot.Path().c_str(), 1);
+    unsetenv("NO_COLOR");
+    places.menu = std::string(BUILD_DIR) + "/qel-menu";
+  }
+  ~WindowE2e() override { unsetenv("TMPDIR"); }
+
+  int Run(Script& script, const std::string& disk = SAMPLE_DISK) {
+    platform::WindowOptions options;
+    options.clock = &clock;
+    options.onIdle = std::ref(script);
+    apps::WindowRequest request;
+    request.window = true;
+    request.scale = 1;
+    return apps::RunDiskInWindow(disk, places, request, std::move(options));
+  }
+  // The private folders (qel-XXXXXX) left in the temporary folder, also
+  // those of a death test's child (whose own fixture's folder stands inside).
+  std::string PrivateFoldersLeft() const {
+    std::string left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(privateRoot.Path())) {
+      if (entry.path().filename().string().starts_with("qel-")) left += entry.path().string() + "\n";
+    }
+    return left;
+  }
+
+  // From the opening picture through the title panel and the remarks to the menu.
+  static std::vector<Step> ToTheMenu() {
+    return {
+        {"Een uitgave van Hemvar Delta", [](WindowConsole& w) { ExpectPictureOfTheCells(w, "opening"); }},
+        {"In dit nummer ondermeer",
+         [](WindowConsole& w) {
+           ExpectPictureOfTheCells(w, "title");
+           Press(SDL_SCANCODE_RETURN, SDLK_RETURN);
+         }},
+        {"OPMERKINGEN BIJ DEZE DISKETTE", [](WindowConsole&) { test_support::PushTyped(SDL_SCANCODE_X, "x"); }},
+        {"Esc of q: stoppen", [](WindowConsole& w) { ExpectPictureOfTheCells(w, "menu"); }},
+    };
+  }
+
+  test_support::ScratchDir privateRoot;
+  platform::VirtualClock clock;
+  launcher::ProgramPlaces places;
+};
+
+TEST_F(WindowE2e, FromThePictureThroughTheMenuAndAnArticleToTheEnd) {
+  std::vector<Step> steps = ToTheMenu();
+  const std::vector<Step> rest = {
+      // The fourth article, GWBASIC voor beginners, opens at once by its digit.
+      {"Esc of q: stoppen", [](WindowConsole&) { test_support::PushTyped(SDL_SCANCODE_4, "4"); }},
+      {"Regel: 1 - 23",
+       [](WindowConsole& w) {
+         ExpectPictureOfTheCells(w, "article");
+         Press(SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN);
+       }},
+      {"Regel: 24 - 46", [](WindowConsole&) { Press(SDL_SCANCODE_F1, SDLK_F1); }},
+      {"Scherm omlaag          PgDn",
+       [](WindowConsole& w) {
+         ExpectPictureOfTheCells(w, "help");
+         Press(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+       }},
+      {"Regel: 24 - 46", [](WindowConsole&) { Press(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE); }},
+      {"Esc of q: stoppen", [](WindowConsole&) { test_support::PushTyped(SDL_SCANCODE_Q, "q"); }},
+  };
+  steps.insert(steps.end(), rest.begin(), rest.end());
+  Script script(std::move(steps));
+  EXPECT_EQ(Run(script), 0);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(PrivateFoldersLeft(), "");
+}
+
+TEST_F(WindowE2e, TheIntrosErrorReportStaysInTheWindowUntilAKey) {
+  test_support::ScratchDir disk;
+  std::filesystem::copy(SAMPLE_DISK, disk.Path(), std::filesystem::copy_options::recursive |
+                                                      std::filesystem::copy_options::overwrite_existing);
+  disk.Write("R.ASC", "maar drie\r\nregels\r\nlang\r\n");
+  bool reportShown = false;
+  Script script({{"at pgm-ctr:", [&reportShown](WindowConsole& w) {
+                    reportShown = true;
+                    ExpectPictureOfTheCells(w, "error-report");
+                    test_support::PushTyped(SDL_SCANCODE_SPACE, " ");
+                  }}});
+  EXPECT_EQ(Run(script, disk.Path()), 1);
+  EXPECT_TRUE(reportShown);
+  EXPECT_EQ(PrivateFoldersLeft(), "");
+}
+
+TEST_F(WindowE2e, ClosingTheWindowInTheViewerEndsAllWith130AndRemovesTheFolder) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto closeInTheViewer = [this] {
+    std::vector<Step> steps = ToTheMenu();
+    steps.push_back({"Esc of q: stoppen", [](WindowConsole&) { test_support::PushTyped(SDL_SCANCODE_1, "1"); }});
+    steps.push_back({"Totaal:", [](WindowConsole&) { test_support::PushClose(); }});
+    Script script(std::move(steps));
+    Run(script);
+  };
+  EXPECT_EXIT(closeInTheViewer(), testing::ExitedWithCode(130), "");
+  EXPECT_EQ(PrivateFoldersLeft(), "");
+}
+
+TEST_F(WindowE2e, CtrlCInTheIntroEndsAllWith130AndRemovesTheFolder) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto breakInTheIntro = [this] {
+    Script script({{"Een uitgave van Hemvar Delta",
+                    [](WindowConsole&) { test_support::PushKeyDown(SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL); }}});
+    Run(script);
+  };
+  EXPECT_EXIT(breakInTheIntro(), testing::ExitedWithCode(130), "");
+  EXPECT_EQ(PrivateFoldersLeft(), "");
+}
+
+}  // namespace
