@@ -3,22 +3,19 @@
 // Built for the web only. The page (player_page.js) puts the disk's files in
 // the folder DISK and the glyph bitmap as the PSF file FONT into the page's
 // own file system, then starts the player. The disk then runs as in the
-// window: the launcher takes its copy (the same limits), and the intro, the
-// menu and the viewer run one after the other in this one process on the
-// page's canvas (session/). Exit code as qel's; 2 when the font cannot be
-// read.
+// window, the intro, the menu and the viewer one after the other in this one
+// process on the page's canvas (session/). DISK is a copy already: qel --web
+// read and checked the disk as qel reads it, and the page's file system is
+// the page's alone. Exit code as qel's; 2 when the font cannot be read.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "launcher/launch.hpp"
+#include "launcher/program_places.hpp"
 #include "platform/pixels/psf_font.hpp"
 #include "platform/system/fd_io.hpp"
 #include "platform/web/browser_page.hpp"
@@ -29,10 +26,6 @@ namespace {
 
 constexpr int kExitNoFont = 2;
 constexpr std::size_t kLargestFont = 1 << 20;
-// The page's file system is the player's alone; its folders are made the
-// user's alone too, as qel wants the folders above its private copy.
-constexpr const char* kFolders[] = {"/", "/qel"};
-constexpr const char* kTemporaryFolder = "/qel/tmp";
 // What the copy's MAIN.TBC points at: the menu's stand-in, a program only
 // to the intro's test of its module (the session runs the menu itself).
 constexpr const char* kMenuStandIn = "/qel/qel-menu";
@@ -88,10 +81,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qel-player: het lettertype %s is niet te lezen\n", argv[1]);
     return kExitNoFont;
   }
-  bool ready = true;
-  for (const char* folder : kFolders) ready = ready && chmod(folder, 0755) == 0;
-  if (!ready || (mkdir(kTemporaryFolder, 0700) != 0 && errno != EEXIST) ||
-      setenv("TMPDIR", kTemporaryFolder, 1) != 0 || !PlaceMenuStandIn()) {
+  if (!PlaceMenuStandIn()) {
     std::perror("qel-player");
     return kExitNoFont;
   }
@@ -103,7 +93,7 @@ int main(int argc, char** argv) {
   launcher::ProgramPlaces places;
   places.menu = kMenuStandIn;
   session::DiskSession session(display, "", places);
-  const int exitCode = launcher::Launch(argv[2], session);
+  const int exitCode = session.RunIn(argv[2]);
   console.Release();
   return exitCode;
 }
