@@ -206,14 +206,18 @@
   keyBar.appendChild(typing);
   addButton('Typen', 'Typen met het toetsenbord van het scherm', () => setTimeout(() => typing.focus(), 0));
 
-  addButton(aspect, 'Beeldverhouding: 1:1 (vierkante punten) of 4:3 (als een VGA-monitor)', (button) => {
+  const aspectButton = addButton('4:3', 'De vorm van een VGA-monitor (4:3) of vierkante punten (1:1)', (button) => {
     aspect = aspect === '4:3' ? '1:1' : '4:3';
-    button.textContent = aspect;
+    button.setAttribute('aria-pressed', String(aspect === '4:3'));
     fit();
   });
-  addButton('Tekst', 'De tekst van het scherm tonen of verbergen (om te kopi\u00ebren)', () => {
-    textView.classList.toggle('qel-shown');
+  aspectButton.setAttribute('aria-pressed', String(aspect === '4:3'));
+  aspectButton.id = 'qel-aspect';
+  const textButton = addButton('Tekst', 'De tekst van het scherm tonen of verbergen (om te kopi\u00ebren)', (button) => {
+    button.setAttribute('aria-pressed', String(textView.classList.toggle('qel-shown')));
   });
+  textButton.setAttribute('aria-pressed', 'false');
+  textButton.id = 'qel-show-text';
 
   screen.addEventListener('pointerdown', () => screen.focus());
   window.addEventListener('resize', fit);

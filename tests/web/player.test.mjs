@@ -95,6 +95,15 @@ test('the served folder: picture, title panel, menu, an article, and back', asyn
                              { timeout: 2000 });
   const different = await canvasAgainstNative(page, join(scratch.path, 'site', 'font.psf'), scratch.path);
   assert.equal(different, null);
+  // 4:3 and back, and the screen's text shown for copying.
+  const shape = () => page.evaluate(() => { const s = document.getElementById('qel-screen'); return s.offsetWidth / s.offsetHeight; });
+  assert.equal(await shape(), 720 / 400);
+  await page.click('#qel-aspect');
+  assert.ok(Math.abs(await shape() - 4 / 3) < 0.01);
+  await page.click('#qel-aspect');
+  assert.equal(await shape(), 720 / 400);
+  await page.click('#qel-show-text');
+  assert.ok(await page.evaluate(() => document.getElementById('qel-text').offsetHeight > 100));
   await intoTheMenu(page);
   await readAnArticle(page);
   assert.deepEqual(page.problems, []);
