@@ -107,6 +107,11 @@ test('the served folder: picture, title panel, menu, an article, and back', asyn
   await intoTheMenu(page);
   await readAnArticle(page);
   assert.deepEqual(page.problems, []);
+  // The article's own page, linked from the index: UTF-8 text with the PC's pictures.
+  await page.click('nav a[href="articles/01-VOORWRD.TXT.html"]');
+  await page.waitForSelector('pre');
+  assert.equal(await page.evaluate(() => document.characterSet), 'UTF-8');
+  assert.match(await page.evaluate(() => document.querySelector('pre').textContent), /^VOORWOORD\n═════════\n/);
   await page.close();
 });
 
