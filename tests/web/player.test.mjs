@@ -117,11 +117,10 @@ test('the served folder: picture, title panel, menu, an article, and back', asyn
 
 test('the one-file page from file://', async () => {
   const page = await openPlayer(chromium.browser, pathToFileURL(join(scratch.path, 'qel.html')).href);
+  await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
+  assert.equal(await canvasAgainstNative(page, join(scratch.path, 'site', 'font.psf'), scratch.path), null);
   await intoTheMenu(page);
-  await press(page, '1');
-  await waitForText(page, 'Totaal:', 8000);
-  await press(page, 'Escape');
-  await waitForText(page, 'Esc of q: stoppen', 8000);
+  await readAnArticle(page);
   // The articles' texts stand in the page itself.
   const html = await readFile(join(scratch.path, 'qel.html'), 'utf8');
   assert.match(html, /<article id="a1">/);
