@@ -90,9 +90,9 @@ std::vector<std::string> UnpackArgs(std::string_view tool, bool twins, const std
   return {"-o", to, "-D", "-nr", "-s", "-q", "-k", "skip", "-e", kNameEncoding, disk};
 }
 
-bool Installed(std::string_view tool) { return !FindTool(tool).empty(); }
-
 }  // namespace
+
+bool ToolInstalled(std::string_view tool) { return !FindTool(tool).empty(); }
 
 Unpacker ChooseUnpacker(DiskKind kind, const ToolThere& there) {
   const std::string_view own = OwnToolOf(kind);
@@ -102,8 +102,9 @@ Unpacker ChooseUnpacker(DiskKind kind, const ToolThere& there) {
   return {{}, {CopyProblem::ToolMissing, "unar"}};
 }
 
-CopyResult ReadDosArchive(int archiveFd, DiskKind kind, const std::string& to, const DiskLimits& limits) {
-  const Unpacker unpacker = ChooseUnpacker(kind, Installed);
+CopyResult ReadDosArchive(int archiveFd, DiskKind kind, const std::string& to, const DiskLimits& limits,
+                          const ToolThere& there) {
+  const Unpacker unpacker = ChooseUnpacker(kind, there);
   if (unpacker.tool.empty()) return unpacker.missing;
   LsarListing listing;
   if (const CopyResult listed = ListDosArchive(archiveFd, kind, listing); !listed.Ok()) return listed;

@@ -18,7 +18,7 @@
 
 namespace launcher {
 
-// Whether a tool is installed (FindTool finds it).
+// Whether a tool is installed.
 using ToolThere = std::function<bool(std::string_view tool)>;
 
 // The tool that unpacks an archive of kind, or none (then missing says what
@@ -31,7 +31,12 @@ struct Unpacker {
 // The archive's own tool, or unar when that is missing.
 Unpacker ChooseUnpacker(DiskKind kind, const ToolThere& there);
 
-// Unpacks the archive of kind (one of IsDosArchive) into the existing, empty folder to.
-CopyResult ReadDosArchive(int archiveFd, DiskKind kind, const std::string& to, const DiskLimits& limits);
+// Whether a tool is installed, as FindTool finds it.
+bool ToolInstalled(std::string_view tool);
+
+// Unpacks the archive of kind (one of IsDosArchive) into the existing, empty
+// folder to, with the tools there says are installed.
+CopyResult ReadDosArchive(int archiveFd, DiskKind kind, const std::string& to, const DiskLimits& limits,
+                          const ToolThere& there = ToolInstalled);
 
 }  // namespace launcher

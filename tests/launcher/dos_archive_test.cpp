@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "tests/launcher/disk_reader_fixture.hpp"
 #include "tests/support/arc_writer.hpp"
@@ -68,10 +69,11 @@ class ReadDosArchive : public launcher_test::DiskReaderTest {
       ASSERT_FALSE(launcher::FindTool(tool).empty()) << tool << " is missing: scripts/setup installs it";
     }
   }
-  launcher::CopyResult Read(const std::string& archive, DiskKind kind, const launcher::DiskLimits& limits = {}) {
+  launcher::CopyResult Read(const std::string& archive, DiskKind kind, const launcher::DiskLimits& limits = {},
+                            const launcher::ToolThere& there = launcher::ToolInstalled) {
     fs::remove_all(out);
     fs::create_directory(out);
-    return launcher::ReadDosArchive(Open(archive), kind, out, limits);
+    return launcher::ReadDosArchive(Open(archive), kind, out, limits, there);
   }
   // The sample disk in files, beside the fixture's folder, with some of its
   // files (those unar 1.10.1 fails on as lha compresses them) in folders too.
@@ -125,6 +127,21 @@ TEST_F(ReadDosArchive, NamesComeOutAsTheArchiveHoldsThemAndOfANameTwiceOne) {
     const auto tree = Tree(out);
     ASSERT_EQ(tree.size(), 1u) << archive;
     EXPECT_TRUE(tree.begin()->second == "first" || tree.begin()->second == "second!") << archive;
+  }
+}
+
+// Without lhasa and arc, unar unpacks (stored members it reads soundly),
+// its names in UTF-8 as lsar lists them.
+TEST_F(ReadDosArchive, UnarStandsInForAMissingOwnTool) {
+  const auto withoutOwnTools = [](std::string_view tool) { return tool == "lsar" || tool == "unar"; };
+  test_support::WriteStoredLzh(scratch.File("named.lzh"), {{"CAF\x90.TXT", "cafe"}, {"SUB/LEESMIJ.TXT", "hallo"}});
+  test_support::WriteStoredArc(scratch.File("named.arc"), {{"CAF\x90.TXT", "cafe"}});
+  const std::map<std::string, std::string> lzh = {{"CAF\xC3\x89.TXT", "cafe"}, {"SUB", "/"}, {"SUB/LEESMIJ.TXT", "hallo"}};
+  const std::map<std::string, std::string> arc = {{"CAF\xC3\x89.TXT", "cafe"}};
+  for (const auto& [archive, kind, tree] : {std::tuple{"named.lzh", DiskKind::Lzh, lzh}, std::tuple{"named.arc", DiskKind::Arc, arc}}) {
+    const auto result = Read(scratch.File(archive), kind, {}, withoutOwnTools);
+    ASSERT_TRUE(result.Ok()) << archive << ": " << result.detail;
+    EXPECT_EQ(Tree(out), tree) << archive;
   }
 }
 
