@@ -32,7 +32,8 @@ constexpr std::string_view kHelpText =
     "\n"
     "De diskette zelf blijft onaangeroerd: qel werkt op een kopie in een eigen\n"
     "tijdelijke map, die aan het einde weer verdwijnt. Diskettebeelden leest qel\n"
-    "met mtools, ZIP-archieven met unzip, ARJ-, LZH- en ARC-archieven met unar.\n"
+    "met mtools, ZIP-archieven met unzip. ARJ-, LZH- en ARC-archieven somt lsar op\n"
+    "en pakken arj, lhasa en arc uit (of anders unar).\n"
     "\n"
     "Afsluitcode: 0, die van de intro, of 2 als de diskette niet te lezen is.\n";
 
@@ -82,6 +83,9 @@ constexpr std::string_view kNoRoom =
 constexpr std::string_view kToolMissing =
     "%1: om dit te lezen is %2 nodig, maar dat ontbreekt; installeer het pakket "
     "(scripts/setup doet het, of apt-get install %2)";
+constexpr std::string_view kUnpackerMissing =
+    "%1: om dit uit te pakken is %2 of unar nodig, maar geen van beide is er; installeer ze "
+    "(scripts/setup doet het, of apt-get install %2 unar)";
 constexpr std::string_view kNoPrivateFolder = "geen eigen tijdelijke map te maken (%1)";
 constexpr std::string_view kUnsafeTemporaryFolder =
     "tijdelijke map %1: in %2 mogen ook anderen dan jij en root namen veranderen, dus ook die "
