@@ -20,6 +20,19 @@ std::vector<char*> Pointers(const std::vector<std::string>& strings) {
   return pointers;
 }
 
+// Every descriptor from fd on closed in the child: glibc's own file action.
+// A C library without it (a web page's, which starts no program at all)
+// has the start refused rather than leave them open.
+bool AddCloseFrom(posix_spawn_file_actions_t& actions, int fd) {
+#if defined(__GLIBC__)
+  return posix_spawn_file_actions_addclosefrom_np(&actions, fd) == 0;
+#else
+  (void)actions;
+  (void)fd;
+  return false;
+#endif
+}
+
 constexpr int kDefaultedSignals[] = {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU};
 
 }  // namespace
@@ -78,7 +91,11 @@ pid_t SpawnRequest::Start() const {
       posix_spawn_file_actions_addopen(&actions, action.fd, action.path.c_str(), action.flags, 0);
     }
   }
-  if (closeAbove_ >= 0) posix_spawn_file_actions_addclosefrom_np(&actions, closeAbove_ + 1);
+  if (closeAbove_ >= 0 && !AddCloseFrom(actions, closeAbove_ + 1)) {
+    posix_spawn_file_actions_destroy(&actions);
+    errno = ENOSYS;
+    return -1;
+  }
   if (!workDir_.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir_.c_str());
 
   posix_spawnattr_t attributes;
