@@ -9,11 +9,18 @@
 // menu's) own, or 2 for a disk that cannot be read, a terminal too small for
 // the intro and a wrong call.
 //
+// qel --web [--single-file] [--font FILE] DISKETTE DOEL writes the disk as a
+// web page: the site writer, qel-web, takes qel's place for it.
+//
 // With --window (and its options, apps/window_choice.hpp), and when started
 // without a terminal while a graphical display is there (from a file
 // manager), the whole disk runs in one process in a window of its own
 // (qel-window takes qel's place): closing the window ends it as Ctrl-C
 // does (exit 130, the private folder removed).
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,6 +33,7 @@
 #include "launcher/report.hpp"
 #include "launcher/texts.hpp"
 #include "platform/system/own_executable.hpp"
+#include "platform/system/system_text.hpp"
 
 namespace {
 
@@ -59,10 +67,47 @@ Call ReadCall(const std::vector<std::string>& args) {
 }
 
 
+// True when --web stands among the options (before a "--").
+bool AsksForWeb(const std::vector<std::string>& args) {
+  const auto end = std::find(args.begin(), args.end(), "--");
+  return std::find(args.begin(), end, "--web") != end;
+}
+
+// Runs the site writer in qel's place with qel's words but --web; returns
+// qel's exit code when that fails, after the message.
+int HandOverToSiteWriter(const std::string& writer, const std::vector<std::string>& args) {
+  if (writer.empty()) {
+    launcher::Report(launcher::kNoWebExport);
+    return launcher::kExitUnreadableDisk;
+  }
+  std::vector<std::string> words = {"qel-web"};
+  bool options = true;
+  for (const std::string& arg : args) {
+    if (arg == "--") options = false;
+    if (!options || arg != "--web") words.push_back(arg);
+  }
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  std::fflush(nullptr);
+  execv(writer.c_str(), argv.data());
+  launcher::Report(launcher::kCannotStart, writer, platform::ReasonText(errno));
+  return launcher::kExitUnreadableDisk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (AsksForWeb(args)) {
+    std::string missing;
+    const auto places = launcher::FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
+    if (!places) {
+      launcher::Report(launcher::kPartMissing, missing);
+      return launcher::kExitUnreadableDisk;
+    }
+    return HandOverToSiteWriter(places->web, args);
+  }
   apps::WindowRequest request;
   std::string wrong;
   if (!apps::TakeWindowOptions(args, request, wrong)) {

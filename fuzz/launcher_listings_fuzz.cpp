@@ -14,7 +14,7 @@
 #include "launcher/disk_limits.hpp"
 #include "platform/text/dos_files.hpp"
 #include "launcher/floppy_image.hpp"
-#include "launcher/unar_archive.hpp"
+#include "launcher/lsar_listing.hpp"
 #include "launcher/zip_archive.hpp"
 
 namespace {

@@ -5,6 +5,8 @@
 #include <set>
 #include <string_view>
 
+#include "platform/text/dos_files.hpp"
+
 namespace launcher {
 
 CopyResult CheckArchiveEntries(const std::vector<ArchiveEntry>& entries, const DiskLimits& limits) {
@@ -32,6 +34,14 @@ std::uint64_t PromisedBytes(const std::vector<ArchiveEntry>& entries) {
     if (!entry.directory && seen.insert(entry.name).second) bytes += entry.size;
   }
   return bytes;
+}
+
+bool NamesAFileTwice(const std::vector<ArchiveEntry>& entries) {
+  std::set<std::u32string> seen;
+  for (const ArchiveEntry& entry : entries) {
+    if (!entry.directory && !seen.insert(platform::FoldedName(entry.name)).second) return true;
+  }
+  return false;
 }
 
 }  // namespace launcher

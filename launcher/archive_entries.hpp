@@ -31,4 +31,9 @@ CopyResult CheckArchiveEntries(const std::vector<ArchiveEntry>& entries, const D
 // entries that passed CheckArchiveEntries.
 std::uint64_t PromisedBytes(const std::vector<ArchiveEntry>& entries);
 
+// True when the entries name a file twice, without regard to case (as the
+// disk's name rule sees names): a tool that unpacks them must be told that
+// the second may take the first's place.
+bool NamesAFileTwice(const std::vector<ArchiveEntry>& entries);
+
 }  // namespace launcher

@@ -19,6 +19,7 @@ enum class CopyProblem {
   DamagedImage,  // the image's directory or its chains do not hold together (detail: what shows it)
   NoRoom,        // the private folder's file system is full (detail: the reason)
   ToolMissing,   // the tool is not installed (detail: the package that has it)
+  UnpackerMissing,  // neither an archive's own tool nor unar is installed (detail: the own tool's package)
   Unreadable,    // a file or folder of the disk could not be read (detail: path and reason)
   Truncated,     // an image (inside an archive) shorter than its boot sector says (detail: that size)
   Interrupted,   // a terminating signal came

@@ -6,9 +6,9 @@
 
 #include <cstdio>
 
+#include "launcher/dos_archive.hpp"
 #include "launcher/floppy_image.hpp"
 #include "launcher/folder_copy.hpp"
-#include "launcher/unar_archive.hpp"
 #include "launcher/zip_archive.hpp"
 #include "platform/text/dos_files.hpp"
 
@@ -48,7 +48,7 @@ CopyResult ReadImageInside(const PrivateFolder& folder, const DiskLimits& limits
 
 CopyResult ReadArchive(const DiskSource& source, const std::string& disk, const DiskLimits& limits) {
   if (source.content.kind == DiskKind::Zip) return ReadZipArchive(source.fd, disk, limits);
-  return ReadUnarArchive(source.fd, source.content.kind, disk, limits);
+  return ReadDosArchive(source.fd, source.content.kind, disk, limits);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Taking a disk's files into the private folder, by the disk's kind: a
 // folder is copied, a floppy image read with mtools, a ZIP with unzip, an
-// ARJ, LZH or ARC archive with unar. An archive that holds nothing but one
+// ARJ, LZH or ARC archive listed with lsar and unpacked with its own tool. An archive that holds nothing but one
 // floppy image (an .IMZ, or the like in another archive) gives that image's
 // files. A disk whose files all stand in one top folder (QEL9109/R.ASC, ...,
 // the usual way a disk was zipped) runs in that folder.

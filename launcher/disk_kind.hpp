@@ -28,8 +28,9 @@ struct ContentKind {
   std::uint64_t volumeBytes = 0;  // the size the boot sector gives (images), else 0
 };
 
-// True for the archives read with lsar and unar (ARJ, LZH, ARC).
-constexpr bool IsUnarArchive(DiskKind kind) {
+// True for the archives of the DOS archivers (ARJ, LZH, ARC): listed with
+// lsar, unpacked with their own tools.
+constexpr bool IsDosArchive(DiskKind kind) {
   return kind == DiskKind::Arj || kind == DiskKind::Lzh || kind == DiskKind::Arc;
 }
 

@@ -42,10 +42,14 @@ constexpr std::array<std::string_view, 3> kNoSpaceWords = {"No space left on dev
 // MTOOLSRC) may change what they do; names come out as UTF-8.
 const std::vector<std::string> kToolEnvironment = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8", "MTOOLS_SKIP_CHECK=1"};
 
-// Drains the tool's two pipes until both are closed.
-void DrainPipes(int outFd, int errFd, ToolResult& result) {
+// Drains the tool's two pipes until both are closed. A tool that writes past
+// kMaxToolOutput is stopped there, with whatever it started: no tool of ours
+// says that much, but one that asks a question of its empty input again and
+// again never ends by itself.
+void DrainPipes(pid_t pid, int outFd, int errFd, ToolResult& result) {
   pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
   int open = 2;
+  std::size_t written = 0;
   char buffer[65536];
   while (open > 0) {
     if (poll(fds, 2, -1) < 0) {
@@ -63,8 +67,12 @@ void DrainPipes(int outFd, int errFd, ToolResult& result) {
       std::string& to = i == 0 ? result.output : result.errors;
       const std::size_t cap = i == 0 ? kMaxToolOutput : kMaxToolErrors;
       const std::size_t room = cap - std::min(to.size(), cap);
-      if (i == 0 && static_cast<std::size_t>(n) > room) result.outputCut = true;
       to.append(buffer, std::min(static_cast<std::size_t>(n), room));
+      written += static_cast<std::size_t>(n);
+      if (written > kMaxToolOutput && !result.outputCut) {
+        result.outputCut = true;
+        kill(-pid, SIGKILL);  // the tool leads a session, so its group is its own
+      }
     }
   }
 }
@@ -97,6 +105,7 @@ pid_t SpawnTool(const std::string& path, const ToolRun& run, int outFd, int errF
 // How a tool that gave no reason ended, for its failure's words.
 std::string HowItEnded(const ToolResult& result) {
   if (!result.started) return "niet te starten";
+  if (result.outputCut) return "gestopt na meer dan " + std::to_string(kMaxToolOutput >> 20) + " MB aan uitvoer";
   if (WIFSIGNALED(result.waitStatus)) return "gestopt door signaal " + std::to_string(WTERMSIG(result.waitStatus));
   return "afsluitwaarde " + std::to_string(platform::ExitCodeOf(result.waitStatus));
 }
@@ -109,6 +118,12 @@ bool SaysNoSpace(const ToolResult& result) {
 }
 
 }  // namespace
+
+std::string LastLine(std::string_view text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
+  const std::size_t start = text.rfind('\n');
+  return std::string(start == std::string_view::npos ? text : text.substr(start + 1));
+}
 
 bool ToolResult::Succeeded() const { return started && WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0; }
 
@@ -169,7 +184,7 @@ ToolResult RunTool(const ToolRun& run) {
   if (pid > 0) {
     platform::RelayTo(pid);
     result.started = true;
-    DrainPipes(out[0], err[0], result);
+    DrainPipes(pid, out[0], err[0], result);
     result.waitStatus = platform::WaitForChild(pid);
   }
   close(out[0]);

@@ -1,6 +1,6 @@
-// The tools that read a disk for qel (mtools, unzip, and lsar and unar of
-// the unar package), started with posix_spawn and an argument vector, never
-// through a shell.
+// The tools that read a disk for qel (mtools, unzip, lsar of the unar
+// package, and the DOS archivers' own: lhasa, arj, arc, or unar), started
+// with posix_spawn and an argument vector, never through a shell.
 #pragma once
 
 #include <sys/types.h>
@@ -38,7 +38,7 @@ struct ToolResult {
   bool started = false;    // false: it could not be started
   int waitStatus = 0;
   std::string output;      // its standard output (at most kMaxToolOutput bytes)
-  bool outputCut = false;  // true when it wrote more than that
+  bool outputCut = false;  // true when it wrote more than that (both outputs together): it was stopped
   std::string errors;      // the start of its standard error
   std::uint64_t userFileLimit = 0;  // the user's soft file-size limit, when it was the one in force
   std::string workDir;              // where it ran (and wrote)
@@ -54,7 +54,10 @@ std::string_view PackageOf(std::string_view tool);
 // The soft limit of this process on the size of a file it writes (ulimit
 // -f), in bytes; 0 when there is none.
 std::uint64_t UserFileSizeLimit();
-// Runs the tool to its end; terminating signals reach it through the relay.
+// The last line of a tool's words, without the line ends and blanks after it.
+std::string LastLine(std::string_view text);
+// Runs the tool to its end, or until it has written more than
+// kMaxToolOutput; terminating signals reach it through the relay.
 ToolResult RunTool(const ToolRun& run);
 
 // What a failed run of tool means for the copy: the tool is missing (said

@@ -10,9 +10,12 @@ namespace {
 
 std::optional<ProgramPlaces> PlacesIn(const std::string& programs, const std::string& tavrexDir,
                                       const std::string& disk) {
-  const std::string window = platform::JoinPath(programs, "qel-window");
+  const auto optional = [&](const char* name) {
+    const std::string path = platform::JoinPath(programs, name);
+    return platform::IsRunnableProgram(path) ? path : std::string();
+  };
   ProgramPlaces places{platform::JoinPath(programs, "intro"), platform::JoinPath(programs, "qel-menu"), tavrexDir,
-                       disk, platform::IsRunnableProgram(window) ? window : std::string()};
+                       disk, optional("qel-window"), optional("qel-web")};
   if (!platform::IsRunnableProgram(places.intro) || !platform::IsRunnableProgram(places.menu)) return std::nullopt;
   return places;
 }

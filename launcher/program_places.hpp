@@ -1,7 +1,7 @@
 // Where qel finds the programs it starts and the sample disk, always seen
 // from its own executable (platform ExecutableDirectory), never from the build:
-// installed, qel stands in bin/ with tavrex, the intro, the menu and the
-// window program in libexec/qel/ and the disk in share/qel/disk/ (the paths from bin/ are
+// installed, qel stands in bin/ with tavrex, the intro, the menu, the
+// window program and the site writer in libexec/qel/ and the disk in share/qel/disk/ (the paths from bin/ are
 // given by the build); in the build folder, where the programs stand side by
 // side, the disk is share/qel/disk beside them.
 #pragma once
@@ -17,6 +17,7 @@ struct ProgramPlaces {
   std::string tavrexDir;    // the folder that holds tavrex
   std::string sampleDisk;   // the disk qel runs without an argument
   std::string window;       // the window program, qel-window; empty in a build without it
+  std::string web;          // the site writer of qel --web, qel-web; empty in a build without it
 };
 
 // The places for an executable in ownDir; libexecFromBin and diskFromBin are

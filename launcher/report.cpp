@@ -24,6 +24,7 @@ std::string_view CopyProblemTemplate(CopyProblem problem) {
     case CopyProblem::DamagedImage: return kDamagedImage;
     case CopyProblem::NoRoom: return kNoRoom;
     case CopyProblem::ToolMissing: return kToolMissing;
+    case CopyProblem::UnpackerMissing: return kUnpackerMissing;
     case CopyProblem::Truncated: return kTruncated;
     case CopyProblem::None:
     case CopyProblem::Unreadable:

@@ -10,6 +10,7 @@ namespace launcher {
 
 constexpr std::string_view kHelpText =
     "Gebruik: qel [DISKETTE]\n"
+    "   of: qel --web [--single-file] [--font BESTAND] DISKETTE DOEL\n"
     "\n"
     "Start een diskette van het diskettemagazine QEL, zoals de PC het deed: eerst\n"
     "de intro met het titelscherm, dan het menu van de diskette, waarin je de\n"
@@ -22,13 +23,25 @@ constexpr std::string_view kHelpText =
     "  -h, --help      deze tekst\n"
     "      --version   de versie\n"
     "      --kind      zegt wat voor diskette DISKETTE is, zonder iets te starten\n"
+    "      --web       schrijft de diskette als website in de map DOEL: index.html, waarop\n"
+    "                  de diskette in de browser draait, met elk artikel als eigen pagina\n"
+    "                  (voor een webserver; een verzameling: parallel qel --web {} site/{/.} ::: *.IMA)\n"
+    "      --single-file  met --web: alles in een HTML-bestand DOEL, dat ook van schijf werkt\n"
+    "      --font BESTAND met --web: het lettertype, TrueType of PSF (ook .psf.gz); standaard\n"
+    "                  /usr/share/fonts/pc/Px_IBM_VGA8.ttf (pakket fonts-pc)\n"
     "\n"
     "De diskette zelf blijft onaangeroerd: qel werkt op een kopie in een eigen\n"
     "tijdelijke map, die aan het einde weer verdwijnt. Diskettebeelden leest qel\n"
-    "met mtools, ZIP-archieven met unzip, ARJ-, LZH- en ARC-archieven met unar.\n"
+    "met mtools, ZIP-archieven met unzip. ARJ-, LZH- en ARC-archieven somt lsar op\n"
+    "en pakken arj, lhasa en arc uit (of anders unar).\n"
     "\n"
     "Afsluitcode: 0, die van de intro, of 2 als de diskette niet te lezen is.\n";
 
+constexpr std::string_view kWebArguments =
+    "qel --web wil een diskette en een doel: qel --web [--single-file] [--font BESTAND] DISKETTE DOEL";
+constexpr std::string_view kNoWebExport =
+    "deze qel kan geen website schrijven: hij is gebouwd zonder FreeType, libpng en zlib "
+    "(libfreetype-dev libpng-dev zlib1g-dev)";
 constexpr std::string_view kTooManyArguments = "een diskette tegelijk, graag; qel --help zegt meer";
 constexpr std::string_view kUnknownOption = "onbekende optie %1; qel --help zegt meer";
 constexpr std::string_view kMissing = "%1: die map of dat bestand bestaat niet";
@@ -70,6 +83,9 @@ constexpr std::string_view kNoRoom =
 constexpr std::string_view kToolMissing =
     "%1: om dit te lezen is %2 nodig, maar dat ontbreekt; installeer het pakket "
     "(scripts/setup doet het, of apt-get install %2)";
+constexpr std::string_view kUnpackerMissing =
+    "%1: om dit uit te pakken is %2 of unar nodig, maar geen van beide is er; installeer ze "
+    "(scripts/setup doet het, of apt-get install %2 unar)";
 constexpr std::string_view kNoPrivateFolder = "geen eigen tijdelijke map te maken (%1)";
 constexpr std::string_view kUnsafeTemporaryFolder =
     "tijdelijke map %1: in %2 mogen ook anderen dan jij en root namen veranderen, dus ook die "

@@ -54,23 +54,24 @@ class InFolder {
 std::string DiskSession::Title(const std::string& program) const { return "QEL " + diskName_ + " - " + program; }
 
 int DiskSession::Run(launcher::PrivateFolder& folder, const std::string& disk, bool) {
+  display_.SetTidyUp([&folder] { folder.Remove(); });
+  const int exitCode = RunIn(disk);
+  display_.SetTidyUp(nullptr);
+  return exitCode;
+}
+
+int DiskSession::RunIn(const std::string& disk) {
   started_ = true;
   if (!launcher::PlaceMenuAsModule(disk, places_.menu)) {
     launcher::Report(launcher::kCannotStart, disk + "/MAIN.TBC", platform::ReasonText(errno));
     return launcher::kExitUnreadableDisk;
   }
-  display_.SetTidyUp([&folder] { folder.Remove(); });
-  int exitCode = 1;
-  {
-    InFolder inDisk(disk);
-    if (inDisk.Entered()) {
-      exitCode = RunHere();
-    } else {
-      launcher::Report(launcher::kCannotStart, disk, platform::ReasonText(errno));
-    }
+  InFolder inDisk(disk);
+  if (!inDisk.Entered()) {
+    launcher::Report(launcher::kCannotStart, disk, platform::ReasonText(errno));
+    return 1;
   }
-  display_.SetTidyUp(nullptr);
-  return exitCode;
+  return RunHere();
 }
 
 int DiskSession::RunHere() {

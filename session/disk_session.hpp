@@ -21,6 +21,10 @@ class DiskSession final : public launcher::DiskRunner {
   DiskSession(Display& display, std::string diskName, const launcher::ProgramPlaces& places)
       : display_(display), diskName_(std::move(diskName)), places_(places) {}
   int Run(launcher::PrivateFolder& folder, const std::string& disk, bool fromFolder) override;
+  // Runs the disk in the folder disk that is the display's own already, a
+  // copy read and checked before (a web page's, whose files are the page's
+  // alone): nothing to remove when the display ends the program.
+  int RunIn(const std::string& disk);
   // True once the disk was read and its run began.
   bool Started() const { return started_; }
 

@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+
+#include <cstdlib>
 #include <limits>
 #include <new>
 #include <vector>
@@ -278,14 +280,24 @@ int ArrayErrorCode(VirtualArray& array) {
   return code;
 }
 
+// The kernel's report is read with read(2) and looked through by hand: a
+// stream would bring the whole locale machinery along (into the web
+// player's bytes too) for one number.
 std::size_t AvailableMemoryBytes(const std::string& meminfo) {
-  std::ifstream report(meminfo);
-  std::string key;
-  std::size_t value = 0;
-  std::string unit;
-  while (report >> key >> value) {
-    std::getline(report, unit);
-    if (key == "MemAvailable:") return value * 1024;
+  constexpr std::string_view kKey = "MemAvailable:";
+  std::string report(16 * 1024, '\0');
+  const int fd = open(meminfo.c_str(), O_RDONLY | O_CLOEXEC);
+  const ssize_t n = fd >= 0 ? platform::ReadFully(fd, report.data(), report.size()) : -1;
+  if (fd >= 0) close(fd);
+  report.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  for (std::size_t line = 0; line < report.size();) {
+    if (report.compare(line, kKey.size(), kKey) == 0) {
+      const unsigned long long kilobytes = std::strtoull(report.c_str() + line + kKey.size(), nullptr, 10);
+      return static_cast<std::size_t>(kilobytes) * 1024;
+    }
+    const std::size_t end = report.find('\n', line);
+    if (end == std::string::npos) break;
+    line = end + 1;
   }
   const long pages = sysconf(_SC_AVPHYS_PAGES);
   const long pageSize = sysconf(_SC_PAGESIZE);

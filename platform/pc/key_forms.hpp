@@ -108,4 +108,23 @@ constexpr std::optional<KeyCode> CtrlOfChar(unsigned char c) {
   }
 }
 
+// The character a Ctrl combination is read from: the layout's own
+// character where it has a Ctrl code (Ctrl-A is the key labelled A), else
+// the character the key carries on the US layout (Ctrl-[ on a layout that
+// has ü there).
+constexpr unsigned char CtrlCharacter(char32_t layoutChar, unsigned char usChar) {
+  if (layoutChar > 0 && layoutChar < 0x80 && CtrlOfChar(static_cast<unsigned char>(layoutChar))) {
+    return static_cast<unsigned char>(layoutChar);
+  }
+  return usChar;
+}
+
+// The code of Ctrl with a character key (see CtrlCharacter), Ctrl-C being
+// the break code 0; nothing when Ctrl with it gives nothing.
+constexpr std::optional<KeyCode> CtrlKeyOf(char32_t layoutChar, unsigned char usChar) {
+  const std::optional<KeyCode> code = CtrlOfChar(CtrlCharacter(layoutChar, usChar));
+  if (code && *code == 3) return kKeyBreak;
+  return code;
+}
+
 }  // namespace platform

@@ -5,19 +5,24 @@
 
 namespace platform {
 
+std::string RowTextUtf8(const VideoMemory& video, int row) {
+  std::string line;
+  std::size_t kept = 0;  // the length up to the last glyph that is no blank
+  for (const Cell& cell : video.Row(row)) {
+    AppendUtf8(line, GlyphOf(cell.ch));
+    if (GlyphOf(cell.ch) != U' ') kept = line.size();
+  }
+  line.resize(kept);
+  return line;
+}
+
 std::string ScreenTextUtf8(const VideoMemory& video) {
   std::string text;
   std::size_t kept = 0;  // the length up to the last row that holds something
   for (int row = 1; row <= video.Rows(); ++row) {
-    std::string line;
-    std::size_t lineKept = 0;
-    for (const Cell& cell : video.Row(row)) {
-      AppendUtf8(line, GlyphOf(cell.ch));
-      if (GlyphOf(cell.ch) != U' ') lineKept = line.size();
-    }
-    line.resize(lineKept);
+    const std::string line = RowTextUtf8(video, row);
     text += line;
-    if (lineKept > 0) kept = text.size();
+    if (!line.empty()) kept = text.size();
     text += '\n';
   }
   text.resize(kept);

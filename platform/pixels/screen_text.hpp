@@ -12,4 +12,7 @@ namespace platform {
 
 std::string ScreenTextUtf8(const VideoMemory& video);
 
+// One row (from 1) of it, without the line feed.
+std::string RowTextUtf8(const VideoMemory& video, int row);
+
 }  // namespace platform

@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+
+#include "platform/system/temporary_folder.hpp"
 
 namespace platform {
 
@@ -16,7 +19,19 @@ constexpr std::size_t kErrorBytes = 512;
 constexpr std::size_t kTextBytes = 64 * 1024;
 }  // namespace
 
-int OpenErrorMemory() { return memfd_create("standard-error", MFD_CLOEXEC); }
+// A memfd where the C library has one (glibc); else a file of the temporary
+// folder, removed at once (a web page's C library, whose files are memory
+// anyway).
+int OpenErrorMemory() {
+#if defined(__GLIBC__)
+  return memfd_create("standard-error", MFD_CLOEXEC);
+#else
+  std::string path = TemporaryFolder() + "/standard-error-XXXXXX";
+  const int fd = mkostemp(path.data(), O_CLOEXEC);
+  if (fd >= 0) unlink(path.c_str());
+  return fd;
+#endif
+}
 
 std::string FirstLineOf(int fd) {
   char buffer[kErrorBytes];

@@ -5,7 +5,9 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#if defined(__GLIBC__)
 #include <sys/prctl.h>
+#endif
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +27,19 @@ std::vector<char*> Pointers(const std::vector<std::string>& strings) {
   for (const std::string& s : strings) pointers.push_back(const_cast<char*>(s.c_str()));
   pointers.push_back(nullptr);
   return pointers;
+}
+
+// Every descriptor from fd on closed in the child: glibc's own file action.
+// A C library without it (a web page's, which starts no program at all)
+// has the start refused rather than leave them open.
+bool AddCloseFrom(posix_spawn_file_actions_t& actions, int fd) {
+#if defined(__GLIBC__)
+  return posix_spawn_file_actions_addclosefrom_np(&actions, fd) == 0;
+#else
+  (void)actions;
+  (void)fd;
+  return false;
+#endif
 }
 
 constexpr int kDefaultedSignals[] = {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGXFSZ, SIGTSTP, SIGTTIN, SIGTTOU};
@@ -91,7 +106,11 @@ pid_t SpawnRequest::Start() const {
       posix_spawn_file_actions_addopen(&actions, action.fd, action.path.c_str(), action.flags, 0);
     }
   }
-  if (closeAbove_ >= 0) posix_spawn_file_actions_addclosefrom_np(&actions, closeAbove_ + 1);
+  if (closeAbove_ >= 0 && !AddCloseFrom(actions, closeAbove_ + 1)) {
+    posix_spawn_file_actions_destroy(&actions);
+    errno = ENOSYS;
+    return -1;
+  }
   if (!workDir_.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir_.c_str());
 
   posix_spawnattr_t attributes;
@@ -129,6 +148,7 @@ pid_t SpawnRequest::Start() const {
   return pid;
 }
 
+#if defined(__GLIBC__)
 namespace {
 
 // What the forked child does, all of it made before the fork.
@@ -143,6 +163,9 @@ struct ChildPlan {
   int closeAbove;
   const char* workDir;  // "" for none
 };
+
+// Every descriptor above fd closed, by the kernel's close_range.
+bool CloseAbove(int fd) { return syscall(SYS_close_range, fd + 1, ~0U, 0) == 0; }
 
 // The forked child's side: async-signal-safe calls only. Returns the errno
 // of the step that failed (the exec's, when it returns).
@@ -159,7 +182,7 @@ int SetUpAndExec(const ChildPlan& plan) {
     if (fd < 0) return errno;
     if (fd != plan.fds[i] && (dup2(fd, plan.fds[i]) < 0 || close(fd) != 0)) return errno;
   }
-  if (plan.closeAbove >= 0) syscall(SYS_close_range, plan.closeAbove + 1, ~0U, 0);
+  if (plan.closeAbove >= 0 && !CloseAbove(plan.closeAbove)) return errno;
   if (plan.workDir[0] != '\0' && chdir(plan.workDir) != 0) return errno;
   if (plan.useDefaults) {
     struct sigaction byDefault {};
@@ -221,5 +244,13 @@ pid_t SpawnRequest::StartForked() const {
   errno = error;
   return -1;
 }
+
+#else
+// Only Linux's kernel has the parent-death signal (a web page starts no program at all).
+pid_t SpawnRequest::StartForked() const {
+  errno = ENOSYS;
+  return -1;
+}
+#endif
 
 }  // namespace platform

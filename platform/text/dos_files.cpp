@@ -23,9 +23,10 @@ bool Exists(const std::string& path) {
   return !path.empty() && stat(path.c_str(), &st) == 0;
 }
 
-// A name as a sequence of folded characters: each character's code-page-437
-// byte through the case fold, or the character itself (above 255) when code
-// page 437 has no form for it.
+}  // namespace
+
+// Each character's code-page-437 byte through the case fold, or the
+// character itself (above 255) when code page 437 has no form for it.
 std::u32string FoldedName(std::string_view name) {
   std::u32string folded;
   if (!IsUtf8(name)) {
@@ -40,8 +41,6 @@ std::u32string FoldedName(std::string_view name) {
   }
   return folded;
 }
-
-}  // namespace
 
 std::string NamePart(std::string_view path) {
   const std::size_t slash = path.rfind('/');

@@ -45,6 +45,9 @@ std::optional<std::vector<std::string>> FolderNames(int folderFd);
 // The same for the folder at path (empty: the current one).
 std::optional<std::vector<std::string>> FolderNames(const std::string& folder);
 
+// name as the case fold sees it: two names are the same without regard to
+// case exactly when their folded names are equal (a key for sets of names).
+std::u32string FoldedName(std::string_view name);
 // True when the two names are equal after the case fold.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 // The entry of directory (empty: the current one) equal to name without

@@ -22,14 +22,10 @@ const WindowKey* FindKey(SDL_Scancode scancode) {
   return hit == kWindowKeys.end() ? nullptr : hit;
 }
 
-// The character a Ctrl combination is read from: the layout's own letter
-// where it has a Ctrl code (Ctrl-A is the key labelled A), else the key's
-// US character (Ctrl-[ on a layout that has ü there).
-unsigned char CtrlCharacter(SDL_Keycode symbol, char usChar) {
-  if (symbol > 0 && symbol < 0x80 && CtrlOfChar(static_cast<unsigned char>(symbol))) {
-    return static_cast<unsigned char>(symbol);
-  }
-  return static_cast<unsigned char>(usChar);
+// The layout's character of a key symbol (SDL names character keys by
+// their character); 0 for a key without one.
+char32_t KeySymbolChar(SDL_Keycode symbol) {
+  return symbol > 0 && (symbol & SDLK_SCANCODE_MASK) == 0 ? static_cast<char32_t>(symbol) : 0;
 }
 
 std::optional<WindowAction> OwnKey(SDL_Scancode scancode, SDL_Keycode symbol, std::uint16_t modifiers,
@@ -39,7 +35,7 @@ std::optional<WindowAction> OwnKey(SDL_Scancode scancode, SDL_Keycode symbol, st
   if (scancode == SDL_SCANCODE_PRINTSCREEN) return WindowAction::Screenshot;
   if (alt && (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER)) return WindowAction::FullScreen;
   if (ctrlShift && entry != nullptr && entry->usChar != 0) {
-    const unsigned char letter = CtrlCharacter(symbol, entry->usChar);
+    const unsigned char letter = CtrlCharacter(KeySymbolChar(symbol), static_cast<unsigned char>(entry->usChar));
     if (letter == 's' || letter == 'S') return WindowAction::Screenshot;
     if (letter == 'c' || letter == 'C') return WindowAction::Clipboard;
   }
@@ -47,6 +43,7 @@ std::optional<WindowAction> OwnKey(SDL_Scancode scancode, SDL_Keycode symbol, st
 }
 
 KeyPress AsKey(KeyCode key) { return {WindowAction::Key, key}; }
+
 
 }  // namespace
 
@@ -68,9 +65,8 @@ KeyPress TranslateKeyDown(SDL_Scancode scancode, SDL_Keycode symbol, std::uint16
     return scan != 0 ? AsKey(ExtendedKey(scan)) : KeyPress{};
   }
   if (ctrl) {
-    const std::optional<KeyCode> code = CtrlOfChar(CtrlCharacter(symbol, entry->usChar));
-    if (!code) return {};
-    return AsKey(*code == 3 ? kKeyBreak : *code);
+    const std::optional<KeyCode> code = CtrlKeyOf(KeySymbolChar(symbol), static_cast<unsigned char>(entry->usChar));
+    return code ? AsKey(*code) : KeyPress{};
   }
   return {WindowAction::TextFollows, 0};
 }

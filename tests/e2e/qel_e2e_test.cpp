@@ -158,14 +158,15 @@ TEST_F(QelE2e, AZipReachesTheTitleScreenAndTheMenu) {
   EscAndAllIsGone();
 }
 
-// Stored, not compressed: unar 1.10.1 fails on some of the sample disk's
-// files as lha and arj compress them (lha and lhasa read them back).
+// Compressed as lha compresses (the members unar 1.10.1 fails on), unpacked
+// by lhasa, whose small letters the copy does not keep: the menu shows the
+// disk's names as DOS wrote them.
 TEST_F(QelE2e, AnLzhReachesTheTitleScreenAndTheMenuAndItsScriptNeverRuns) {
   const std::string archive = scratch.File("QEL9109.LZH");
-  ASSERT_EQ(test_support::MakeArchive(test_support::Archiver::Lha, archive, MagazineFolder("disk", MarkerScript()), true),
-            "");
+  ASSERT_EQ(test_support::MakeArchive(test_support::Archiver::Lha, archive, MagazineFolder("disk", MarkerScript())), "");
   StartQel(archive);
   ThroughTheIntroToTheMenu();
+  EXPECT_NE(term.ScreenText().find("LES3.TXT"), std::string::npos) << term.ScreenText();
   EXPECT_FALSE(fs::exists(marker));
   EscAndAllIsGone();
 }

@@ -32,13 +32,6 @@ class QelRefusals : public ::testing::Test {
     argv.insert(argv.end(), args.begin(), args.end());
     return test_support::RunProcess(argv, work, {"TMPDIR=" + tmp});
   }
-  // Every entry below the scratch folder, to see that nothing was added.
-  std::vector<std::string> Everything() const {
-    std::vector<std::string> all;
-    for (const auto& entry : fs::recursive_directory_iterator(scratch.Path())) all.push_back(entry.path().string());
-    std::sort(all.begin(), all.end());
-    return all;
-  }
   std::string WriteDisk(const std::string& name, const std::string& bytes) {
     return scratch.Write("disks/" + name, bytes);
   }
@@ -133,7 +126,7 @@ TEST_F(QelRefusals, EachUnreadableDiskGivesItsMessageAndLeavesNothing) {
       {disks + "/SLOT.ARJ", "het archief is met een wachtwoord beveiligd"},
       {disks + "/KAPOT.ARJ", "niet te lezen als diskette (lsar: "},
   };
-  const std::vector<std::string> before = Everything();
+  const std::vector<std::string> before = scratch.Everything();
   for (const Case& c : cases) {
     const auto result = Qel({c.disk});
     EXPECT_EQ(result.exitCode, 2) << c.disk;
@@ -141,7 +134,7 @@ TEST_F(QelRefusals, EachUnreadableDiskGivesItsMessageAndLeavesNothing) {
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     EXPECT_FALSE(HoldsAControl(result.err)) << result.err;
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(Everything(), before) << c.disk;
+    EXPECT_EQ(scratch.Everything(), before) << c.disk;
   }
 }
 

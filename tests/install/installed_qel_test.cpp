@@ -1,7 +1,8 @@
 // The installed qel, with the folders it was built from moved away
 // (prepare_install.sh makes the prefix): without an argument it runs the
 // installed sample disk from the intro to the menu, an article opens in the
-// installed tavrex, and nothing is left behind. PATH holds only the system's
+// installed tavrex, and nothing is left behind; qel --web writes the
+// installed disk with the installed player. PATH holds only the system's
 // folders, so qel must find its programs from its own place. The installed
 // qel --window and tavrex --window reach the installed window program (on
 // SDL's dummy driver, whose frames are written as files).
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "rig/pty_terminal.hpp"
+#include "tests/support/run_process.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 namespace {
@@ -52,6 +54,20 @@ TEST(InstalledQel, RunsTheInstalledDiskFromTheIntroToAnArticleAndBack) {
   ASSERT_TRUE(term.WaitForExit(3000));
   EXPECT_EQ(term.ExitCode(), 0);
   EXPECT_TRUE(fs::is_empty(tmp.Path()));
+}
+
+TEST(InstalledQel, WritesTheInstalledDiskAsAWebPageWithTheInstalledPlayer) {
+  const char* prefix = std::getenv("QEL_PREFIX");
+  ASSERT_NE(prefix, nullptr);
+  if (!fs::exists(std::string(prefix) + "/share/qel/web/qel-player.wasm")) GTEST_SKIP() << "built without the web player";
+  test_support::ScratchDir tmp;
+  const auto result = test_support::RunProcess(
+      {std::string(prefix) + "/bin/qel", "--web", std::string(prefix) + "/share/qel/disk", tmp.File("site")}, "/",
+      {"PATH=/usr/bin:/bin", "TMPDIR=" + tmp.Path()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(fs::is_regular_file(tmp.File("site/index.html")));
+  EXPECT_TRUE(fs::is_regular_file(tmp.File("site/qel-player.wasm")));
+  EXPECT_TRUE(fs::is_regular_file(tmp.File("site/disk/R.ASC")));
 }
 
 // Starts program with args in cwd on SDL's dummy driver, which writes each

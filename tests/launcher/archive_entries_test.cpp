@@ -51,4 +51,18 @@ TEST(PromisedBytes, CountsEachNameOnceAndNoFolders) {
   EXPECT_EQ(launcher::PromisedBytes({}), 0u);
 }
 
+TEST(NamesAFileTwice, SeesNamesAsTheDisksNameRuleDoes) {
+  const struct {
+    std::vector<ArchiveEntry> entries;
+    bool twice;
+  } cases[] = {
+      {{{"A.TXT", 1}, {"SUB/A.TXT", 1}, {"B.TXT", 1}}, false},
+      {{{"SUB/", 0, true}, {"SUB", 0, true}, {"SUB/A.TXT", 1}}, false},  // a folder listed again
+      {{{"A.TXT", 1}, {"B.TXT", 1}, {"A.TXT", 2}}, true},
+      {{{"LESSEN/X", 1}, {"lessen/x", 1}}, true},
+      {{{"CAF\xC3\x89.TXT", 1}, {"caf\xC3\xA9.txt", 1}}, true},  // É and é in UTF-8
+  };
+  for (const auto& c : cases) EXPECT_EQ(launcher::NamesAFileTwice(c.entries), c.twice) << c.entries.front().name;
+}
+
 }  // namespace

@@ -47,4 +47,15 @@ TEST(ToolFailure, TellsAMissingToolAFileTooLargeAFullFolderAndADamagedDisk) {
   }
 }
 
+// yes writes without end, as a tool does that asks its empty input again and again.
+TEST(RunTool, StopsAToolThatWritesWithoutEnd) {
+  launcher::ToolRun run;
+  run.tool = "yes";
+  const ToolResult result = launcher::RunTool(run);
+  EXPECT_TRUE(result.outputCut);
+  EXPECT_LE(result.output.size(), launcher::kMaxToolOutput);
+  EXPECT_FALSE(result.Succeeded());
+  EXPECT_EQ(launcher::ToolFailure(result, "arc", "").detail, "arc: gestopt na meer dan 8 MB aan uitvoer");
+}
+
 }  // namespace

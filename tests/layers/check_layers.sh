@@ -7,10 +7,11 @@
 # tests, the benchmarks and the fuzzing harnesses choose a console, so only
 # they may include one.
 # platform/text, platform/pc and platform/pixels serve every display, the
-# web page's included: they use neither curses, nor the libraries of one
-# display (SDL, FreeType, zlib, libpng), nor the calls that start, wait for
-# or signal processes. Prints every line that breaks a rule and fails when
-# there is one. Usage: check_layers.sh SOURCE_DIR
+# web page's included, and platform/web builds for the page: they use
+# neither curses, nor the libraries of one display (SDL, FreeType, zlib,
+# libpng), nor the calls that start, wait for or signal processes. Prints
+# every line that breaks a rule and fails when there is one. Usage:
+# check_layers.sh SOURCE_DIR
 set -u
 root="${1:?source directory}"
 cd "$root" || exit 2
@@ -25,17 +26,19 @@ declare -A allowed=(
   [platform/pixels]="platform/text platform/pc"
   [platform/pixel_files]="$ground platform/pixels"
   [platform/window]="$ground platform/pixels platform/pixel_files"
+  [platform/web]="platform/text platform/pc platform/pixels"
   [toolkit]="$ground"
   [viewer]="$ground toolkit"
   [intro]="$ground"
   [launcher]="$ground"
   [menu]="$ground toolkit"
   [session]="$ground toolkit viewer intro launcher menu"
+  [site]="$ground platform/pixels launcher menu viewer"
   [rig]=""
 )
 # Rooms that must build for any display.
-portable="platform/text platform/pc platform/pixels"
-project_dirs="platform toolkit viewer intro launcher menu session rig apps tests bench fuzz"
+portable="platform/text platform/pc platform/pixels platform/web"
+project_dirs="platform toolkit viewer intro launcher menu session site rig apps tests bench fuzz"
 
 # The room an include path or a file path belongs to.
 room_of() {

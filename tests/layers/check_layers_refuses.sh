@@ -40,6 +40,8 @@ expect pixels_use_zlib 1 'platform/pixels/ builds without the libraries of one d
   platform/pixels/p.cpp $'#include <zlib.h>'
 expect pixels_include_window 1 'platform/pixels/ may not include platform/window/' \
   platform/pixels/q.cpp '#include "platform/window/window_console.hpp"'
+expect web_includes_system 1 'platform/web/w.cpp:1: platform/web/ may not include platform/system/' \
+  platform/web/w.cpp '#include "platform/system/signals.hpp"'
 expect window_uses_sdl 0 '^$' \
   platform/window/w.cpp $'#include <SDL.h>\n#include "platform/pixels/rasterizer.hpp"'
 expect comment_is_no_call 0 '^$' \

@@ -1,7 +1,8 @@
 // Test support: magazine disks made at test time, as a user would have them:
 // FAT images made with mtools (mformat, then mcopy of a folder's files), ZIP
 // archives made with Info-ZIP's zip, and archives of the DOS archivers made
-// with Debian's arj, lha (jlha-utils) and arc.
+// with Debian's arj, jlha (jlha-utils; called by that name, since "lha" may
+// be lhasa's, which only reads) and arc.
 #pragma once
 
 #include <filesystem>
@@ -83,7 +84,7 @@ inline std::string MakeArchive(Archiver archiver, const std::string& archive, co
   std::vector<std::string> argv;
   switch (archiver) {
     case Archiver::Arj: argv = {"arj", "a", "-r", "-y", stored ? "-m0" : "-m1", archive, "*"}; break;
-    case Archiver::Lha: argv = {"lha", stored ? "az" : "a", archive}; break;
+    case Archiver::Lha: argv = {"jlha", stored ? "az" : "a", archive}; break;
     case Archiver::Arc: argv = {"arc", "a", archive}; break;
   }
   if (archiver != Archiver::Arj) {

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -40,6 +42,14 @@ class ScratchDir {
   std::string MakeDir(const std::string& name) const {
     mkdir(File(name).c_str(), 0755);
     return File(name);
+  }
+
+  // Every entry below the directory, sorted: to see that nothing was added.
+  std::vector<std::string> Everything() const {
+    std::vector<std::string> all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) all.push_back(entry.path().string());
+    std::sort(all.begin(), all.end());
+    return all;
   }
 
   static std::string ReadFile(const std::string& path) {

@@ -332,6 +332,9 @@ TEST(AvailableMemory, IsTheKernelsMemAvailableAndTheDefaultBudgetHalfOfIt) {
                                             "Buffers:           50000 kB\n");
   EXPECT_EQ(AvailableMemoryBytes(meminfo), 1024000000u);
   EXPECT_EQ(DefaultRamBudget(meminfo), 512000000u);
+  // Without the kernel's word (an old kernel, a web page), the system's count.
+  EXPECT_GT(AvailableMemoryBytes(scratch.Write("old", "MemTotal: 8000000 kB\nMemFree: 200000 kB")), 0u);
+  EXPECT_GT(AvailableMemoryBytes(scratch.File("weg")), 0u);
 }
 
 }  // namespace

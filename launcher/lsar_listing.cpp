@@ -4,7 +4,7 @@
 // "XADFileName", "XADFileSize" and the flags "XADIsDirectory", "XADIsLink"
 // and "XADIsEncrypted" (1 when set, absent when not). Read without
 // exceptions: a field of the wrong type makes the listing no listing.
-#include "launcher/unar_archive.hpp"
+#include "launcher/lsar_listing.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -15,9 +15,6 @@ namespace launcher {
 namespace {
 
 using nlohmann::json;
-
-// The code page DOS wrote the names in, for lsar and unar.
-constexpr const char* kNameEncoding = "IBM437";
 
 const json* Field(const json& object, const char* key) {
   const auto it = object.find(key);
@@ -54,19 +51,12 @@ std::optional<ArchiveEntry> ReadEntry(const json& object) {
   return entry;
 }
 
-std::string LastLine(std::string_view text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
-  const std::size_t start = text.rfind('\n');
-  return std::string(start == std::string_view::npos ? text : text.substr(start + 1));
-}
-
-ToolResult RunOnArchive(const char* tool, std::vector<std::string> args, int archiveFd, const std::string& workDir = {}) {
+ToolResult RunOnArchive(const char* tool, std::vector<std::string> args, int archiveFd) {
   ToolRun run;
   run.tool = tool;
   run.args = std::move(args);
   run.args.push_back(std::string(kToolDiskPath));
   run.diskFd = archiveFd;
-  run.workDir = workDir;
   return RunTool(run);
 }
 
@@ -113,26 +103,16 @@ std::string_view LsarFormatName(DiskKind kind) {
   }
 }
 
-CopyResult ReadUnarArchive(int archiveFd, DiskKind kind, const std::string& to, const DiskLimits& limits) {
+CopyResult ListDosArchive(int archiveFd, DiskKind kind, LsarListing& listing) {
   const ToolResult listed = RunOnArchive("lsar", {"-j", "-nr", "-e", kNameEncoding}, archiveFd);
-  const auto listing = listed.outputCut ? std::nullopt : ParseLsarListing(listed.output);
-  if (!listed.Succeeded() || !listing || !listing->complete) return ListingFailure(listed, archiveFd);
-  if (listing->format != LsarFormatName(kind)) {
-    return {CopyProblem::Damaged, "lsar leest het als " + (listing->format.empty() ? "onbekend" : listing->format)};
+  auto parsed = listed.outputCut ? std::nullopt : ParseLsarListing(listed.output);
+  if (!listed.Succeeded() || !parsed || !parsed->complete) return ListingFailure(listed, archiveFd);
+  if (parsed->format != LsarFormatName(kind)) {
+    return {CopyProblem::Damaged, "lsar leest het als " + (parsed->format.empty() ? "onbekend" : parsed->format)};
   }
-  if (listing->encrypted) return {CopyProblem::Encrypted, "het archief"};
-  if (const CopyResult refused = CheckArchiveEntries(listing->entries, limits); !refused.Ok()) return refused;
-  if (listing->entries.empty()) return {};
-
-  ToolRun unpack;
-  unpack.tool = "unar";
-  unpack.args = {"-o", to, "-D", "-nr", "-s", "-q", "-k", "skip", "-e", kNameEncoding, std::string(kToolDiskPath)};
-  unpack.diskFd = archiveFd;
-  unpack.workDir = to;
-  unpack.fileSizeLimit = limits.maxBytes + 1;
-  const ToolResult unpacked = RunTool(unpack);
-  if (!unpacked.Succeeded()) return ToolFailure(unpacked, "unar", LastLine(unpacked.errors));
-  return CheckCopiedTree(to, limits, PromisedBytes(listing->entries));
+  if (parsed->encrypted) return {CopyProblem::Encrypted, "het archief"};
+  listing = std::move(*parsed);
+  return {};
 }
 
 }  // namespace launcher

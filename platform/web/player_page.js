@@ -1,0 +1,352 @@
+// The page side of the web console: the canvas the player draws on, the
+// screen's rows as text, the keys, the key bar, the scaling, and the start
+// of the player with the disk's files.
+//
+// The page (index.html, written by qel --web) holds a canvas #qel-screen
+// inside #qel-box, a <pre> #qel-text, a bar #qel-keys, a line #qel-message
+// and, in the JSON script element #qel-disk, what to load:
+//   { "font": FILE, "files": [FILE, ...], "wasm": BASE64 (one-file page) }
+// where a FILE is { "name": its path on the disk, "src": its address } or,
+// in a one-file page, { "name": ..., "base64": its bytes }. This script
+// sets up Module.qelPage, which the player's console calls
+// (platform/web/browser_page.cpp), before the player's own script runs.
+'use strict';
+
+(function () {
+  const kWidth = 720;
+  const kHeight = 400;
+  const kRows = 25;
+  const kKeyQueue = 32;  // keys kept for the player at most, as a keyboard's buffer
+  const kModShift = 1;
+  const kModAlt = 2;
+  const kModCtrl = 4;
+
+  const config = JSON.parse(document.getElementById('qel-disk').textContent);
+  const box = document.getElementById('qel-box');
+  const screen = document.getElementById('qel-screen');
+  const textView = document.getElementById('qel-text');
+  const keyBar = document.getElementById('qel-keys');
+  const message = document.getElementById('qel-message');
+
+  // The player draws on the picture, 720 x 400 as the VGA made it; the
+  // screen shows it enlarged.
+  const picture = document.createElement('canvas');
+  picture.width = kWidth;
+  picture.height = kHeight;
+  const pictureContext = picture.getContext('2d');
+  const screenContext = screen.getContext('2d', { alpha: false });
+
+  const keys = [];
+  let wake = null;  // ends the player's wait early, when it waits
+  const rowTexts = new Array(kRows).fill('');
+  let aspect = new URLSearchParams(location.search).get('aspect') === '4:3' ? '4:3' : '1:1';
+  let audio = null;
+
+  // What a test reads of the page: the cells and the cursor shown and
+  // their frame, the picture, and when things happened.
+  const test = {
+    cells: null, columns: 80, cursor: null, frame: 0, pictures: 0,
+    firstPictureMs: null, firstContentMs: null, endedWhy: null,
+    // The moment of the last key, and of the first row that shows `watched`.
+    lastKeyMs: null, watched: null, seenMs: null,
+    watchFor(text) { test.watched = text; test.seenMs = null; },
+    picture() { return Array.from(pictureContext.getImageData(0, 0, kWidth, kHeight).data); },
+    screenPixels() { return Array.from(screenContext.getImageData(0, 0, screen.width, screen.height).data); },
+    screenSize() { return [screen.width, screen.height]; },
+    rowTexts() { return rowTexts.slice(); },
+  };
+  window.qelTest = test;
+
+  function showMessage(text) {
+    message.textContent += (message.textContent ? '\n' : '') + text;
+  }
+
+  // --- Drawing ---------------------------------------------------------
+
+  function drawScreen(firstY, rowCount) {
+    screenContext.imageSmoothingEnabled = false;
+    const sx = screen.width / kWidth;
+    const sy = screen.height / kHeight;
+    screenContext.drawImage(picture, 0, firstY, kWidth, rowCount, 0, firstY * sy, kWidth * sx, rowCount * sy);
+  }
+
+  // Square dots at the largest whole multiple of the picture that fits (in
+  // the display's own pixels, so they stay crisp); smaller only when the
+  // page is; 4:3 as the monitor showed it, from a whole-multiple enlargement
+  // that the browser smooths down to size.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const roomWidth = Math.max(box.clientWidth, 1);
+    const roomHeight = Math.max(window.innerHeight - box.offsetTop - keyBar.offsetHeight - 16, 100);
+    let width;
+    let height;
+    let shownWidth;
+    let shownHeight;
+    let smooth = aspect === '4:3';
+    if (aspect === '4:3') {
+      shownWidth = Math.min(roomWidth, roomHeight * 4 / 3);
+      shownHeight = shownWidth * 3 / 4;
+      const scale = Math.max(1, Math.ceil(shownHeight * ratio / kHeight));
+      width = kWidth * scale;
+      height = kHeight * scale;
+    } else {
+      const scale = Math.floor(Math.min(roomWidth * ratio / kWidth, roomHeight * ratio / kHeight));
+      if (scale >= 1) {
+        width = kWidth * scale;
+        height = kHeight * scale;
+        shownWidth = width / ratio;
+        shownHeight = height / ratio;
+      } else {
+        const shrink = Math.min(roomWidth / kWidth, roomHeight / kHeight);
+        smooth = true;  // dropping whole dot rows would lose lines of the glyphs
+        width = kWidth;
+        height = kHeight;
+        shownWidth = kWidth * shrink;
+        shownHeight = kHeight * shrink;
+      }
+    }
+    screen.width = width;
+    screen.height = height;
+    screen.style.width = shownWidth + 'px';
+    screen.style.height = shownHeight + 'px';
+    screen.classList.toggle('qel-smooth', smooth);
+    drawScreen(0, kHeight);
+  }
+
+  let textPending = false;
+  function showText() {
+    textPending = false;
+    let last = kRows;
+    while (last > 0 && rowTexts[last - 1] === '') --last;
+    textView.textContent = rowTexts.slice(0, last).join('\n');
+  }
+
+  // --- Keys --------------------------------------------------------------
+
+  function pushKey(key, code, modifiers) {
+    if (keys.length >= kKeyQueue) return;
+    test.lastKeyMs = performance.now();
+    keys.push({ key: String(key).slice(0, 24), code: String(code).slice(0, 24), modifiers: modifiers });
+    if (wake) wake();
+  }
+
+  function modifiersOf(event) {
+    if (event.getModifierState && event.getModifierState('AltGraph')) return event.shiftKey ? kModShift : 0;
+    return (event.shiftKey ? kModShift : 0) | (event.altKey ? kModAlt : 0) | (event.ctrlKey ? kModCtrl : 0);
+  }
+
+  // Keys the browser keeps: full screen, its tools, reload, closing,
+  // zooming, and anything with the system's own key.
+  function browserKeeps(event) {
+    if (event.metaKey || event.key === 'F11' || event.key === 'F12') return true;
+    if (!event.ctrlKey || event.altKey) return false;
+    const key = event.key.toLowerCase();
+    if (event.shiftKey) return key === 'i' || key === 'j';
+    return 'rwtnlq+-=0'.includes(key) && key.length === 1;
+  }
+
+  function takesKeys(event) {
+    const target = event.target;
+    return target === document.body || target === document.documentElement || target === screen;
+  }
+
+  document.addEventListener('keydown', (event) => {
+    if (event.isComposing || !takesKeys(event) || browserKeeps(event)) return;
+    event.preventDefault();
+    pushKey(event.key, event.code, modifiersOf(event));
+  });
+
+  // The key bar: the keys a browser keeps for itself (Ctrl-PgUp, Ctrl-PgDn,
+  // Ctrl-Tab), the F-keys, and what a touch screen lacks.
+  const kBarKeys = [
+    ['Esc', 'Escape', 0], ['Enter', 'Enter', 0], ['\u2191', 'ArrowUp', 0], ['\u2193', 'ArrowDown', 0],
+    ['PgUp', 'PageUp', 0], ['PgDn', 'PageDown', 0], ['Ctrl-PgUp', 'PageUp', kModCtrl],
+    ['Ctrl-PgDn', 'PageDown', kModCtrl], ['Ctrl-Tab', 'Tab', kModCtrl],
+    ['F1', 'F1', 0], ['F2', 'F2', 0], ['F3', 'F3', 0], ['F4', 'F4', 0], ['F5', 'F5', 0],
+    ['F6', 'F6', 0], ['F7', 'F7', 0], ['F8', 'F8', 0], ['F9', 'F9', 0], ['F10', 'F10', 0],
+  ];
+
+  function addButton(label, title, onPress) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = label;
+    button.title = title;
+    // The screen keeps the focus, so the keyboard goes on working.
+    button.addEventListener('pointerdown', (event) => event.preventDefault());
+    button.addEventListener('click', () => {
+      onPress(button);
+      screen.focus();
+    });
+    keyBar.appendChild(button);
+    return button;
+  }
+
+  for (const [label, key, modifiers] of kBarKeys) {
+    addButton(label, label, () => pushKey(key, '', modifiers)).dataset.key = label;
+  }
+
+  // Typing on a touch screen: a field that brings up the screen's keyboard.
+  const typing = document.createElement('input');
+  typing.id = 'qel-typing';
+  typing.setAttribute('aria-label', 'Typen');
+  typing.autocomplete = 'off';
+  typing.setAttribute('autocapitalize', 'off');
+  typing.addEventListener('beforeinput', (event) => {
+    event.preventDefault();
+    if (event.inputType === 'deleteContentBackward') pushKey('Backspace', '', 0);
+    else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') pushKey('Enter', '', 0);
+    else if (event.data) for (const ch of event.data) pushKey(ch, '', 0);
+  });
+  typing.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' || event.key === 'Escape') {
+      event.preventDefault();
+      pushKey(event.key, '', 0);
+    }
+  });
+  keyBar.appendChild(typing);
+  addButton('Typen', 'Typen met het toetsenbord van het scherm', () => setTimeout(() => typing.focus(), 0));
+
+  const aspectButton = addButton('4:3', 'De vorm van een VGA-monitor (4:3) of vierkante punten (1:1)', (button) => {
+    aspect = aspect === '4:3' ? '1:1' : '4:3';
+    button.setAttribute('aria-pressed', String(aspect === '4:3'));
+    fit();
+  });
+  aspectButton.setAttribute('aria-pressed', String(aspect === '4:3'));
+  aspectButton.id = 'qel-aspect';
+  const textButton = addButton('Tekst', 'De tekst van het scherm tonen of verbergen (om te kopi\u00ebren)', (button) => {
+    button.setAttribute('aria-pressed', String(textView.classList.toggle('qel-shown')));
+  });
+  textButton.setAttribute('aria-pressed', 'false');
+  textButton.id = 'qel-show-text';
+
+  screen.addEventListener('pointerdown', () => screen.focus());
+  window.addEventListener('resize', fit);
+
+  // --- The console's calls --------------------------------------------------
+
+  // A turn without the delay that a chain of timers gets.
+  const turnChannel = new MessageChannel();
+  const turnWaiters = [];
+  turnChannel.port1.onmessage = () => { const resolve = turnWaiters.shift(); if (resolve) resolve(); };
+
+  function bell() {
+    try {
+      audio = audio || new AudioContext();
+      const tone = audio.createOscillator();
+      const volume = audio.createGain();
+      tone.type = 'square';
+      tone.frequency.value = 800;  // the PC speaker's beep
+      volume.gain.value = 0.05;
+      tone.connect(volume).connect(audio.destination);
+      tone.start();
+      tone.stop(audio.currentTime + 0.2);
+    } catch (error) {
+      // No sound: the page goes on without it.
+    }
+  }
+
+  function ended(why) {
+    test.endedWhy = why;
+    document.body.classList.add('qel-ended');
+    const notice = document.getElementById('qel-ended');
+    notice.querySelector('p').textContent = why || 'De diskette is afgesloten.';
+    notice.hidden = false;
+    notice.querySelector('button').addEventListener('click', () => location.reload());
+  }
+
+  const page = {
+    showRows(pixels, width, firstY, rowCount) {
+      pictureContext.putImageData(new ImageData(pixels, width, rowCount), 0, firstY);
+      drawScreen(firstY, rowCount);
+    },
+    setRowText(row, text) {
+      rowTexts[row - 1] = text;
+      if (test.watched !== null && test.seenMs === null && text.includes(test.watched)) test.seenMs = performance.now();
+      if (!textPending) {
+        textPending = true;
+        requestAnimationFrame(showText);
+      }
+    },
+    shown(cells, columns, cursor, frame) {
+      test.cells = Array.from(cells);
+      test.columns = columns;
+      test.cursor = cursor;
+      test.frame = frame;
+      test.pictures += 1;
+      const now = performance.now();
+      if (test.firstPictureMs === null) test.firstPictureMs = now;
+      if (test.firstContentMs === null && cells.some((byte, i) => i % 2 === 0 && byte !== 0 && byte !== 32 && byte !== 255)) {
+        test.firstContentMs = now;
+      }
+    },
+    takeKey() { return keys.shift() || null; },
+    yieldTurn(ms) {
+      return new Promise((resolve) => {
+        if (ms <= 0 || keys.length > 0) {
+          turnWaiters.push(resolve);
+          turnChannel.port2.postMessage(0);
+          return;
+        }
+        const timer = setTimeout(() => { wake = null; resolve(); }, ms);
+        wake = () => { wake = null; clearTimeout(timer); resolve(); };
+      });
+    },
+    bell: bell,
+    ended: ended,
+  };
+
+  // --- Loading the disk -----------------------------------------------------
+
+  function bytesOf(base64) {
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
+
+  function load(file) {
+    if (file.base64 !== undefined) return Promise.resolve(bytesOf(file.base64));
+    return fetch(file.src).then((response) => {
+      if (!response.ok) throw new Error(file.src + ': ' + response.status);
+      return response.arrayBuffer();
+    }).then((buffer) => new Uint8Array(buffer));
+  }
+
+  function writeFile(path, bytes) {
+    const parts = path.split('/');
+    let folder = '';
+    for (const part of parts.slice(0, -1)) {
+      folder += '/' + part;
+      if (!Module.FS.analyzePath(folder).exists) Module.FS.mkdir(folder);
+    }
+    Module.FS.writeFile(path, bytes);
+  }
+
+  function loadDisk() {
+    Module.addRunDependency('qel-disk');
+    const files = [{ name: 'font.psf', file: config.font, folder: '/qel' }]
+      .concat(config.files.map((file) => ({ name: file.name, file: file, folder: '/disk' })));
+    Promise.all(files.map((entry) => load(entry.file))).then((contents) => {
+      Module.FS.mkdir('/qel');
+      Module.FS.mkdir('/disk');
+      contents.forEach((bytes, i) => writeFile(files[i].folder + '/' + files[i].name, bytes));
+      Module.removeRunDependency('qel-disk');
+    }).catch((error) => {
+      showMessage('De bestanden van de diskette zijn niet te laden (' + error.message + '). Een pagina die ' +
+                  'van de eigen schijf geopend is (file://) laadt ze niet: open de map via een webserver, ' +
+                  'of schrijf de pagina met qel --web --single-file.');
+    });
+  }
+
+  window.Module = {
+    qelPage: page,
+    arguments: ['/qel/font.psf', '/disk'],
+    preRun: [loadDisk],
+    print: (text) => console.log(text),
+    printErr: (text) => showMessage(text),
+  };
+  if (config.wasm) window.Module.wasmBinary = bytesOf(config.wasm);
+
+  fit();
+  screen.focus();
+})();

@@ -1,0 +1,129 @@
+// The disk in a web page, as a reader meets it, in headless Chromium: a
+// folder written by qel --web from the sample disk, served by the test's own
+// server on the loopback address, shows the picture and the title panel
+// (the cells read through the page's test export, the canvas pixel for
+// pixel the native rasterizer's picture of them, the rows in the page's
+// text); Enter leads to the menu, an article opens, PgDn, F1 and a search
+// that finds its hit work, Esc goes back to the menu. The one-file page
+// does the same from file://.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { startBrowser } from './browser.mjs';
+import { serveFolder } from './static_server.mjs';
+import {
+  canvasAgainstNative, kSampleDisk, openPlayer, press, qelWeb, scratchFolder, screenText, waitForText,
+} from './web_support.mjs';
+
+let scratch;
+let server;
+let chromium;
+
+before(async () => {
+  scratch = await scratchFolder();
+  qelWeb([kSampleDisk, join(scratch.path, 'site')]);
+  qelWeb(['--single-file', kSampleDisk, join(scratch.path, 'qel.html')]);
+  server = await serveFolder(join(scratch.path, 'site'));
+  chromium = await startBrowser();
+});
+
+after(async () => {
+  await chromium?.close();
+  await server?.close();
+  await scratch?.remove();
+});
+
+// From the picture to the title screen's prompt and Enter, to the remarks and the menu.
+async function intoTheMenu(page) {
+  await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
+  await waitForText(page, 'Toets <Enter --->', 25000);
+  await new Promise((resolve) => setTimeout(resolve, 300));  // the wait throws away keys typed before it
+  await press(page, 'Enter');
+  await waitForText(page, 'OPMERKINGEN BIJ DEZE DISKETTE', 8000);
+  await press(page, 'x');
+  await waitForText(page, 'Esc of q: stoppen', 8000);
+}
+
+// Presses a key of the key bar below the screen.
+async function bar(page, label) {
+  await page.click(`#qel-keys button[data-key="${label}"]`);
+}
+
+// The rows of the screen now (from 1).
+function rows(page) {
+  return page.evaluate(() => window.qelTest.rowTexts());
+}
+
+// An article (GW-BASIC's lesson, 266 lines), a page down, the help from the
+// key bar, its end and start with the bar's Ctrl keys (a browser keeps them
+// for itself), a search that brings its hit into view, and back.
+async function readAnArticle(page) {
+  await press(page, '4');
+  await waitForText(page, 'Totaal:266', 8000);
+  const top = (await rows(page))[1];
+  await press(page, 'PageDown');
+  await page.waitForFunction((first) => window.qelTest.rowTexts()[1] !== first, { timeout: 5000 }, top);
+  await bar(page, 'F1');
+  await waitForText(page, 'Spring naar halte', 5000);
+  await press(page, 'Escape');
+  await page.waitForFunction(() => !window.qelTest.rowTexts().join('\n').includes('Spring naar halte'), { timeout: 5000 });
+  await bar(page, 'Ctrl-PgDn');
+  await waitForText(page, 'QEL-cursusredaktie', 5000);
+  await bar(page, 'Ctrl-PgUp');
+  await page.waitForFunction((first) => window.qelTest.rowTexts()[1] === first, { timeout: 5000 }, top);
+  await press(page, 'z');
+  await page.keyboard.type('circle');
+  await press(page, 'Enter');
+  await press(page, 'j');
+  // The hit is brought onto the third text row.
+  await page.waitForFunction(() => window.qelTest.rowTexts().slice(0, 6).join('\n').includes('LINE en CIRCLE'),
+                             { timeout: 5000 });
+  await press(page, 'Escape');
+  await waitForText(page, 'Esc of q: stoppen', 8000);
+}
+
+test('the served folder: picture, title panel, menu, an article, and back', async () => {
+  const page = await openPlayer(chromium.browser, server.url);
+  await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
+  // The page's text is the cells' text, and the canvas their picture.
+  const cells = await page.evaluate(() => window.qelTest.cells);
+  assert.equal(cells.length, 80 * 25 * 2);
+  await page.waitForFunction(() => document.getElementById('qel-text').textContent.includes('Een uitgave van Hemvar Delta'),
+                             { timeout: 2000 });
+  const different = await canvasAgainstNative(page, join(scratch.path, 'site', 'font.psf'), scratch.path);
+  assert.equal(different, null);
+  // 4:3 and back, and the screen's text shown for copying.
+  const shape = () => page.evaluate(() => { const s = document.getElementById('qel-screen'); return s.offsetWidth / s.offsetHeight; });
+  assert.equal(await shape(), 720 / 400);
+  await page.click('#qel-aspect');
+  assert.ok(Math.abs(await shape() - 4 / 3) < 0.01);
+  await page.click('#qel-aspect');
+  assert.equal(await shape(), 720 / 400);
+  await page.click('#qel-show-text');
+  assert.ok(await page.evaluate(() => document.getElementById('qel-text').offsetHeight > 100));
+  await intoTheMenu(page);
+  await readAnArticle(page);
+  assert.deepEqual(page.problems, []);
+  // The article's own page, linked from the index: UTF-8 text with the PC's pictures.
+  await page.click('nav a[href="articles/01-VOORWRD.TXT.html"]');
+  await page.waitForSelector('pre');
+  assert.equal(await page.evaluate(() => document.characterSet), 'UTF-8');
+  assert.match(await page.evaluate(() => document.querySelector('pre').textContent), /^VOORWOORD\n═════════\n/);
+  await page.close();
+});
+
+test('the one-file page from file://', async () => {
+  const page = await openPlayer(chromium.browser, pathToFileURL(join(scratch.path, 'qel.html')).href);
+  await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
+  assert.equal(await canvasAgainstNative(page, join(scratch.path, 'site', 'font.psf'), scratch.path), null);
+  await intoTheMenu(page);
+  await readAnArticle(page);
+  // The articles' texts stand in the page itself.
+  const html = await readFile(join(scratch.path, 'qel.html'), 'utf8');
+  assert.match(html, /<article id="a1">/);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});

@@ -1,0 +1,86 @@
+// What the web tests and benchmarks share: the site written by the real
+// qel --web, a page of the player opened in Chromium, waits for text on
+// its screen, keys, and the canvas held against the native rasterizer's
+// picture of the same cells.
+import { execFileSync } from 'node:child_process';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export const kQel = process.env.QEL_EXE;
+export const kSampleDisk = process.env.SAMPLE_DISK;
+export const kPictureOfCells = process.env.PICTURE_OF_CELLS;
+
+// A scratch folder; resolves to { path, remove() }.
+export async function scratchFolder() {
+  const path = await mkdtemp(join(process.env.TMPDIR || tmpdir(), 'qel-web-'));
+  return { path, remove: () => rm(path, { recursive: true, force: true }) };
+}
+
+// Runs qel --web with args; throws with its message when it fails.
+export function qelWeb(args, env = {}) {
+  return execFileSync(kQel, ['--web', ...args], { env: { ...process.env, ...env }, encoding: 'utf8' });
+}
+
+// Opens url in a new page of browser at a size where the screen is shown
+// at its own size (720 x 400, one dot a pixel).
+export async function openPlayer(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1000, height: 760, deviceScaleFactor: 1 });
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.problems = problems;
+  await page.goto(url);
+  return page;
+}
+
+// The screen's text as the page shows it in its text.
+export function screenText(page) {
+  return page.evaluate(() => window.qelTest.rowTexts().join('\n'));
+}
+
+// Waits until the screen shows text; fails with the screen as it stands.
+export async function waitForText(page, text, timeout = 10000) {
+  try {
+    await page.waitForFunction((wanted) => window.qelTest && window.qelTest.rowTexts().join('\n').includes(wanted),
+                               { timeout, polling: 50 }, text);
+  } catch (error) {
+    const shown = await screenText(page).catch(() => '(no screen)');
+    const message = await page.evaluate(() => document.getElementById('qel-message').textContent).catch(() => '');
+    throw new Error(`"${text}" did not show within ${timeout} ms; the screen:\n${shown}\n${message}\n${page.problems.join('\n')}`);
+  }
+}
+
+// Types keys on the screen (puppeteer's key names), a moment between them.
+export async function press(page, ...keys) {
+  for (const key of keys) {
+    await page.keyboard.press(key);
+    await new Promise((resolve) => setTimeout(resolve, 40));
+  }
+}
+
+// Holds the canvas against the native rasterizer's picture of the cells it
+// shows; null when they are alike, else where they first differ.
+export async function canvasAgainstNative(page, fontPath, scratch) {
+  const shown = await page.evaluate(() => ({
+    cells: window.qelTest.cells, columns: window.qelTest.columns, cursor: window.qelTest.cursor,
+    frame: window.qelTest.frame, size: window.qelTest.screenSize(), pixels: window.qelTest.screenPixels(),
+  }));
+  const rows = shown.cells.length / 2 / shown.columns;
+  const header = `${rows} ${shown.columns} ${shown.cursor.row} ${shown.cursor.column} ${shown.cursor.visible ? 1 : 0} ${shown.frame}\n`;
+  const screenFile = join(scratch, 'screen.cells');
+  const pictureFile = join(scratch, 'screen.rgba');
+  await writeFile(screenFile, Buffer.concat([Buffer.from(header), Buffer.from(shown.cells)]));
+  execFileSync(kPictureOfCells, [fontPath, screenFile, pictureFile]);
+  const native = await readFile(pictureFile);
+  const [width, height] = shown.size;
+  if (width !== shown.columns * 9 || height !== rows * 16) return `the canvas is ${width} x ${height}`;
+  for (let i = 0; i < native.length; i += 4) {
+    if (native[i] !== shown.pixels[i] || native[i + 1] !== shown.pixels[i + 1] || native[i + 2] !== shown.pixels[i + 2]) {
+      const x = (i / 4) % width;
+      const y = Math.floor(i / 4 / width);
+      return `row ${Math.floor(y / 16) + 1}, column ${Math.floor(x / 9) + 1} (dot ${x % 9}, ${y % 16}) differs`;
+    }
+  }
+  return null;
+}
