@@ -91,19 +91,26 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 
 void Utf8Judge::Feed(std::string_view piece) {
   if (invalid_ || piece.empty()) return;
-  if (carry_.empty() && !HasHighByte(piece)) return;
-  std::string joined = carry_ + std::string(piece);
-  carry_.clear();
-  std::string_view rest = joined;
-  while (!rest.empty()) {
-    const auto first = static_cast<unsigned char>(rest[0]);
-    if (first < 0x80) {
-      rest.remove_prefix(1);
-      continue;
+  // A character the last piece cut off is finished with the first bytes of this one.
+  while (!carry_.empty() && !piece.empty()) {
+    carry_.push_back(piece.front());
+    piece.remove_prefix(1);
+    const Utf8Char c = DecodeUtf8(carry_);
+    if (c.status == Utf8Status::Incomplete) continue;
+    if (c.status != Utf8Status::Ok) {
+      invalid_ = true;
+      return;
     }
-    const Utf8Char c = DecodeUtf8(rest);
+    multiByte_ = true;
+    carry_.clear();
+  }
+  while (!piece.empty()) {
+    const std::size_t high = FirstHighByte(piece);
+    piece.remove_prefix(high);
+    if (piece.empty()) return;
+    const Utf8Char c = DecodeUtf8(piece);
     if (c.status == Utf8Status::Incomplete) {
-      carry_ = std::string(rest);
+      carry_.assign(piece);
       return;
     }
     if (c.status != Utf8Status::Ok) {
@@ -111,7 +118,7 @@ void Utf8Judge::Feed(std::string_view piece) {
       return;
     }
     multiByte_ = true;
-    rest.remove_prefix(c.length);
+    piece.remove_prefix(c.length);
   }
 }
 

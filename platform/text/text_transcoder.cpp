@@ -27,17 +27,23 @@ std::unique_ptr<TextTranscoder> TextTranscoder::Open(const std::string& charset)
 TextTranscoder::~TextTranscoder() { iconv_close(static_cast<iconv_t>(cd_)); }
 
 std::size_t TextTranscoder::Convert(std::string_view in, bool last, char* out) {
-  std::string input = carry_;
-  input.append(in);
-  carry_.clear();
-  char* from = input.data();
-  std::size_t fromLeft = input.size();
+  const std::size_t room = RoomFor(in.size());  // what the caller gave room for (E2BIG carries the rest)
+  // Only a character cut off before is joined to the new bytes; they are read where they lie otherwise.
+  std::string joined;
+  if (!carry_.empty()) {
+    joined = carry_;
+    joined.append(in);
+    carry_.clear();
+    in = joined;
+  }
+  char* from = const_cast<char*>(in.data());  // iconv takes char**; it only reads the input
+  std::size_t fromLeft = in.size();
   char* to = out;
-  std::size_t toLeft = RoomFor(in.size());
+  std::size_t toLeft = room;
   const auto cd = static_cast<iconv_t>(cd_);
   while (fromLeft > 0) {
     if (iconv(cd, &from, &fromLeft, &to, &toLeft) != static_cast<std::size_t>(-1)) break;
-    if ((errno == EINVAL && !last) || errno == E2BIG) {  // goes on in the next piece (or call)
+    if ((errno == EINVAL && !last) || errno == E2BIG || toLeft == 0) {  // goes on in the next piece (or call)
       carry_.assign(from, fromLeft);
       break;
     }

@@ -66,6 +66,11 @@ const ExportCase kCases[] = {
     {"Latin-1 named", "Caf\xE9 na\xEFve\r\n", "Café naïve\n", "latin1"},
     {"cp850 named, ? for what code page 437 lacks", "\xC9\xCD\xBB \x82t\x82 \xB5\n", "╔═╗ été ?\n", "cp850"},
     {"a byte that is no UTF-8, named as UTF-8", "a\xFF" "b\n", "a?b\n", "utf-8"},
+    {"UTF-16 named, its characters cut between reads", [] {
+       std::string text = "\xFF\xFE";                                         // little-endian
+       for (int i = 0; i < 300; ++i) text += "\x34\xD8\x1E\xDD";             // U+1D11E, two units
+       return text + std::string("\xE9\x00\n\x00", 4);                      // é and LF
+     }(), std::string(300, '?') + "é\n", "utf-16"},
 };
 
 class TextExport : public ViewerTest, public ::testing::WithParamInterface<ExportCase> {
