@@ -17,6 +17,7 @@
 #include "launcher/program_places.hpp"
 #include "platform/system/own_executable.hpp"
 #include "platform/text/dos_files.hpp"
+#include "viewer/command_line.hpp"
 #include "viewer/startup.hpp"
 
 namespace {
@@ -25,13 +26,19 @@ constexpr char kUsage[] =
     "qel-window wordt door qel en tavrex gestart: qel --window DISKETTE, tavrex --window BESTAND\n";
 
 int ViewFile(const apps::WindowRequest& request, const std::vector<std::string>& args) {
+  // tavrex's own options (-c) came along with its files.
+  const viewer::CommandLine line = viewer::ParseCommandLine(args);
+  if (line.action != viewer::Action::View) {
+    std::fputs(kUsage, stderr);
+    return apps::kExitNoWindow;
+  }
   // A file size limit makes writes to the backing file fail, which the viewer reports.
   std::signal(SIGXFSZ, SIG_IGN);
   platform::WindowOptions options;
-  options.title = "tavrex" + (args.empty() ? std::string() : " " + platform::NamePart(args[0]));
+  options.title = "tavrex" + (line.files.empty() ? std::string() : " " + platform::NamePart(line.files[0]));
   auto console = apps::StartWindow(request, "tavrex", std::move(options));
   if (!console) return apps::kExitNoWindow;
-  return viewer::RunViewer(*console, args, viewer::RamBudgetFromEnvironment());
+  return viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
 }
 
 int RunDisk(const apps::WindowRequest& request, const std::vector<std::string>& args) {

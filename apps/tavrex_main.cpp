@@ -1,17 +1,21 @@
-// tavrex: the magazine's text viewer. tavrex [FILE [TEMP-PATH]]
+// tavrex: the magazine's text viewer. tavrex [OPTIONS] [FILE [TEMP-PATH]]
 //
-// A "?" anywhere in the first argument (also -h or --help) prints the usage
-// text on standard output, before any terminal handling; --version alone
-// prints the version. Otherwise the viewer
-// takes the terminal's alternate screen (80 columns, all rows; at least 80 x
-// 24, following the terminal when it is resized), shows FILE and gives the
-// terminal back at the end. FILE "-" reads standard input when it is not a
-// terminal; the keys then come from the terminal itself. TEMP-PATH's
-// directory part receives the line store's nameless backing file (default
-// $TMPDIR, else /tmp). Exit code 0 after a normal end, 1 after a fatal error
-// (whose text also goes to standard error).
+// A "?" anywhere in the first argument prints the usage text on standard
+// output, -h or --help the usage text with the options and keys, before any
+// terminal handling; --version alone prints the version. --utf8 FILE and
+// --html FILE write the text out on standard output (in UTF-8, or as one
+// web page) without a screen. Otherwise the viewer takes the terminal's
+// alternate screen (80 columns, all rows; at least 80 x 24, following the
+// terminal when it is resized), shows FILE and gives the terminal back at
+// the end. -c NAME names the character set the texts are in. FILE "-" reads
+// standard input when it is not a terminal; the keys then come from the
+// terminal itself. TEMP-PATH's directory part receives the line store's
+// nameless backing file (default $TMPDIR, else /tmp). Exit code 0 after a
+// normal end, 1 after a fatal error (whose text also goes to standard error)
+// or a command line that cannot be followed.
 //
-// tavrex --window FILE (or any of the window's options first, see
+// tavrex --window FILE (or any of the window's options first, before the
+// viewer's own; see
 // apps/window_choice.hpp) shows the file in a window of its own instead,
 // pixel for pixel as a VGA screen (qel-window takes tavrex's place);
 // closing the window ends the viewer with exit code 130, as Ctrl-C does a
@@ -27,32 +31,68 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
+
 #include <vector>
 
 #include "apps/version.hpp"
 #include "apps/window_choice.hpp"
 #include "launcher/program_places.hpp"
 #include "platform/system/own_executable.hpp"
+#include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
+#include "viewer/command_line.hpp"
 #include "viewer/startup.hpp"
+#include "viewer/text_export.hpp"
+#include "viewer/text_input.hpp"
 #include "viewer/texts.hpp"
 
+namespace {
+
+// NO_COLOR set and not empty: the monochrome set, here for the page.
+bool MonochromeAsked() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != '\0';
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 1 && args[0] == "--version") {
-    std::fputs(apps::VersionLine("tavrex").c_str(), stdout);
-    return 0;
-  }
+  // The window's options stand first; the viewer's own follow.
   apps::WindowRequest request;
   std::string wrong;
   if (!apps::TakeWindowOptions(args, request, wrong)) {
     std::fprintf(stderr, "tavrex: %s\n", wrong.c_str());
     return apps::kExitNoWindow;
   }
-  if (viewer::UsageRequested(args)) {
-    std::fputs(viewer::kUsageText.data(), stdout);
-    return 0;
+  const viewer::CommandLine line = viewer::ParseCommandLine(args);
+  switch (line.action) {
+    case viewer::Action::Version:
+      std::fputs(apps::VersionLine("tavrex").c_str(), stdout);
+      return 0;
+    case viewer::Action::Usage:
+      std::fputs(viewer::kUsageText.data(), stdout);
+      return 0;
+    case viewer::Action::Help:
+      std::fputs(viewer::kUsageText.data(), stdout);
+      std::fputs(viewer::kHelpText.data(), stdout);
+      std::fputs(apps::kWindowHelp.data(), stdout);
+      return 0;
+    case viewer::Action::Refused:
+      std::fprintf(stderr, "tavrex: %s\n", platform::Printable(line.error).c_str());
+      return 1;
+    case viewer::Action::Utf8:
+    case viewer::Action::Html:
+      return viewer::ExportText({line.action == viewer::Action::Html ? viewer::ExportForm::Html : viewer::ExportForm::Utf8,
+                                 line.files[0], line.charset, MonochromeAsked()},
+                                STDOUT_FILENO);
+    case viewer::Action::View:
+      break;
+  }
+  if (!line.charset.empty() && !viewer::CharsetKnown(line.charset)) {
+    std::fprintf(stderr, "tavrex: %s: %s\n", viewer::kUnknownCharset.data(), platform::Printable(line.charset).c_str());
+    return 1;
   }
   // A file size limit makes writes to the backing file fail, which the viewer
   // reports, instead of killing the process with the terminal in raw mode.
@@ -78,5 +118,5 @@ int main(int argc, char** argv) {
     if (!error.empty()) std::fprintf(stderr, "(%s)\n", error.c_str());
     return 1;
   }
-  return viewer::RunViewer(*console, args, viewer::RamBudgetFromEnvironment());
+  return viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
 }

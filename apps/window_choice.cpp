@@ -38,7 +38,8 @@ const std::string_view kWindowHelp =
     "  --aspect 4:3    in de vorm van een VGA-monitor (standaard 1:1)\n"
     "In het venster: Alt-Enter volledig scherm; PrtSc of Ctrl-Shift-S een\n"
     "schermafdruk (PNG, in de map waar het programma gestart is); Ctrl-Shift-C de\n"
-    "tekst van het scherm naar het klembord. Sluiten stopt alles (afsluitwaarde 130).\n";
+    "tekst van het scherm naar het klembord; het muiswiel schuift als de pijltjes.\n"
+    "Sluiten stopt alles (afsluitwaarde 130).\n";
 
 bool TakeWindowOptions(std::vector<std::string>& args, WindowRequest& request, std::string& error) {
   std::size_t i = 0;

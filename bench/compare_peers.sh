@@ -13,7 +13,12 @@
 #   bdown   200 line-downs typed at once, until the screen shows where they end
 #   bpages  100 page-downs typed at once, until the screen shows where they end
 #
-#   bench/compare_peers.sh [RUNS [BUILD-DIR]]   (defaults: 5, build)
+#   bench/compare_peers.sh [RUNS [BUILD-DIR [TERM]]]   (defaults: 5, build, xterm-256color)
+#
+# TERM is the terminal type every program is told (tmux-256color measures the
+# bytes a program sends inside tmux, which has no back-colour erase); the
+# files are short.txt (11 characters a line), medium.txt (60 to 80, words
+# drawn at random, as articles have them) and long.txt (300).
 #
 # tavrex runs twice: with its store in memory and with TAVREX_RAM_BYTES=262144,
 # which pages the store through its backing file; on long.txt it notes once
@@ -27,6 +32,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-5}"
 build="$(cd "${2:-$root/build}" && pwd)"
+term="${3:-xterm-256color}"
 tavrex="$build/tavrex"
 peer="$build/bench/peer_run"
 for f in "$tavrex" "$peer"; do [ -x "$f" ] || { echo "missing $f (build it first)" >&2; exit 1; }; done
@@ -36,6 +42,13 @@ work="$(mktemp -d /tmp/compare_peers.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 awk 'BEGIN { for (i = 1; i <= 64000; i++) printf "Regel %05d\r\n", i }' > short.txt
+# 60 to 80 characters of words drawn at random, so every row of a page differs.
+awk 'BEGIN { srand(1991); n = split("de het een en van in op te dat is voor met niet zijn aan er ook als bij " \
+               "door maar om nog wel dan uit zo over naar tekst regel schijf programma bestand lezer diskette " \
+               "magazine computer toetsenbord scherm geheugen", w, " ")
+             for (i = 1; i <= 64000; i++) { len = 60 + int(rand() * 21); line = sprintf("Regel %05d", i)
+               while (length(line) < len) line = line " " w[1 + int(rand() * n)]
+               printf "%s\r\n", substr(line, 1, len) } }' > medium.txt
 # 300 characters: the line number again and again, so every wrapped row differs.
 awk 'BEGIN { for (i = 1; i <= 64000; i++) { line = sprintf("Regel %05d", i)
                for (k = 0; k < 48; k++) line = line sprintf(" %05d", i)
@@ -49,12 +62,12 @@ burst_end() {
   case "$name,$file,$keys" in
     tavrex*,*,downs)        row=2; top=00201 ;;
     tavrex*,*,pages)        row=2; top=02301 ;;
-    less*,short.txt,downs)  top=00201 ;;
-    less*,short.txt,pages)  top=02401 ;;
+    less*,short.txt,downs|less*,medium.txt,downs)  top=00201 ;;
+    less*,short.txt,pages|less*,medium.txt,pages)  top=02401 ;;
     less*,long.txt,downs)   top=00051 ;;
     less*,long.txt,pages)   top=00601 ;;
-    vim,short.txt,downs)    top=00201 ;;
-    vim,short.txt,pages)    top=02201 ;;
+    vim,short.txt,downs|vim,medium.txt,downs)    top=00201 ;;
+    vim,short.txt,pages|vim,medium.txt,pages)    top=02201 ;;
     vim,long.txt,downs)     top=00201 ;;
     vim,long.txt,pages)     top=00401 ;;
   esac
@@ -65,15 +78,16 @@ burst_end() {
 run() {
   local name="$1" measure="$2" file="$3" mark="Regel 00020" endkey=G downkey=j opts=() cmd=() end=()
   [ "$file" = long.txt ] && mark="Regel 00005"
-  local notice=()
-  [ "$file" = long.txt ] && notice=(--notice "ingekort tot 128")
+  local own=(--term "$term")
+  [ "$file" = long.txt ] && own+=(--notice "ingekort tot 128")
   case "$name" in
-    tavrex)     opts=(--quit Esc "${notice[@]}"); cmd=("$tavrex" "$file"); endkey=End; downkey=Down ;;
-    tavrex-256k) opts=(--quit Esc --env TAVREX_RAM_BYTES=262144 "${notice[@]}"); cmd=("$tavrex" "$file"); endkey=End; downkey=Down ;;
-    less)       opts=(--quit q --env LESSHISTFILE=-); cmd=("$(command -v less)" "$file") ;;
-    less-cp437) opts=(--quit q --env LESSHISTFILE=- --env "LESSOPEN=|iconv -f CP437 -t UTF-8 %s")
+    tavrex)     opts=(--quit Esc "${own[@]}"); cmd=("$tavrex" "$file"); endkey=End; downkey=Down ;;
+    tavrex-256k) opts=(--quit Esc --env TAVREX_RAM_BYTES=262144 "${own[@]}"); cmd=("$tavrex" "$file"); endkey=End; downkey=Down ;;
+    less)       opts=(--term "$term" --quit q --env LESSHISTFILE=-); cmd=("$(command -v less)" "$file") ;;
+    less-cp437) opts=(--term "$term" --quit q --env LESSHISTFILE=- --env "LESSOPEN=|iconv -f CP437 -t UTF-8 %s")
                 cmd=("$(command -v less)" "$file") ;;
-    vim)        downkey=C-e; opts=(--quit Esc --quit ":qa!" --quit Enter); cmd=("$(command -v vim)" -R -N -u NONE -i NONE -n "$file") ;;
+    vim)        downkey=C-e; opts=(--term "$term" --quit Esc --quit ":qa!" --quit Enter)
+                cmd=("$(command -v vim)" -R -N -u NONE -i NONE -n "$file") ;;
   esac
   case "$measure" in
     first)  "$peer" "${opts[@]}" first "$mark" -- "${cmd[@]}" ;;
@@ -91,8 +105,8 @@ run() {
 programs=(tavrex tavrex-256k less less-cp437 vim)
 measures=(first end pages down pgdn bdown bpages)
 declare -A result
-for file in short.txt long.txt; do
-  echo "== $file ($(stat -c %s "$file") bytes, 64000 lines), medians of $runs runs"
+for file in short.txt medium.txt long.txt; do
+  echo "== $file ($(stat -c %s "$file") bytes, 64000 lines), TERM=$term, medians of $runs runs"
   printf '%-12s %9s %9s %9s %9s %9s %9s %9s\n' program "first ms" "end ms" "pages ms" "down B" "pgdn B" \
     "bdown ms" "bpages ms"
   for name in "${programs[@]}"; do

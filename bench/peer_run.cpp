@@ -12,7 +12,9 @@
 //                                                         at once until row ROW holds FINAL
 //
 // Options before the measure: --quit KEYS (a key name or text sent to end the
-// program, repeatable), --env NAME=VALUE (repeatable), --dump PATH (bytes:
+// program, repeatable), --env NAME=VALUE (repeatable), --term NAME (the
+// terminal type the program is told, xterm-256color unless given; the
+// emulator stays the same), --dump PATH (bytes:
 // writes the bytes counted to PATH, to see what they are), --notice TEXT (a
 // notice the program shows once it has loaded, such as tavrex's on lines cut
 // at 128 characters: after the first screen it is awaited and put away with
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
     if (args[i] == "--env") options.env.push_back(args[i + 1]);
     if (args[i] == "--dump") dumpPath = args[i + 1];
     if (args[i] == "--notice") notice = args[i + 1];
+    if (args[i] == "--term") options.term = args[i + 1];
   }
   std::vector<std::string> measure;
   for (; i < args.size() && args[i] != "--"; ++i) measure.push_back(args[i]);

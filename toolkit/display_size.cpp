@@ -75,6 +75,7 @@ void Toolkit::StretchBottomWindow(int oldRows) {
   window.under = beneath.CopyOut(1, 1, screenRows_, screenColumns_);
   window.bottom = screenRows_;
   DrawWindow(window);
+  NoteScrollArea();
 }
 
 void Toolkit::FitScreen(int rows) {

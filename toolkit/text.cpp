@@ -31,20 +31,7 @@ std::size_t ExpandTabs(std::string_view text, int tabSize, char* out, std::size_
     std::copy_n(text.data(), length, out);
     return length;
   }
-  const std::size_t stop = static_cast<std::size_t>(std::max(tabSize, 1));
-  std::size_t column = 0;
-  std::size_t i = 0;
-  for (; i < text.size() && column < capacity; ++i) {
-    if (text[i] == '\t') {
-      const std::size_t next = std::min(column + stop - column % stop, capacity);
-      std::fill(out + column, out + next, ' ');
-      column = next;
-    } else {
-      out[column++] = text[i];
-    }
-  }
-  length = column;
-  return i;
+  return ExpandTabsWhere(text, tabSize, out, capacity, length, [text](std::size_t i) { return text[i] == '\t'; });
 }
 
 std::string NormalisePath(std::string_view path) {

@@ -167,6 +167,9 @@ class Toolkit {
   void SaveBeneath(Window& window);
   void RestoreBeneath(const Window& window);
   void AnimateStep(const Window& window, int step, int steps);
+  // Tells video memory which rows scroll: the interior of a bottom window
+  // that spans the screen's width (the text area its program scrolls).
+  void NoteScrollArea();
   // The next key, held ones first (waiting for one when wait is set);
   // resizes are handled and keys dropped while the display is too small.
   std::optional<platform::KeyCode> NextKey(bool wait);

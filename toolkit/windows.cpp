@@ -175,7 +175,14 @@ bool Toolkit::ShowWindow(WindowHandle handle) {
   }
   DrawWindow(window);
   if (window.shadow) DrawShadow(window);
+  NoteScrollArea();
   return true;
+}
+
+void Toolkit::NoteScrollArea() {
+  const Window* bottom = shown_.empty() ? nullptr : windows_[static_cast<size_t>(shown_.front())].get();
+  const bool spans = bottom != nullptr && bottom->left == 1 && bottom->right == Video().Columns();
+  Video().SetScrollArea(spans ? bottom->InnerTop() : 0, spans ? bottom->InnerBottom() : 0);
 }
 
 void Toolkit::CloseTopWindow() {
@@ -196,6 +203,7 @@ void Toolkit::CloseTopWindow() {
   window->under.clear();
   for (std::vector<platform::Cell>& cells : window->underShadow) cells.clear();
   shown_.pop_back();
+  NoteScrollArea();
 }
 
 void Toolkit::ScrollWindowText(bool up, int n) {

@@ -2,6 +2,8 @@
 // two tables made from them: one for extended keys (by scan code, the
 // character being 0) and one for character keys. The character is always
 // looked up first, so "G" (71) is never taken for Home (scan code 71).
+// Beside the PC's keys, the characters the PC left free carry what a Linux
+// reader's hands expect (q ends, Space pages down, / searches).
 #pragma once
 
 #include <array>
@@ -66,6 +68,9 @@ constexpr std::pair<platform::KeyCode, Command> kKeyBindings[] = {
     {platform::CharKey('B'), Command::OpenOtherFile},  {platform::CharKey('b'), Command::OpenOtherFile},
     {platform::CharKey('H'), Command::SetBookmark},    {platform::CharKey('h'), Command::SetBookmark},
     {platform::CharKey('S'), Command::JumpToBookmark}, {platform::CharKey('s'), Command::JumpToBookmark},
+    // The extras for Linux hands, as less and vim have them.
+    {platform::CharKey('q'), Command::End},            {platform::CharKey('Q'), Command::End},
+    {platform::CharKey(' '), Command::PageDown},       {platform::CharKey('/'), Command::StartSearch},
 };
 
 namespace detail {

@@ -13,7 +13,9 @@ namespace viewer {
 
 // The stored form of chars (code-page-437 bytes): tabs expanded, cut to 128.
 // True when the line was cut: a character other than a blank lay beyond 128,
-// or truncated (the reader skipped more of the line than blanks).
-bool MakeStoredLine(std::string_view chars, bool truncated, StoredLine& line);
+// or truncated (the reader skipped more of the line than blanks). pictures
+// (null, or one flag per byte of chars) marks the bytes decoded from
+// characters beyond ASCII: a byte 9 among them is the picture ○, not a tab.
+bool MakeStoredLine(std::string_view chars, bool truncated, StoredLine& line, const bool* pictures = nullptr);
 
 }  // namespace viewer

@@ -25,24 +25,31 @@ bool OnlyBlanks(const char* bytes, std::size_t size) {
 }
 }  // namespace
 
+LineReader::LineReader(int fd, std::function<bool()> mayRead)
+    : input_([fd](char* buffer, std::size_t size) { return platform::ReadSome(fd, buffer, size); }),
+      mayRead_(std::move(mayRead)) {}
+
 bool LineReader::Available() {
-  if (pos_ < end_) return true;
-  if (ended_) return false;
-  if (mayRead_ && !mayRead_()) {
-    stopped_ = true;
-    ended_ = true;
-    return false;
+  while (pos_ >= end_) {
+    if (ended_) return false;
+    if (mayRead_ && !mayRead_()) {
+      stopped_ = true;
+      ended_ = true;
+      return false;
+    }
+    const ssize_t n = input_(buffer_.data(), buffer_.size());
+    if (n <= 0) {
+      failed_ = n < 0;
+      ended_ = true;
+      return false;
+    }
+    before_ += end_;
+    pos_ = 0;
+    end_ = static_cast<std::size_t>(n);
+    nextCr_ = nextLf_ = kUnknown;
+    if (skipLf_ && buffer_[0] == kLineFeed) pos_ = 1;
+    skipLf_ = false;
   }
-  const ssize_t n = platform::ReadSome(fd_, buffer_.data(), buffer_.size());
-  if (n <= 0) {
-    failed_ = n < 0;
-    ended_ = true;
-    return false;
-  }
-  before_ += end_;
-  pos_ = 0;
-  end_ = static_cast<std::size_t>(n);
-  nextCr_ = nextLf_ = kUnknown;
   return true;
 }
 
@@ -67,25 +74,38 @@ bool LineReader::AtEnd() {
   return false;
 }
 
+std::string_view LineReader::ReadPiece(bool& lineEnded) {
+  lineEnded = true;
+  if (!Available()) return {};
+  const std::size_t from = pos_;
+  const std::size_t lineEnd = NextLineEnd();
+  const void* z = std::memchr(buffer_.data() + from, kEndOfText, lineEnd - from);
+  const std::size_t stop = z != nullptr ? static_cast<std::size_t>(static_cast<const char*>(z) - buffer_.data()) : lineEnd;
+  const std::string_view piece(buffer_.data() + from, stop - from);
+  pos_ = stop;
+  if (stop == end_) {
+    lineEnded = false;  // the line goes on in the next buffer, or the text ends there
+  } else if (buffer_[stop] != kEndOfText) {  // Ctrl-Z stays in place: AtEnd sees it
+    const bool carriageReturn = buffer_[stop] == kCarriageReturn;
+    ++pos_;
+    if (carriageReturn && pos_ == end_) {
+      skipLf_ = true;  // its LF, if any, opens the next buffer
+    } else if (carriageReturn && buffer_[pos_] == kLineFeed) {
+      ++pos_;
+    }
+  }
+  return piece;
+}
+
 std::string_view LineReader::ReadLine(bool& truncated) {
   std::size_t length = 0;
   truncated = false;
-  while (Available()) {
-    const std::size_t from = pos_;
-    const std::size_t lineEnd = NextLineEnd();
-    const void* z = std::memchr(buffer_.data() + from, kEndOfText, lineEnd - from);
-    const std::size_t stop = z != nullptr ? static_cast<std::size_t>(static_cast<const char*>(z) - buffer_.data()) : lineEnd;
-    const std::size_t take = std::min(stop - from, kLineReadLimit - length);
-    std::memcpy(line_.data() + length, buffer_.data() + from, take);
+  for (bool ended = false; !ended;) {
+    const std::string_view piece = ReadPiece(ended);
+    const std::size_t take = std::min(piece.size(), kLineReadLimit - length);
+    if (take > 0) std::memcpy(line_.data() + length, piece.data(), take);
     length += take;
-    if (!truncated) truncated = !OnlyBlanks(buffer_.data() + from + take, stop - from - take);
-    pos_ = stop;
-    if (stop == end_) continue;                 // the line goes on in the next buffer
-    if (buffer_[stop] == kEndOfText) break;     // left in place: AtEnd sees it
-    const bool carriageReturn = buffer_[stop] == kCarriageReturn;
-    ++pos_;
-    if (carriageReturn && Available() && buffer_[pos_] == kLineFeed) ++pos_;
-    break;
+    if (!truncated && piece.size() > take) truncated = !OnlyBlanks(piece.data() + take, piece.size() - take);
   }
   return {line_.data(), length};
 }

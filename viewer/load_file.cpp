@@ -23,6 +23,7 @@
 #include "viewer/line_reader.hpp"
 #include "viewer/line_store.hpp"
 #include "viewer/messages.hpp"
+#include "viewer/text_input.hpp"
 #include "viewer/screen.hpp"
 #include "viewer/status_line.hpp"
 #include "viewer/texts.hpp"
@@ -70,13 +71,19 @@ enum class Coding {
   Undecided,  // only lines without a byte above 127 so far
   Decoded,    // UTF-8 so far: lines stored decoded, their byte forms kept aside
   Bytes,      // byte for byte, for good
+  Named,      // turned into UTF-8 from the set the user named: decoded, for good
 };
 
 // Reads the lines of a text into the store, choosing their form as it goes.
 class Loader {
  public:
   Loader(ViewerState& state, const TextSource& source)
-      : state_(state), listener_(state.Tk, source), reader_(source.fd, [this] { return listener_.MayRead(); }) {}
+      : state_(state),
+        listener_(state.Tk, source),
+        input_(source, state.TextCharset),
+        reader_([this](char* buffer, std::size_t size) { return input_.Read(buffer, size); },
+                [this] { return listener_.MayRead(); }),
+        coding_(input_.Transcoded() ? Coding::Named : Coding::Undecided) {}
 
   void Run() {
     while (state_.LineCount < kMaxLines && !reader_.AtEnd()) {
@@ -91,20 +98,28 @@ class Loader {
   }
 
   LoadReport Report() const { return report_; }
-  std::uint64_t Consumed() const { return reader_.Consumed(); }
+  // Bytes of the text read (up to a Ctrl-Z; of a named set all that was read).
+  std::uint64_t Consumed() const { return input_.Transcoded() ? input_.SourceBytes() : reader_.Consumed(); }
 
  private:
   void Take(std::string_view raw, bool truncated) {
     std::array<char, kLineReadLimit> decoded;
+    std::array<bool, kLineReadLimit> pictures;
     std::size_t n = raw.size();
     platform::Utf8Kind kind = platform::Utf8Kind::NotUtf8;
     if (coding_ != Coding::Bytes) {
-      kind = platform::DecodeUtf8Piece(raw, truncated, state_.LineCount == 0, decoded.data(), n);
+      kind = platform::DecodeUtf8Piece(raw, truncated, state_.LineCount == 0, decoded.data(), n, pictures.data());
+    }
+    StoredLine line;
+    if (coding_ == Coding::Named) {
+      const bool isUtf8 = kind == platform::Utf8Kind::Utf8;
+      Store(line, isUtf8 ? MakeStoredLine({decoded.data(), n}, truncated, line, pictures.data())
+                         : MakeStoredLine(raw, truncated, line));
+      return;
     }
     if (kind == platform::Utf8Kind::NotUtf8 && coding_ == Coding::Decoded) PutByteFormsBack();
     if (kind == platform::Utf8Kind::NotUtf8) coding_ = Coding::Bytes;
     if (kind == platform::Utf8Kind::Utf8 && coding_ == Coding::Undecided) StartDecoding();
-    StoredLine line;
     if (coding_ != Coding::Decoded) {
       Store(line, MakeStoredLine(raw, truncated, line));
       return;
@@ -113,7 +128,7 @@ class Loader {
     cutByteForms_ += MakeStoredLine(raw, truncated, line) ? 1 : 0;
     toolkit::ArrayPut(byteForms_, state_.LineCount, 0, &line);
     if (toolkit::ArrayErrorCode(byteForms_) != 0) FatalError(state_, kStoreWriteError);
-    if (kind == platform::Utf8Kind::Utf8) Store(line, MakeStoredLine({decoded.data(), n}, truncated, line));
+    if (kind == platform::Utf8Kind::Utf8) Store(line, MakeStoredLine({decoded.data(), n}, truncated, line, pictures.data()));
     else Store(line, MakeStoredLine(raw, truncated, line));
   }
 
@@ -151,9 +166,10 @@ class Loader {
 
   ViewerState& state_;
   LoadListener listener_;
+  TextInput input_;
   LineReader reader_;
+  Coding coding_;
   LoadReport report_;
-  Coding coding_ = Coding::Undecided;
   toolkit::VirtualArray byteForms_;  // while decoding: the byte form of line n at element n - 1
   std::uint16_t firstDecoded_ = 0;    // lines before it (0-based) have no byte above 127
   int cutBefore_ = 0;                 // cut lines before firstDecoded_
@@ -199,7 +215,8 @@ std::string LoadNotice(const LoadReport& report) {
 
 void LoadText(ViewerState& state, TextSource& source) {
   state.FileName = toolkit::NormalisePath(source.path);
-  const std::string shownName = platform::Utf8ToCp437(state.FileName);
+  const std::string held = DescriptorName(source);  // <(cmd) and "-" are named by what they hold
+  const std::string shownName = platform::Utf8ToCp437(held.empty() ? state.FileName : held);
   state.ShortName = toolkit::PadRight(platform::NamePart(shownName).substr(0, kShortNameWidth), kShortNameWidth);
   state.ColOffset = 1;
   state.TopLine = 1;

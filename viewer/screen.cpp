@@ -39,6 +39,35 @@ void DrawTextRow(ViewerState& state, int r) {
 void RedrawText(ViewerState& state) {
   for (int r = 1; r <= state.TextRows; ++r) DrawTextRow(state, r);
   if (state.RulerOn) DrawRuler(state);
+  DrawHitMark(state);
+}
+
+namespace {
+
+// The text row of the marked hit, or 0 when it is out of view.
+int HitRow(const ViewerState& state) {
+  const long r = static_cast<long>(state.HitLine) - state.TopLine + 1;
+  return r >= 1 && r <= state.TextRows ? static_cast<int>(r) : 0;
+}
+
+}  // namespace
+
+void DrawHitMark(ViewerState& state) {
+  const int r = HitRow(state);
+  if (!state.HitMarked || r == 0) return;
+  // The text area starts at screen row 2, column 2; the mark stops at its right edge.
+  const int first = std::max(state.HitColumn - state.ColOffset + 2, 2);
+  const int last = std::min(state.HitColumn - state.ColOffset + state.HitLength + 1, state.TextWidth + 1);
+  if (last >= first) state.Tk.PaintAttribute(last - first + 1, r + 1, first, state.FoundAttr);
+}
+
+void EraseHitMark(ViewerState& state) {
+  if (!state.HitMarked) return;
+  state.HitMarked = false;
+  const int r = HitRow(state);
+  if (r == 0) return;
+  DrawTextRow(state, r);
+  if (r == 1 && state.RulerOn) DrawRuler(state);
 }
 
 std::string RulerText(int colOffset, int width) {

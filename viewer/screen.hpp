@@ -16,8 +16,13 @@ namespace viewer {
 void ChooseColours(ViewerState& state);
 // Text row r (1 .. TextRows) from the line store.
 void DrawTextRow(ViewerState& state, int r);
-// All text rows, then the ruler when it is on.
+// All text rows, then the ruler when it is on, then the marked hit.
 void RedrawText(ViewerState& state);
+// Paints the marked hit (HitMarked) in FoundAttr where it is in view, over
+// the ruler too, whose characters stay.
+void DrawHitMark(ViewerState& state);
+// Ends the mark: the hit's row gets its own colours back (the ruler's on text row 1).
+void EraseHitMark(ViewerState& state);
 // The ruler for columns colOffset .. colOffset + width - 1 (width at most 78).
 std::string RulerText(int colOffset, int width);
 // The ruler on text row 1.

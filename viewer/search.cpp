@@ -8,9 +8,6 @@
 // loop, which carries it out as a command.
 #include "viewer/search.hpp"
 
-#include <algorithm>
-#include <vector>
-
 #include "viewer/line_store.hpp"
 #include "viewer/messages.hpp"
 #include "viewer/screen.hpp"
@@ -25,23 +22,16 @@ namespace {
 // How long to sleep between looks at the keyboard while a hit is marked.
 constexpr int kMarkPollMs = 5;
 
-// Marks the hit until a key is waiting, then gives the cells their own
-// colours back. The ruler hides text row 1: a hit there is not marked over it.
+// Marks the hit until a key is waiting (a resize meanwhile redraws the text
+// with the mark), then gives its cells their own colours back.
 void MarkHit(ViewerState& state, int hitLine, int hitColumn, int n) {
-  toolkit::Toolkit& tk = state.Tk;
-  const int row = hitLine - state.TopLine + 2;  // the text area starts at row 2, column 2
-  const int first = hitColumn - state.ColOffset + 2;
-  const int last = std::min(first + n - 1, static_cast<int>(state.TextWidth) + 1);
-  const bool underRuler = state.RulerOn && row == 2;
-  std::vector<std::uint8_t> beneath;
-  for (int c = first; c <= last && !underRuler; ++c) {
-    beneath.push_back(tk.CellAt(row, c).attr);
-    tk.PaintAttribute(1, row, c, state.FoundAttr);
-  }
-  while (!tk.KeyWaiting()) tk.Delay(kMarkPollMs);
-  for (std::size_t i = 0; i < beneath.size(); ++i) {
-    tk.PaintAttribute(1, row, first + static_cast<int>(i), beneath[i]);
-  }
+  state.HitMarked = true;
+  state.HitLine = static_cast<std::uint16_t>(hitLine);
+  state.HitColumn = hitColumn;
+  state.HitLength = n;
+  DrawHitMark(state);
+  while (!state.Tk.KeyWaiting()) state.Tk.Delay(kMarkPollMs);
+  EraseHitMark(state);
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ bool FindFile(ViewerState& state) {
       state.FileName = found;
       return true;
     }
-    ShowNotice(state, kFileNotFound);
+    // "-" reads standard input, unless that is the terminal the keys come from.
+    const bool terminalInput = state.FileName == kStandardInputName && isatty(STDIN_FILENO) != 0;
+    ShowNotice(state, terminalInput ? kInputIsTerminal : kFileNotFound);
     ask = true;
   }
 }
@@ -82,12 +84,6 @@ void CreateStore(ViewerState& state) {
 
 bool ReadsStandardInput(const std::vector<std::string>& args) {
   return !args.empty() && args[0] == kStandardInputName && isatty(STDIN_FILENO) == 0;
-}
-
-bool UsageRequested(const std::vector<std::string>& args) {
-  if (args.empty()) return false;
-  const std::string& first = args.front();
-  return first.find('?') != std::string::npos || first == "-h" || first == "--help";
 }
 
 std::string StoreDirectoryFor(const std::vector<std::string>& args) {
@@ -128,10 +124,11 @@ std::size_t RamBudgetFromEnvironment() {
 }
 
 int RunViewer(platform::Console& console, const std::vector<std::string>& args,
-              std::size_t ramBudget) {
+              std::size_t ramBudget, const std::string& charset) {
   toolkit::Toolkit tk(console);
   ViewerState state(tk);
   state.RamBudget = ramBudget;
+  state.TextCharset = charset;
   if (StartUp(state, args)) CommandLoop(state);
   ShutDown(state);
   return 0;

@@ -17,8 +17,6 @@ namespace viewer {
 // True when argument 1 is "-" and standard input is not a terminal: the
 // text comes from standard input (and the keys from the terminal).
 bool ReadsStandardInput(const std::vector<std::string>& args);
-// True when argument 1 asks for the usage text ("?" anywhere, -h, --help).
-bool UsageRequested(const std::vector<std::string>& args);
 
 // The directory of the store's backing file: argument 2's directory part (or
 // the directory it names; empty, the current directory, when it has no "/"),
@@ -31,10 +29,11 @@ std::string StoreDirectoryFor(const std::vector<std::string>& args);
 std::size_t RamBudgetFromEnvironment();
 
 // The whole viewer on an opened console: StartUp, CommandLoop, ShutDown.
-// args are the arguments after the program name; ramBudget the bytes for the
-// store's pages (0: half the memory available). Returns the exit code.
+// args are FILE and TEMP-PATH as far as given; ramBudget the bytes for the
+// store's pages (0: half the memory available); charset the set the texts
+// are in (empty: the UTF-8 rule). Returns the exit code.
 int RunViewer(platform::Console& console, const std::vector<std::string>& args,
-              std::size_t ramBudget = 0);
+              std::size_t ramBudget = 0, const std::string& charset = {});
 
 // The start-up sequence (the usage text is the caller's, before any terminal
 // handling); true when the file is loaded, false when the viewer ends at once

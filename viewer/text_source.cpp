@@ -8,6 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "viewer/texts.hpp"
+
 namespace viewer {
 
 namespace {
@@ -17,6 +23,25 @@ void Describe(const struct stat& info, TextSource& source) {
   // A regular file that shows no size (those of /proc) is read as a stream.
   source.isStream = !S_ISREG(info.st_mode) || info.st_size == 0;
   source.size = source.isStream ? -1 : static_cast<long>(info.st_size);
+}
+
+// True for "-" and for the paths the system gives a descriptor by.
+bool NamesDescriptor(const std::string& path) {
+  if (path == kStandardInputName) return true;
+  std::string_view rest = path;
+  if (rest.starts_with("/dev/fd/")) {
+    rest.remove_prefix(8);
+  } else if (rest.starts_with("/proc/")) {
+    rest.remove_prefix(6);
+    const std::size_t slash = rest.find('/');
+    const std::string_view process = rest.substr(0, slash);
+    const bool digits = !process.empty() && std::all_of(process.begin(), process.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    if (slash == std::string_view::npos || (process != "self" && !digits) || !rest.substr(slash).starts_with("/fd/")) return false;
+    rest.remove_prefix(slash + 4);
+  } else {
+    return false;
+  }
+  return !rest.empty() && std::all_of(rest.begin(), rest.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 OpenOutcome Refuse(int fd, OpenOutcome outcome) {
@@ -56,6 +81,18 @@ bool CloseText(TextSource& source) {
   const int fd = source.fd;
   source.fd = -1;
   return close(fd) == 0;
+}
+
+std::string DescriptorName(const TextSource& source) {
+  if (source.fd < 0 || !NamesDescriptor(source.path)) return {};
+  char target[PATH_MAX];
+  const std::string link = "/proc/self/fd/" + std::to_string(source.fd);
+  const ssize_t n = readlink(link.c_str(), target, sizeof target - 1);
+  const std::string_view held(target, n > 0 ? static_cast<std::size_t>(n) : 0);
+  if (held.starts_with("pipe:")) return std::string(kPipeName);
+  if (held.starts_with("socket:")) return std::string(kSocketName);
+  if (held.starts_with("/")) return std::string(held);
+  return std::string(kStreamName);
 }
 
 }  // namespace viewer

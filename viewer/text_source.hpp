@@ -32,5 +32,10 @@ OpenOutcome OpenText(const std::string& path, TextSource& source);
 OpenOutcome OpenStandardInput(TextSource& source);
 // Closes the source; false when closing failed.
 bool CloseText(TextSource& source);
+// For a source opened by a name that stands for a descriptor ("-",
+// /dev/fd/N, /proc/self/fd/N as <(cmd) gives them), the name of what it
+// holds: "(pijp)", "(socket)", the path of the file behind it, or
+// "(stroom)"; empty for any other name.
+std::string DescriptorName(const TextSource& source);
 
 }  // namespace viewer

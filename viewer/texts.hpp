@@ -23,6 +23,26 @@ constexpr YesNoLetterPair kYesNoLetters{'N', 'J'};
 
 // Usage text: two lines, each followed by an empty line.
 constexpr std::string_view kUsageText = "TAVREX  [QEL-Varnimode]\n\nGebruik: TAVREX Bestandsnaam\n\n";
+// What -h and --help add to it: the whole command line and the keys.
+constexpr std::string_view kHelpText =
+    "  tavrex [-c TEKENSET] [BESTAND [TIJDELIJK]]\n"
+    "                 toont BESTAND; zonder BESTAND vraagt tavrex om een naam\n"
+    "  tavrex --utf8 [-c TEKENSET] BESTAND\n"
+    "                 schrijft BESTAND in UTF-8 naar de standaarduitvoer\n"
+    "  tavrex --html [-c TEKENSET] BESTAND\n"
+    "                 schrijft BESTAND als een webpagina naar de standaarduitvoer\n"
+    "  tavrex --version\n"
+    "\n"
+    "  BESTAND        het tekstbestand; - leest de standaardinvoer (een pijp of\n"
+    "                 een bestand, niet de terminal)\n"
+    "  TIJDELIJK      een map, of een pad in een map, voor het tussenbestand\n"
+    "  -c, --tekenset TEKENSET\n"
+    "                 de tekenset van de tekst: latin1, cp1252, cp850, utf-8 of een\n"
+    "                 andere naam die iconv kent; zonder -c wordt een tekst die\n"
+    "                 geheel UTF-8 is omgezet en is elke andere code page 437\n"
+    "\n"
+    "Toetsen: F1 toont de commando's, Esc stopt. Ook: q of Q stopt, de spatiebalk\n"
+    "bladert als PgDn, / zoekt als Z, het muiswiel schuift als de pijltjes.\n";
 
 // Fatal errors.
 constexpr std::string_view kDiskWriteProtected = "Disk Write Protected";
@@ -51,6 +71,17 @@ constexpr std::string_view kCut = " ingekort tot 128 tekens";
 
 // Notices of N for a name found that cannot be loaded.
 constexpr std::string_view kIsDirectory = "Dat is een map, geen bestand";
+// The text out's own failures, and a set that -c names and the system does not know.
+constexpr std::string_view kOutputError = "FOUT tijdens schrijven van de uitvoer";
+constexpr std::string_view kUnknownCharset = "Onbekende tekenset";
+
+// "-" while standard input is the terminal itself: there is no text to read.
+constexpr std::string_view kInputIsTerminal = "De standaardinvoer is de terminal, geen tekst";
+
+// The name shown for a text read through a descriptor without a name of its own.
+constexpr std::string_view kPipeName = "(pijp)";
+constexpr std::string_view kSocketName = "(socket)";
+constexpr std::string_view kStreamName = "(stroom)";
 
 // Raw material of the column ruler: eight times "000", three dots (249), a
 // triangle (31), three dots; then "000", three dots, a triangle and one dot.

@@ -47,6 +47,11 @@ struct ViewerState {
   std::string StoreDirectory;  // where the store's nameless backing file lies: argument 2's
                                // directory part, else $TMPDIR, else /tmp
 
+  // The character set the texts are in, as named with -c (iconv's names);
+  // empty: a text that is all UTF-8 is decoded, any other is code page 437.
+  // Kept for every file opened.
+  std::string TextCharset;
+
   // The file shown
   std::string FileName;   // the path as found and opened, kept whole (never upper-cased or cut)
   std::string ShortName;  // FileName's name part in code page 437, blank-padded to 13 characters
@@ -87,6 +92,12 @@ struct ViewerState {
   std::uint16_t SearchLine = 0;   // the line examined last (the hit's line after a hit)
   std::uint16_t FoundTop = 0;     // TopLine right after the last hit; V goes on after SearchLine
                                   // while TopLine still equals it, else starts at TopLine
+  // The hit marked in FoundAttr while the search waits for a key; every
+  // redraw of the text (a resize's too) marks it again while HitMarked.
+  bool HitMarked = false;
+  std::uint16_t HitLine = 0;  // the hit's line and 1-based column, and its length
+  int HitColumn = 0;
+  int HitLength = 0;
 
   // Windows: made once at start-up; the main window is shown until ShutDown
   toolkit::WindowHandle MainWindow = -1;

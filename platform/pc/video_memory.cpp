@@ -95,8 +95,15 @@ void VideoMemory::Resize(int rows, int columns) {
   columns_ = columns;
   cells_ = std::move(cells);
   scrolls_.clear();
+  if (scrollBottom_ > rows_) SetScrollArea(0, 0);
   cursorRow_ = std::min(cursorRow_, rows_);
   cursorColumn_ = std::min(cursorColumn_, columns_);
+}
+
+void VideoMemory::SetScrollArea(int top, int bottom) {
+  const bool valid = top >= 1 && top < bottom && bottom <= rows_;
+  scrollTop_ = valid ? top : 0;
+  scrollBottom_ = valid ? bottom : 0;
 }
 
 void VideoMemory::SetCursor(int row, int column) {

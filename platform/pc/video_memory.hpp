@@ -52,6 +52,11 @@ class VideoMemory {
   // Scrolls since the presenter last took them, oldest first.
   const std::vector<ScrollRecord>& PendingScrolls() const { return scrolls_; }
   void ClearPendingScrolls() { scrolls_.clear(); }
+  // The rows the program's scrolls will move (its text area), known before
+  // the first one, so a display can be made ready for them; 0, 0 for none.
+  void SetScrollArea(int top, int bottom);
+  int ScrollAreaTop() const { return scrollTop_; }
+  int ScrollAreaBottom() const { return scrollBottom_; }
 
  private:
   int Index(int row, int column) const { return (row - 1) * columns_ + (column - 1); }
@@ -63,6 +68,8 @@ class VideoMemory {
   int cursorColumn_ = 1;
   bool cursorVisible_ = true;
   std::vector<ScrollRecord> scrolls_;
+  int scrollTop_ = 0;
+  int scrollBottom_ = 0;
 };
 
 }  // namespace platform

@@ -9,10 +9,11 @@
 #include <string_view>
 
 #include "platform/pixels/glyph_bitmap.hpp"
+#include "platform/system/system_fonts.hpp"
 
 namespace platform {
 
-inline constexpr std::string_view kDefaultFontPath = "/usr/share/fonts/pc/Px_IBM_VGA8.ttf";
+inline constexpr std::string_view kDefaultFontPath = kVgaFontFile;
 
 // Reads the font at path into glyphs (untouched on failure). False with a
 // Dutch message that names the file and the package fonts come from.

@@ -8,7 +8,10 @@
 // block: while the pipe (or a FIFO, a device) is full, the job waits for
 // room in slices, watching whether the command is still there to make it and
 // asking whether to go on. The command leads a process group of its own, so
-// giving up ends it with everything it started.
+// giving up ends it with everything it started; and it never outlives the
+// viewer: its group is tied to the viewer's life (ended at exit and at a
+// terminating signal), and the kernel kills the command when the viewer
+// dies of SIGKILL.
 #include "platform/system/printer_channel.hpp"
 
 #include <fcntl.h>
@@ -24,6 +27,7 @@
 #include <string>
 
 #include "platform/system/process_spawn.hpp"
+#include "platform/system/signals.hpp"
 #include "platform/text/charset.hpp"
 #include "platform/text/code_page.hpp"
 
@@ -82,6 +86,7 @@ pid_t SpawnCommand(const std::string& command, int inputFd) {
       .CloseAbove(STDERR_FILENO)
       .OwnProcessGroup()
       .DefaultSignals()
+      .DiesWithParent()
       .Start();
 }
 
@@ -171,6 +176,7 @@ bool PrintJob::Start(const PrinterChannel& channel) {
     close(fds[1]);
     return false;
   }
+  (void)TieGroupToLife(child_);  // no room: the kernel's signal still ends the command
   pipeRead_ = fds[0];
   fd_ = fds[1];
   fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
@@ -225,10 +231,12 @@ bool PrintJob::CommandEnded(int options) {
     const pid_t r = waitpid(child_, &status_, options);
     if (r == child_) {
       reaped_ = true;
+      UntieGroup(child_);
     } else if (r == 0) {
       return false;
     } else if (errno != EINTR) {
       reaped_ = true;  // nothing left to wait for; counts as a failure
+      UntieGroup(child_);
       status_ = -1;
     }
   }

@@ -1,7 +1,16 @@
-// The spawn request and its one call of posix_spawn.
+// The spawn request: one call of posix_spawn, or for a child that dies with
+// its parent a fork whose child sets itself up as posix_spawn would and
+// reports a failed set-up or exec through a close-on-exec pipe.
 #include "platform/system/process_spawn.hpp"
 
+#include <fcntl.h>
 #include <spawn.h>
+#if defined(__GLIBC__)
+#include <sys/prctl.h>
+#endif
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -33,7 +42,7 @@ bool AddCloseFrom(posix_spawn_file_actions_t& actions, int fd) {
 #endif
 }
 
-constexpr int kDefaultedSignals[] = {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU};
+constexpr int kDefaultedSignals[] = {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGXFSZ, SIGTSTP, SIGTTIN, SIGTTOU};
 
 }  // namespace
 
@@ -81,7 +90,13 @@ SpawnRequest& SpawnRequest::DefaultSignals() {
   return *this;
 }
 
+SpawnRequest& SpawnRequest::DiesWithParent() {
+  diesWithParent_ = true;
+  return *this;
+}
+
 pid_t SpawnRequest::Start() const {
+  if (diesWithParent_) return StartForked();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   for (const FileAction& action : actions_) {
@@ -132,5 +147,110 @@ pid_t SpawnRequest::Start() const {
   }
   return pid;
 }
+
+#if defined(__GLIBC__)
+namespace {
+
+// What the forked child does, all of it made before the fork.
+struct ChildPlan {
+  const char* program;
+  char* const* argv;
+  char* const* environment;
+  pid_t parent;
+  bool ownGroup, ownSession, useDefaults;
+  std::vector<int> fds, froms, flags;  // the file actions: dup2(from, fd), or open(path, flags) as fd
+  std::vector<const char*> paths;
+  int closeAbove;
+  const char* workDir;  // "" for none
+};
+
+// Every descriptor above fd closed, by the kernel's close_range.
+bool CloseAbove(int fd) { return syscall(SYS_close_range, fd + 1, ~0U, 0) == 0; }
+
+// The forked child's side: async-signal-safe calls only. Returns the errno
+// of the step that failed (the exec's, when it returns).
+int SetUpAndExec(const ChildPlan& plan) {
+  if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) return errno;
+  if (getppid() != plan.parent) return ESRCH;  // the parent died before the signal was asked for
+  if (plan.ownSession ? setsid() < 0 : plan.ownGroup && setpgid(0, 0) != 0) return errno;
+  for (std::size_t i = 0; i < plan.fds.size(); ++i) {
+    if (plan.froms[i] >= 0) {
+      if (dup2(plan.froms[i], plan.fds[i]) < 0) return errno;
+      continue;
+    }
+    const int fd = open(plan.paths[i], plan.flags[i], 0);
+    if (fd < 0) return errno;
+    if (fd != plan.fds[i] && (dup2(fd, plan.fds[i]) < 0 || close(fd) != 0)) return errno;
+  }
+  if (plan.closeAbove >= 0 && !CloseAbove(plan.closeAbove)) return errno;
+  if (plan.workDir[0] != '\0' && chdir(plan.workDir) != 0) return errno;
+  if (plan.useDefaults) {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    for (int sig : kDefaultedSignals) sigaction(sig, &byDefault, nullptr);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  execve(plan.program, plan.argv, plan.environment);
+  return errno;
+}
+
+// Waits for the report of a forked child: 0 once it has become the program
+// (the pipe closed by the exec), else the errno of the step that failed.
+int ChildReport(int fd) {
+  int error = 0;
+  ssize_t n;
+  while ((n = read(fd, &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  return n == static_cast<ssize_t>(sizeof error) ? error : 0;
+}
+
+}  // namespace
+
+pid_t SpawnRequest::StartForked() const {
+  const std::vector<char*> argv = Pointers(argv_);
+  const std::vector<char*> environment = ownEnvironment_ ? Pointers(environment_) : std::vector<char*>();
+  ChildPlan plan{program_.c_str(), argv.data(), ownEnvironment_ ? environment.data() : environ, getpid(),
+                 ownGroup_, ownSession_, defaultSignals_, {}, {}, {}, {}, closeAbove_, workDir_.c_str()};
+  for (const FileAction& action : actions_) {
+    plan.fds.push_back(action.fd);
+    plan.froms.push_back(action.from);
+    plan.paths.push_back(action.path.c_str());
+    plan.flags.push_back(action.flags);
+  }
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return -1;
+  // No handler of ours may run in the child before its signals are set up.
+  sigset_t all, previous;
+  sigfillset(&all);
+  sigprocmask(SIG_SETMASK, &all, &previous);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(report[0]);
+    const int error = SetUpAndExec(plan);
+    [[maybe_unused]] const ssize_t n = write(report[1], &error, sizeof error);
+    _exit(127);
+  }
+  const int forkError = errno;
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  close(report[1]);
+  const int error = pid < 0 ? forkError : ChildReport(report[0]);
+  close(report[0]);
+  if (error == 0) return pid;
+  // The child never became the program: it has ended, and is reaped here.
+  while (pid > 0 && waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  errno = error;
+  return -1;
+}
+
+#else
+// Only Linux's kernel has the parent-death signal (a web page starts no program at all).
+pid_t SpawnRequest::StartForked() const {
+  errno = ENOSYS;
+  return -1;
+}
+#endif
 
 }  // namespace platform

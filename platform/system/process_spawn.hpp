@@ -1,8 +1,11 @@
-// Starting another program: always posix_spawn with an argument vector, never
-// a shell unless the caller runs one by name. The child's descriptors, its
-// folder, its process group or session and its signals are set up by the
-// spawn itself, so no code of ours runs between fork and exec. The child
-// always starts with no signal blocked.
+// Starting another program: always with an argument vector, never a shell
+// unless the caller runs one by name. The child's descriptors, its folder,
+// its process group or session and its signals are set up by posix_spawn
+// itself, so no code of ours runs between fork and exec; only a child that is
+// to die with this process (the kernel's parent-death signal, which
+// posix_spawn cannot ask for) is forked, and its side makes nothing but
+// async-signal-safe calls before the exec. The child always starts with no
+// signal blocked.
 #pragma once
 
 #include <sys/types.h>
@@ -34,11 +37,16 @@ class SpawnRequest {
   // SIGPIPE, the terminating and the job-control signals take their default
   // action in the child, whatever this process set.
   SpawnRequest& DefaultSignals();
+  // The kernel ends the child with SIGKILL when this process dies, however
+  // it dies (kill -9 included), so it never outlives it.
+  SpawnRequest& DiesWithParent();
 
   // Starts the child: its process id, or -1 with errno set.
   pid_t Start() const;
 
  private:
+  // Start for a child that dies with its parent: fork, the set-up by hand, exec.
+  pid_t StartForked() const;
   struct FileAction {
     int fd;
     int from;          // -1 for an open
@@ -55,6 +63,7 @@ class SpawnRequest {
   bool ownGroup_ = false;
   bool ownSession_ = false;
   bool defaultSignals_ = false;
+  bool diesWithParent_ = false;
 };
 
 }  // namespace platform

@@ -10,12 +10,20 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/system/terminating_signals.hpp"
+
 namespace platform {
 
 namespace {
 
-// SIGQUIT and SIGABRT are not asked for, but they too must not leave a raw terminal behind.
-constexpr int kTerminatingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT};
+// Besides the signals from outside (TerminatingSignals), every other whose
+// default ends the process gives the display back too: an abort, a write
+// past the file-size limit in a program that does not ignore it, and a
+// crash, whose signal is taken only where nobody else handles it (a
+// sanitizer's report comes first).
+constexpr int kOwnEnds[] = {SIGABRT, SIGXFSZ};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
+constexpr int kMostTiedGroups = 4;
 
 volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t stopRequested = 0;
@@ -23,9 +31,16 @@ volatile sig_atomic_t continued = 0;
 int selfPipe[2] = {-1, -1};
 // The console's async-signal-safe restore of its display; null until one registers.
 void (*volatile displayRestore)() = nullptr;
+volatile sig_atomic_t tiedGroups[kMostTiedGroups] = {};
 
 void RestoreDisplay() {
   if (auto restore = displayRestore) restore();
+}
+
+void EndTiedGroups() {
+  for (const auto& group : tiedGroups) {
+    if (group > 0) kill(-static_cast<pid_t>(group), SIGTERM);
+  }
 }
 
 void WakeUp() {
@@ -72,13 +87,26 @@ bool OpenSelfPipe() {
   return true;
 }
 
-void LeaveAtExit() { RestoreDisplay(); }
+void LeaveAtExit() {
+  RestoreDisplay();
+  EndTiedGroups();
+}
 
 void OnTerminatingSignal(int sig) {
   RestoreDisplay();
+  EndTiedGroups();
   // End by the same signal: the default action, delivered when this handler returns.
   signal(sig, SIG_DFL);
   raise(sig);
+}
+
+// Takes sig unless it is ignored (SIGHUP under nohup stays ignored) or, for
+// a crash's signal, handled by someone else already.
+void TakeTerminating(int sig, const struct sigaction& action, bool crash) {
+  struct sigaction previous {};
+  sigaction(sig, nullptr, &previous);
+  if (previous.sa_handler == SIG_IGN || (crash && previous.sa_handler != SIG_DFL)) return;
+  sigaction(sig, &action, nullptr);
 }
 
 void InstallTerminationHandlers() {
@@ -87,14 +115,16 @@ void InstallTerminationHandlers() {
   installed = true;
   struct sigaction action {};
   action.sa_handler = OnTerminatingSignal;
-  sigemptyset(&action.sa_mask);
-  for (int sig : kTerminatingSignals) sigaddset(&action.sa_mask, sig);
-  for (int sig : kTerminatingSignals) {
-    struct sigaction previous {};
-    sigaction(sig, nullptr, &previous);
-    if (previous.sa_handler == SIG_IGN) continue;  // e.g. SIGHUP under nohup stays ignored
-    sigaction(sig, &action, nullptr);
-  }
+  // One terminating handler at a time: the others wait for its end.
+  sigfillset(&action.sa_mask);
+  for (int sig : TerminatingSignals()) TakeTerminating(sig, action, false);
+  for (int sig : kOwnEnds) TakeTerminating(sig, action, false);
+  for (int sig : kCrashSignals) TakeTerminating(sig, action, true);
+}
+
+void RegisterAtExit() {
+  static bool registered = false;
+  if (!registered) registered = std::atexit(LeaveAtExit) == 0;
 }
 
 }  // namespace
@@ -103,8 +133,7 @@ bool InstallConsoleSignals(void (*restore)()) {
   displayRestore = restore;
   InstallTerminationHandlers();
   if (!OpenSelfPipe()) return false;
-  static bool atExitRegistered = false;
-  if (!atExitRegistered) atExitRegistered = std::atexit(LeaveAtExit) == 0;
+  RegisterAtExit();
   Install(SIGWINCH, OnResize);
   Install(SIGCONT, OnContinue);
   MarkStops(true);
@@ -161,5 +190,23 @@ bool TakeContinued() {
 }
 
 bool SignalPending() { return resized != 0 || stopRequested != 0 || continued != 0; }
+
+bool TieGroupToLife(pid_t group) {
+  InstallTerminationHandlers();
+  RegisterAtExit();
+  for (auto& slot : tiedGroups) {
+    if (slot == 0) {
+      slot = group;
+      return true;
+    }
+  }
+  return false;
+}
+
+void UntieGroup(pid_t group) {
+  for (auto& slot : tiedGroups) {
+    if (slot == group) slot = 0;
+  }
+}
 
 }  // namespace platform

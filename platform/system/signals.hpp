@@ -1,12 +1,15 @@
 // Every signal handler of the programs, in one place. A terminating signal
-// (SIGTERM, SIGHUP, SIGINT, and SIGQUIT and SIGABRT, which must not leave a
-// raw terminal behind either) gives the display back and ends the process by
-// that signal. The console's signals
+// (every signal whose default action ends the process: SIGTERM, SIGHUP,
+// SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, the real-time signals, a crash
+// ...) gives the display back, ends the process groups tied to this process
+// and ends the process by that signal. The console's signals
 // (a resize, a stop asked for by job control, a continue after any stop)
 // only mark what happened and wake the console's wait for input; the console
 // acts on them in its own time, between frames, so no handler ever writes
 // into the middle of one.
 #pragma once
+
+#include <sys/types.h>
 
 namespace platform {
 
@@ -36,5 +39,12 @@ bool TakeStopRequest();
 bool TakeContinued();
 // True while a mark waits (without clearing it).
 bool SignalPending();
+
+// A process group started by this process (a print job) that must not
+// outlive it: SIGTERM goes to it when this process ends by exit or by a
+// terminating signal, until it is untied. A few at a time; false when no
+// room is left.
+bool TieGroupToLife(pid_t group);
+void UntieGroup(pid_t group);
 
 }  // namespace platform

@@ -53,6 +53,7 @@ std::string ReasonText(int error) {
     case EROFS: return "de schijf kan alleen gelezen worden";
     case EEXIST: return "er staat al een bestand met die naam";
     case ENXIO: return "het apparaat is er niet (of niemand leest)";
+    case EPIPE: return "wie het las, leest niet meer";
     case EINVAL: return "een ongeldige waarde";
     default: return "systeemfout " + std::to_string(error) + " (" + Printable(std::strerror(error)) + ")";
   }

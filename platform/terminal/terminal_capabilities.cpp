@@ -109,11 +109,23 @@ void CopyStrings(TerminalCapabilities& caps) {
   caps.carriageReturn = PutCap("cr");
   caps.cursorHome = PutCap("home");
   caps.cursorLeft = PutCap("cub1");
+  caps.cursorDown = PutCap("cud1");
+  caps.cursorUp = PutCap("cuu1");
+  caps.cursorRight = PutCap("cuf1");
+  caps.saveCursor = PutCap("sc");
+  caps.restoreCursor = PutCap("rc");
+  if (RawCap("XM") != nullptr && !caps.enterCaMode.empty()) {
+    // Saved and put back (XTSAVE, XTRESTORE) rather than switched off, so a
+    // terminal whose own default is on keeps it for the programs after us.
+    caps.alternateScrollOn = "\x1b[?1007s\x1b[?1007h";
+    caps.alternateScrollOff = "\x1b[?1007r";
+  }
   caps.cursorAddress = RawString("cup");
   caps.columnAddress = RawString("hpa");
   caps.rowAddress = RawString("vpa");
   caps.parmRight = RawString("cuf");
   caps.parmLeft = RawString("cub");
+  caps.eraseChars = RawString("ech");
   caps.changeScrollRegion = RawString("csr");
   caps.parmIndex = RawString("indn");
   caps.parmRindex = RawString("rin");
@@ -238,12 +250,17 @@ std::string TerminalCapabilities::ColumnAddress(int column0) const { return Expa
 
 std::string TerminalCapabilities::RowAddress(int row0) const { return Expand(*this, rowAddress, row0); }
 
-std::string TerminalCapabilities::Right(int count) const { return Expand(*this, parmRight, count); }
+std::string TerminalCapabilities::Right(int count) const {
+  if (count == 1 && !cursorRight.empty()) return cursorRight;
+  return Expand(*this, parmRight, count);
+}
 
 std::string TerminalCapabilities::Left(int count) const {
   if (count == 1 && !cursorLeft.empty()) return cursorLeft;
   return Expand(*this, parmLeft, count);
 }
+
+std::string TerminalCapabilities::EraseCharacters(int count) const { return Expand(*this, eraseChars, count); }
 
 bool TerminalCapabilities::CanScroll() const {
   return !changeScrollRegion.empty() && !scrollForward.empty() && !scrollReverse.empty();

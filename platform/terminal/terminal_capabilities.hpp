@@ -29,7 +29,18 @@ struct TerminalCapabilities {
   std::string enterAcs, exitAcs, enableAcs;   // smacs, rmacs, enacs
   std::string enterAmMode, exitAmMode;        // smam, rmam: automatic margins on, off
   std::string enterInsertMode, exitInsertMode, insertCharacter, insertPadding;  // smir, rmir, ich1, ip
-  std::string carriageReturn, cursorHome, cursorLeft;  // cr, home, cub1
+  std::string carriageReturn, cursorHome, cursorLeft, cursorRight;  // cr, home, cub1, cuf1
+  // cud1 and cuu1: one row down or up, the column kept (cud1 is a line feed
+  // on most terminals; the console keeps the terminal from adding a carriage
+  // return to it).
+  std::string cursorDown, cursorUp;
+  std::string saveCursor, restoreCursor;               // sc, rc
+  // xterm's alternate-scroll mode (private mode 1007: on the alternate screen
+  // the wheel sends the arrow keys, the mouse stays the terminal's): the
+  // mode saved and switched on, and the saved state put back. Empty where
+  // the entry is no xterm's (it lacks xterm's mouse-mode string XM) or has
+  // no alternate screen, where the mode means nothing.
+  std::string alternateScrollOn, alternateScrollOff;
   // acsc as the entry has it: pairs of (line-drawing letter, byte to send in the alternate set).
   std::string acsChars;
   int colors = 0;
@@ -50,12 +61,13 @@ struct TerminalCapabilities {
   std::string RowAddress(int row0) const;         // vpa
   std::string Right(int count) const;             // cuf
   std::string Left(int count) const;              // cub
+  std::string EraseCharacters(int count) const;   // ech: count cells from the cursor, which stays
   bool CanScroll() const;
   bool CanInsert() const;  // insert mode, or an insert-character string
 
   // The raw parameterised strings (before expansion).
   std::string cursorAddress, changeScrollRegion, parmIndex, parmRindex, setForeground, setBackground, parmIch;
-  std::string columnAddress, rowAddress, parmRight, parmLeft;
+  std::string columnAddress, rowAddress, parmRight, parmLeft, eraseChars;
   std::shared_ptr<const TerminalEntry> entry;
 };
 

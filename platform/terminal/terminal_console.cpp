@@ -109,8 +109,14 @@ class TerminalConsole final : public Console {
   bool repaintDue_ = false;  // a signal made the screen unknown since the last present
 };
 
+// The alternate screen with the wheel's arrows where the terminal has them;
+// on a terminal without one the cursor's place is saved, to be put back at
+// the end as the alternate screen would have done.
 std::string TerminalConsole::EnterBytes() const {
-  return options_.mode == ScreenMode::Alternate ? presenter_.Capabilities().enterCaMode : std::string();
+  if (options_.mode != ScreenMode::Alternate) return {};
+  const TerminalCapabilities& caps = presenter_.Capabilities();
+  if (caps.enterCaMode.empty()) return caps.saveCursor;
+  return caps.enterCaMode + caps.alternateScrollOn;
 }
 
 std::string TerminalConsole::LeaveBytes(bool keepCursor) const {
@@ -118,7 +124,8 @@ std::string TerminalConsole::LeaveBytes(bool keepCursor) const {
   std::string out = presenter_.ResetBytes();
   const NormalScreenEnd end = keepCursor ? NormalScreenEnd::CursorInPlace : options_.normalEnd;
   if (options_.mode == ScreenMode::Alternate) {
-    out += caps.exitCaMode;
+    out += caps.alternateScrollOff + caps.exitCaMode;
+    if (caps.enterCaMode.empty()) out += caps.restoreCursor;
   } else if (end == NormalScreenEnd::BelowContent) {
     out += BelowContentBytes(caps, video_, presenter_.DisplayRows(), presenter_.DisplayColumns());
   } else if (end == NormalScreenEnd::Blank) {

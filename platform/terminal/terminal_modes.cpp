@@ -41,6 +41,8 @@ termios RawModes(termios modes, const TerminalOptions& options) {
   } else {
     modes.c_lflag &= ~static_cast<tcflag_t>(ISIG);
   }
+  // A line feed moves the cursor down and nothing else, as the presenter counts on.
+  modes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
   modes.c_cflag = (modes.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;

@@ -1,6 +1,5 @@
-// The presenter's frame: repaint or scrolls, then a row-by-row diff that
-// moves the cursor only across gaps it cannot cheaply write over, then the
-// cursor. The front buffer always equals what the terminal shows, or says it
+// The presenter's frame: repaint or scrolls, then a row-by-row diff
+// (terminal_presenter_rows.cpp), then the cursor. The front buffer always equals what the terminal shows, or says it
 // does not know; so do the pen, the character set, the scrolling region and
 // the cursor it remembers.
 #include "platform/terminal/terminal_presenter.hpp"
@@ -12,8 +11,8 @@
 namespace platform {
 
 namespace {
-// Unchanged cells up to this many are rewritten rather than jumped over.
-constexpr int kMaxRewriteGap = 4;
+// A frame of at most this many scrolls is a step, whose rows are written in the cheapest order.
+constexpr std::size_t kMostStepScrolls = 2;
 // Freed cells a scroll must leave right to be worth a pen change of its own.
 constexpr int kFillWorth = 8;
 const GlyphForm kBlank{" ", false};
@@ -49,6 +48,7 @@ void TerminalPresenter::Invalidate() {
   regionTop_ = 0;
   regionBottom_ = 0;
   cursorRow_ = 0;
+  wrapPending_ = false;
   cursorShown_ = -1;
 }
 
@@ -86,39 +86,6 @@ void TerminalPresenter::PutGlyph(std::string& out, Cell cell) {
   out += form.bytes;
 }
 
-// The cheapest way there from a known position: the cursor address, or along
-// the row (to its start, to a column, some columns right or left), or to a
-// row and then along it. Rows are never moved to relatively: a relative move
-// stops at the scrolling region's margins, an address does not.
-void TerminalPresenter::MoveTo(std::string& out, int row, int column) {
-  if (cursorRow_ == row && cursorColumn_ == column) return;
-  std::string best = row == 1 && column == 1 && !caps_.cursorHome.empty() ? caps_.cursorHome
-                                                                           : caps_.MoveTo(row - 1, column - 1);
-  if (cursorRow_ != 0) {
-    const auto consider = [&best](std::string candidate) {
-      if (!candidate.empty() && candidate.size() < best.size()) best = std::move(candidate);
-    };
-    // prefix (a row address or nothing), then the cheapest move along the row from column from.
-    const auto along = [&](const std::string& prefix, int from) {
-      if (column == from) return consider(prefix);
-      const auto then = [&](const std::string& move) {
-        if (!move.empty()) consider(prefix + move);
-      };
-      if (column == 1) then(caps_.carriageReturn);
-      then(caps_.ColumnAddress(column - 1));
-      then(column > from ? caps_.Right(column - from) : caps_.Left(from - column));
-    };
-    if (row == cursorRow_) {
-      along("", cursorColumn_);
-    } else if (!caps_.rowAddress.empty()) {
-      along(caps_.RowAddress(row - 1), cursorColumn_);
-    }
-  }
-  out += best;
-  cursorRow_ = row;
-  cursorColumn_ = column;
-}
-
 std::string TerminalPresenter::Frame(VideoMemory& video) {
   std::string out;
   if (frontRows_ != video.Rows() || frontColumns_ != video.Columns()) {
@@ -128,8 +95,12 @@ std::string TerminalPresenter::Frame(VideoMemory& video) {
   }
   const int rows = std::min(video.Rows(), displayRows_);
   std::vector<bool> done(static_cast<size_t>(rows) + 1, false);
+  tryOrders_ = valid_ && video.PendingScrolls().size() <= kMostStepScrolls;
   if (!valid_) {
     Repaint(out, video);
+  } else if (video.PendingScrolls().empty() && HintedRegion(video) && regionTop_ != video.ScrollAreaTop()) {
+    // Rows that will scroll came to be (a window was shown): their region now, before their first scroll.
+    SetRegion(out, video.ScrollAreaTop(), video.ScrollAreaBottom());
   } else if (!video.PendingScrolls().empty()) {
     // Rows no scroll moves first: the cursor and pen are often still there
     // from the last frame (the status line), and the scroll follows from them.
@@ -166,12 +137,21 @@ void TerminalPresenter::Repaint(std::string& out, const VideoMemory& video) {
   front_.assign(static_cast<size_t>(video.Rows() * video.Columns()), FrontCell{});
   ResetPen(out);
   if (usesAcs_) out += caps_.enableAcs;
-  // A region another program left could make the terminal scroll where it must not.
-  if (regionTop_ == 0 && !caps_.changeScrollRegion.empty()) SetRegion(out, 1, displayRows_);
+  // A region another program left could make the terminal scroll where it
+  // must not; the rows video memory will scroll get it from the start.
+  if (regionTop_ == 0 && !caps_.changeScrollRegion.empty()) {
+    const bool hinted = HintedRegion(video);
+    SetRegion(out, hinted ? video.ScrollAreaTop() : 1, hinted ? video.ScrollAreaBottom() : displayRows_);
+  }
   out += caps_.clearScreen;
   cursorRow_ = caps_.clearScreen.empty() ? 0 : 1;  // clear homes the cursor
   cursorColumn_ = 1;
   valid_ = true;
+}
+
+bool TerminalPresenter::HintedRegion(const VideoMemory& video) const {
+  return keepRegion_ && !caps_.changeScrollRegion.empty() && video.ScrollAreaTop() > 0 &&
+         video.ScrollAreaBottom() <= std::min(displayRows_, video.Rows());
 }
 
 void TerminalPresenter::SetRegion(std::string& out, int top, int bottom) {
@@ -180,6 +160,7 @@ void TerminalPresenter::SetRegion(std::string& out, int top, int bottom) {
   regionTop_ = top;
   regionBottom_ = bottom;
   cursorRow_ = 0;  // csr leaves the cursor where the terminal likes
+  wrapPending_ = false;
 }
 
 void TerminalPresenter::ApplyScroll(std::string& out, const VideoMemory& video, const ScrollRecord& scroll) {
@@ -193,7 +174,8 @@ void TerminalPresenter::ApplyScroll(std::string& out, const VideoMemory& video, 
   // Freed rows take the pen's background (bce). Where the cells span the
   // terminal's whole width, scroll in the pen that pays: the fill's where
   // enough of the freed cells are blanks in it, else the pen of the first
-  // freed cell, which the diff needs first anyway. Elsewhere with the plain pen.
+  // freed cell, which the diff needs first anyway. Elsewhere in the pen as
+  // it stands: the freed cells are taken as unknown and drawn by the diff.
   const int firstFreed = scroll.count > 0 ? scroll.bottom - shift + 1 : scroll.top;
   const bool penKnown = caps_.backColorErase && !monochrome_ && frontColumns_ >= displayColumns_;
   std::optional<Cell> freedCell;
@@ -215,8 +197,6 @@ void TerminalPresenter::ApplyScroll(std::string& out, const VideoMemory& video, 
                     ? scroll.fill
                     : Cell{' ', video.At(firstFreed, 1).attr};
     SetPen(out, freedCell->attr);
-  } else {
-    ResetPen(out);
   }
   SetRegion(out, scroll.top, scroll.bottom);
   // The scroll leaves the cursor where it was moved to, at the region's edge.
@@ -243,77 +223,6 @@ void TerminalPresenter::ApplyScroll(std::string& out, const VideoMemory& video, 
     }
     std::fill(rowStart(scroll.top), rowStart(scroll.top + shift), freed);
   }
-}
-
-bool TerminalPresenter::WritingWraps(int row, int column) const {
-  return row == displayRows_ && column == displayColumns_ && caps_.autoRightMargin && !caps_.eatNewlineGlitch;
-}
-
-void TerminalPresenter::DiffRow(std::string& out, const VideoMemory& video, int row) {
-  const int columns = std::min(video.Columns(), displayColumns_);
-  for (int column = 1; column <= columns; ++column) {
-    const Cell cell = video.At(row, column);
-    const FrontCell& shown = Front(row, column);
-    if (shown.known && shown.cell == cell) continue;
-    if (WritingWraps(row, column)) {
-      PutLastCell(out, video);
-      continue;
-    }
-    // Rewrite a short gap of unchanged cells in the current pen instead of moving.
-    if (cursorRow_ == row && cursorColumn_ < column && column - cursorColumn_ <= kMaxRewriteGap) {
-      bool cheap = true;
-      for (int c = cursorColumn_; c < column && cheap; ++c) cheap = Front(row, c).known && Front(row, c).cell.attr == penAttr_;
-      if (cheap) {
-        for (int c = cursorColumn_; c < column; ++c) PutCell(out, row, c, video.At(row, c));
-      }
-    }
-    PutCell(out, row, column, cell);
-  }
-}
-
-void TerminalPresenter::PutCell(std::string& out, int row, int column, Cell cell) {
-  MoveTo(out, row, column);
-  SetPen(out, cell.attr);
-  PutGlyph(out, cell);
-  Front(row, column) = {cell, true};
-  ++cursorColumn_;
-  if (cursorColumn_ > displayColumns_) cursorRow_ = 0;  // a pending wrap: position unknown
-}
-
-// The display's last cell on a terminal that wraps, and so would scroll, at
-// once after it: written with the margins off where terminfo has them; else
-// written one cell to the left and pushed into place by inserting the cell
-// that belongs there; else left alone.
-void TerminalPresenter::PutLastCell(std::string& out, const VideoMemory& video) {
-  const int row = displayRows_;
-  const int column = displayColumns_;
-  const Cell last = video.At(row, column);
-  if (!caps_.exitAmMode.empty() && !caps_.enterAmMode.empty()) {
-    MoveTo(out, row, column);
-    SetPen(out, last.attr);
-    out += caps_.exitAmMode;
-    PutGlyph(out, last);
-    out += caps_.enterAmMode;
-    Front(row, column) = {last, true};
-    cursorRow_ = 0;
-    return;
-  }
-  if (!caps_.CanInsert() || column < 2) return;
-  const Cell before = video.At(row, column - 1);
-  MoveTo(out, row, column - 1);
-  SetPen(out, last.attr);
-  PutGlyph(out, last);
-  cursorColumn_ = column;
-  MoveTo(out, row, column - 1);
-  SetPen(out, before.attr);
-  const bool insertMode = !caps_.enterInsertMode.empty() && !caps_.exitInsertMode.empty();
-  out += insertMode ? caps_.enterInsertMode : caps_.InsertCharacters(1);
-  PutGlyph(out, before);
-  out += caps_.insertPadding;
-  if (insertMode) out += caps_.exitInsertMode;
-  Front(row, column - 1) = {before, true};
-  Front(row, column) = {last, true};
-  cursorColumn_ = column;
 }
 
 void TerminalPresenter::PlaceCursor(std::string& out, const VideoMemory& video) {

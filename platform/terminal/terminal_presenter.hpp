@@ -9,7 +9,14 @@
 // (charset.hpp), never raw. It keeps what it knows of the terminal between
 // frames, so nothing is sent twice: the pen (one SGR sequence per change),
 // the alternate character set, the cursor, and the scrolling region, which
-// stays set between scrolls; ResetBytes gives the whole screen back.
+// is set for the rows video memory says will scroll from the first frame on
+// and stays set between scrolls; ResetBytes gives the whole screen back.
+//
+// Few bytes a step: a row's changed cells go out in the order (left to
+// right, or pen by pen) that costs least; a run of blanks is erased where
+// the terminal erases in the pen's colour (bce); the cursor goes down by
+// line feeds where that is shortest (the console keeps the terminal from
+// adding a carriage return to them).
 #pragma once
 
 #include <optional>
@@ -56,14 +63,41 @@ class TerminalPresenter {
     Cell cell;
     bool known = false;
   };
+  // Unchanged cells up to this many are rewritten rather than jumped over.
+  static constexpr int kMaxRewriteGap = 4;
+
   FrontCell& Front(int row, int column) { return front_[static_cast<size_t>((row - 1) * frontColumns_ + column - 1)]; }
   void Repaint(std::string& out, const VideoMemory& video);
   void ApplyScroll(std::string& out, const VideoMemory& video, const ScrollRecord& scroll);
   void SetRegion(std::string& out, int top, int bottom);
+  // True when video memory names rows that will scroll and the region may stand for them.
+  bool HintedRegion(const VideoMemory& video) const;
+  // What the terminal is known to be in, as far as a row's writes change it.
+  struct TerminalState {
+    int cursorRow, cursorColumn;
+    bool wrapPending;
+    std::optional<Pen> pen;
+    int penAttr, acs;
+  };
+  TerminalState State() const;
+  void SetState(const TerminalState& state);
   void DiffRow(std::string& out, const VideoMemory& video, int row);
+  // Which of orders (each the columns of row's changed cells) costs the
+  // fewest bytes, tried one by one; the presenter's state is as before.
+  std::size_t CheapestOrder(const VideoMemory& video, int row, const std::vector<std::vector<int>>& orders);
+  // Writes the cells at columns of row, in that order.
+  void WriteCells(std::string& out, const VideoMemory& video, int row, const std::vector<int>& columns);
+  // Erases the run of blanks of one pen that starts at column, where the
+  // terminal erases in the pen's colour and that is cheaper than writing
+  // them; the columns erased (0: none).
+  int EraseBlanks(std::string& out, const VideoMemory& video, int row, int column);
   void PutCell(std::string& out, int row, int column, Cell cell);
   void PutLastCell(std::string& out, const VideoMemory& video);
   void MoveTo(std::string& out, int row, int column);
+  // The moves one row at a time from row from to row to, where the
+  // scrolling region is known and none of them meets its margin; empty
+  // where they cannot be used.
+  std::string VerticalMoves(int from, int to) const;
   void SetPen(std::string& out, std::uint8_t attr);
   void ResetPen(std::string& out);
   void NoteSgr0();
@@ -82,12 +116,19 @@ class TerminalPresenter {
   // without xenl).
   bool keepRegion_ = false;
   bool valid_ = false;
+  // This frame is a step (a scroll or two, or a few cells): its rows are
+  // worth trying in several orders. A repaint or a burst goes left to right.
+  bool tryOrders_ = false;
   int frontRows_ = 0;
   int frontColumns_ = 0;
   std::vector<FrontCell> front_;
   // The terminal's state as last sent; unknown after Invalidate.
   int cursorRow_ = 0;  // 0: unknown (also after a wrap)
   int cursorColumn_ = 0;
+  // The last column was written on a terminal that wraps only at the next
+  // character (xenl): the cursor stands there, and only a carriage return
+  // or an address takes it on safely.
+  bool wrapPending_ = false;
   std::optional<Pen> pen_;
   int penAttr_ = -1;       // the attribute pen_ was set for; -1: none
   int acs_ = -1;           // -1 unknown, 0 off, 1 on

@@ -1,6 +1,8 @@
 // Code page 437 to UTF-8 and back, through the glyph table.
 #include "platform/text/code_page.hpp"
 
+#include <array>
+
 #include "platform/text/glyph_table.hpp"
 #include "platform/text/utf8.hpp"
 
@@ -35,6 +37,18 @@ std::string Cp437ToUtf8(std::string_view cp437) {
     }
   }
   return out;
+}
+
+std::string_view TextOutForm(unsigned char byte) {
+  static const std::array<std::string, 256> forms = [] {
+    std::array<std::string, 256> table;
+    for (int b = 0; b < 256; ++b) table[static_cast<std::size_t>(b)] = GlyphUtf8(static_cast<unsigned char>(b));
+    table[0].assign(1, '\0');
+    table[255].clear();
+    AppendUtf8(table[255], U'\u00A0');
+    return table;
+  }();
+  return forms[byte];
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // keys; the PC's forms and Ctrl and Alt codes from platform/pc.
 #include "platform/window/key_translation.hpp"
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <optional>
 
@@ -79,6 +81,12 @@ std::vector<KeyCode> TranslateText(std::string_view utf8) {
     if (byte > 0) keys.push_back(static_cast<KeyCode>(byte));
   }
   return keys;
+}
+
+std::vector<KeyCode> TranslateWheel(int notches) {
+  constexpr int kLinesPerNotch = 3;
+  const KeyCode key = notches > 0 ? kKeyUp : kKeyDown;
+  return std::vector<KeyCode>(static_cast<std::size_t>(std::abs(notches) * kLinesPerNotch), key);
 }
 
 }  // namespace platform

@@ -44,4 +44,9 @@ KeyPress TranslateKeyDown(SDL_Scancode scancode, SDL_Keycode symbol, std::uint16
 // its code-page-437 byte; characters without one, and controls, are dropped.
 std::vector<KeyCode> TranslateText(std::string_view utf8);
 
+// The mouse wheel as the terminal's alternate-scroll mode gives it: each
+// notch (notches > 0 away from the user, as SDL counts them) three times Up,
+// towards the user three times Down.
+std::vector<KeyCode> TranslateWheel(int notches);
+
 }  // namespace platform

@@ -5,7 +5,8 @@
 // the next such frame, and at least every 100 ms to notice a signal).
 //
 // A character key's character arrives as typed text after the key; the key
-// itself is then nothing. After a key that is a PC key or the window's own
+// itself is then nothing. The wheel scrolls as the arrows do, as it does in
+// a terminal with the alternate-scroll mode. After a key that is a PC key or the window's own
 // (Ctrl and Alt forms included), the text it may bring is dropped, so Alt-X
 // is not followed by an "x".
 #include "platform/window/window_console.hpp"
@@ -189,6 +190,11 @@ void SdlWindowConsole::Handle(const SDL_Event& event) {
       if (dropText_) break;
       for (KeyCode key : TranslateText(event.text.text)) keys_.push_back(key);
       break;
+    case SDL_MOUSEWHEEL: {
+      const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      for (KeyCode key : TranslateWheel(notches)) keys_.push_back(key);
+      break;
+    }
     default: break;
   }
 }

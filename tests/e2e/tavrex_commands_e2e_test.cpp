@@ -3,6 +3,10 @@
 // as the user sees it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/types.h>
+
+#include <csignal>
+#include <cstdio>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +20,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// True while pid runs (a zombie has ended; an orphan's reaper may be slow to take it).
+bool Running(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const std::size_t close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
 
 // 100 lines "Regel n"; line 40 holds "financiële" (cp437 137 for e-diaeresis).
 std::string CommandsFile() {
@@ -205,6 +218,36 @@ TEST_F(TavrexCommands, PToAFailingCommandGivesTheNotice) {
     run.Press("Esc");
     ASSERT_TRUE(run.WaitForExit());
     EXPECT_EQ(run.ExitCode(), 0) << setting;  // the viewer lived through it
+  }
+}
+
+// A print command still running when the viewer is ended from outside ends
+// with it: by its group at SIGTERM and SIGHUP, by the kernel at SIGKILL.
+TEST_F(TavrexCommands, APrintCommandEndsWithTheViewer) {
+  for (int sig : {SIGTERM, SIGHUP, SIGKILL}) {
+    SCOPED_TRACE(sig);
+    e2e::PtyTerminal run(25, 80);
+    e2e::RunOptions options;
+    options.args = {"LEESMIJ.TXT"};
+    options.cwd = dir;
+    std::remove((dir + "/job.pid").c_str());
+    options.env = {"TAVREX_PRINTER=|echo $$ > job.pid; exec sleep 999"};
+    ASSERT_TRUE(run.Start(TAVREX_EXE, options));
+    ASSERT_TRUE(run.WaitForText("Totaal:100")) << run.ScreenText();
+    run.Press("P");
+    run.Press("Enter");
+    run.Press("Enter");
+    ASSERT_TRUE(run.WaitForText("Bezig met afdrukken...")) << run.ScreenText();
+    pid_t job = 0;
+    ASSERT_TRUE(run.WaitFor([&](const e2e::PtyTerminal&) {
+      std::ifstream(dir + "/job.pid") >> job;
+      return job > 0;
+    }));
+    ASSERT_TRUE(Running(job));
+    run.Signal(sig);
+    ASSERT_TRUE(run.WaitForExit());
+    EXPECT_EQ(run.TermSignal(), sig);
+    EXPECT_TRUE(run.WaitFor([&](const e2e::PtyTerminal&) { return !Running(job); }, 2000));
   }
 }
 

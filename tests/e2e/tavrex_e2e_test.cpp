@@ -90,7 +90,7 @@ class Tavrex : public ::testing::Test {
 
 TEST_F(Tavrex, AQuestionMarkOrHelpOptionPrintsTheUsageText) {
   for (const char* arg : {"A?B", "--help"}) {
-    e2e::PtyTerminal usage(25, 80);
+    e2e::PtyTerminal usage(50, 80);  // room for all of --help
     e2e::RunOptions options;
     options.args = {arg};
     ASSERT_TRUE(usage.Start(TAVREX_EXE, options));
@@ -100,6 +100,12 @@ TEST_F(Tavrex, AQuestionMarkOrHelpOptionPrintsTheUsageText) {
     EXPECT_EQ(usage.RowText(1).substr(0, 23), "TAVREX  [QEL-Varnimode]");
     EXPECT_EQ(usage.RowText(2).find_first_not_of(' '), std::string::npos);
     EXPECT_EQ(usage.RowText(3).substr(0, 28), "Gebruik: TAVREX Bestandsnaam");
+    // --help goes on with the whole command line and the keys for Linux hands.
+    const bool help = std::string(arg) == "--help";
+    for (const char* part : {"--utf8", "--html", "--version", "-c, --tekenset", "TIJDELIJK", "- leest de standaardinvoer",
+                             "q of Q stopt", "spatiebalk", "muiswiel", "--window"}) {
+      EXPECT_EQ(usage.ScreenText().find(part) != std::string::npos, help) << arg << ": " << part;
+    }
   }
 }
 
@@ -147,9 +153,19 @@ TEST_F(Tavrex, EscAndCtrlCGiveTheTerminalBackWithCode0AndTheStoreGone) {
   }
 }
 
+// Every signal whose default ends a process gives the terminal back, those
+// of job control's and a user's (SIGUSR1, SIGALRM, SIGPIPE, real-time ones)
+// as much as SIGTERM; kill -9 cannot, but leaves no file either.
 TEST_F(Tavrex, TerminatingSignalsAndKillNineLeaveNothingBehind) {
   scratch.Write("A.TXT", NumberedLines(500));
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGKILL}) {
+  // SIGQUIT ends with a core: none is written into the test's directory.
+  rlimit before{};
+  getrlimit(RLIMIT_CORE, &before);
+  rlimit noCore = before;
+  noCore.rlim_cur = 0;
+  setrlimit(RLIMIT_CORE, &noCore);
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                  SIGXCPU, SIGIO, SIGPWR, SIGRTMIN, SIGRTMAX, SIGKILL}) {
     e2e::PtyTerminal run(25, 80);
     e2e::RunOptions options;
     options.args = {"A.TXT", dir + "/"};
@@ -165,6 +181,38 @@ TEST_F(Tavrex, TerminatingSignalsAndKillNineLeaveNothingBehind) {
       EXPECT_EQ(run.Modes().c_lflag, run.ModesBefore().c_lflag) << sig;
     }
     EXPECT_EQ(FilesLeft({"A.TXT"}), std::vector<std::string>{}) << sig;
+  }
+  setrlimit(RLIMIT_CORE, &before);
+}
+
+// Without an alternate screen (vt100, the linux console) the viewer's last
+// picture stays, but the cursor goes back where it stood before the viewer,
+// at the end as after a terminating signal.
+TEST_F(Tavrex, WithoutAnAlternateScreenTheCursorGoesBackWhereItWas) {
+  scratch.Write("A.TXT", NumberedLines(100));
+  for (const char* name : {"vt100", "linux"}) {
+    for (const bool bySignal : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (bySignal ? " SIGTERM" : " Esc"));
+      e2e::PtyTerminal run(25, 80);
+      run.Preload("vorige inhoud\r\n$ ");
+      e2e::RunOptions options;
+      options.args = {"A.TXT"};
+      options.cwd = dir;
+      options.term = name;
+      ASSERT_TRUE(run.Start(TAVREX_EXE, options));
+      ASSERT_TRUE(run.WaitForText("Totaal:100")) << run.ScreenText();
+      run.Press("PgDn");
+      ASSERT_TRUE(run.WaitForText("Regel: 24 - 46")) << run.ScreenText();
+      if (bySignal) {
+        run.Signal(SIGTERM);
+      } else {
+        run.Press("Esc");
+      }
+      ASSERT_TRUE(run.WaitForExit());
+      EXPECT_EQ(run.CursorRow(), 2);
+      EXPECT_EQ(run.CursorColumn(), 3);
+      EXPECT_TRUE(run.CursorVisible());
+    }
   }
 }
 

@@ -1,7 +1,13 @@
-// Alt and modified keys end to end: the viewer and its start-up prompt get
-// the PC's own codes for them (Alt-x is Alt-x, not Esc and "x"; Ctrl-Up is
-// Ctrl-Up, not Up), which are in neither key table and so do nothing.
+// Keys end to end. Alt and modified keys: the viewer and its start-up prompt
+// get the PC's own codes for them (Alt-x is Alt-x, not Esc and "x"; Ctrl-Up
+// is Ctrl-Up, not Up), which are in neither key table and so do nothing. The
+// keys for Linux hands (q, Q, Space, /) and the wheel, which reaches the
+// viewer as arrow keys through xterm's alternate-scroll mode: switched on
+// with the alternate screen and put back whenever the terminal is given
+// back, only on a terminal that has the mode.
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include "rig/pty_terminal.hpp"
 #include "tests/support/scratch_dir.hpp"
@@ -23,6 +29,85 @@ struct TavrexKeys : ::testing::Test {
   e2e::PtyTerminal term{25, 80};
 };
 
+constexpr const char* kWheelOn = "\x1b[?1007s\x1b[?1007h";
+constexpr const char* kWheelBack = "\x1b[?1007r";
+
+TEST_F(TavrexKeys, SpaceSlashAndTheWheelsArrowsMoveAndQEnds) {
+  scratch.Write("A.TXT", test_support::NumberedLines(500));
+  for (const char* quit : {"q", "Q"}) {
+    SCOPED_TRACE(quit);
+    e2e::PtyTerminal run(25, 80);
+    e2e::RunOptions options;
+    options.args = {"A.TXT"};
+    options.cwd = scratch.Path();
+    ASSERT_TRUE(run.Start(TAVREX_EXE, options));
+    ASSERT_TRUE(run.WaitForText("Totaal:500")) << run.ScreenText();
+    run.Press(" ");
+    ASSERT_TRUE(run.WaitForText("Regel: 24 - 46")) << run.ScreenText();
+    // Three notches of the wheel down, one up, as the terminal sends them in
+    // either cursor-key mode.
+    run.Type("\x1b[B\x1b[B\x1bOB\x1b[B\x1b[B\x1bOB\x1b[A\x1bOA\x1b[A");
+    ASSERT_TRUE(run.WaitForText("Regel: 27 - 49")) << run.ScreenText();
+    run.Press("/");
+    ASSERT_TRUE(run.WaitForText("Zoek: ")) << run.ScreenText();
+    run.Press("Esc");
+    ASSERT_TRUE(run.WaitForText("Regel: 27 - 49")) << run.ScreenText();
+    run.Press(quit);
+    ASSERT_TRUE(run.WaitForExit());
+    EXPECT_EQ(run.ExitCode(), 0);
+    EXPECT_FALSE(run.AltScreen());
+  }
+}
+
+// xterm's entries name xterm's mouse (XM): the mode is set with the
+// alternate screen, before the first frame, and put back before it goes, at the end, on a stop (and
+// set again after it) and at a terminating signal. Entries without it never
+// get the sequence.
+TEST_F(TavrexKeys, TheAlternateScrollModeIsSetAndPutBackOnlyWhereTheTerminalHasIt) {
+  scratch.Write("A.TXT", test_support::NumberedLines(100));
+  for (const char* name : {"xterm-256color", "xterm", "tmux-256color", "screen", "vt100", "linux"}) {
+    const bool has = std::string(name).starts_with("xterm");
+    for (const std::string end : {"Esc", "TSTP", "TERM"}) {
+      SCOPED_TRACE(std::string(name) + " " + end);
+      e2e::PtyTerminal run(25, 80);
+      e2e::RunOptions options;
+      options.args = {"A.TXT"};
+      options.cwd = scratch.Path();
+      options.term = name;
+      ASSERT_TRUE(run.Start(TAVREX_EXE, options));
+      ASSERT_TRUE(run.WaitForText("Totaal:100")) << run.ScreenText();
+      if (has) {
+        const std::size_t on = run.Output().find(kWheelOn);
+        EXPECT_LT(run.Output().find("\x1b[?1049h"), on);
+        EXPECT_LT(on, run.Output().find("\x1b[2J"));  // before the first frame
+      }
+      run.ClearOutput();
+      if (end == "Esc") run.Press("Esc");
+      if (end == "TERM") run.Signal(SIGTERM);
+      if (end == "TSTP") {
+        // Without a shell's job control nothing stops it: it gives the
+        // terminal back and takes it again at once.
+        run.Signal(SIGTSTP);
+        run.Settle(200);
+        run.Press("Esc");
+      }
+      ASSERT_TRUE(run.WaitForExit());
+      const std::string& out = run.Output();
+      const std::size_t back = out.find(kWheelBack);
+      if (!has) {
+        EXPECT_EQ(out.find("1007"), std::string::npos) << out;
+        continue;
+      }
+      ASSERT_NE(back, std::string::npos);
+      EXPECT_LT(back, out.find("\x1b[?1049l"));
+      if (end == "TSTP") {
+        const std::size_t again = out.find(kWheelOn, back);
+        ASSERT_NE(again, std::string::npos);
+        EXPECT_NE(out.find(kWheelBack, again), std::string::npos);  // and at the end
+      }
+    }
+  }
+}
 TEST_F(TavrexKeys, AltAndModifiedKeysDoNothingInTheViewer) {
   scratch.Write("A.TXT", test_support::NumberedLines(500));
   Start({"A.TXT"}, "Totaal:");

@@ -92,6 +92,43 @@ TEST_F(TavrexTexts, AUtf8CopyShowsTheSameScreenAsItsCodePage437Original) {
   EXPECT_EQ(screens[0][1], "│╔══╗ café naïve ░▒▓█ financiële" + std::string(47, ' ') + "│");
 }
 
+// A Latin-1 file named as such shows "Café", and so does the next file N
+// opens; a decoded picture (○ is byte 9) stays a picture.
+TEST_F(TavrexTexts, ANamedCharacterSetAndThePicturesOfUtf8) {
+  scratch.Write("LATIJN.TXT", "Caf\xE9 na\xEFve\r\n");
+  scratch.Write("TWEE.TXT", "\xE9\xE9n\r\n");
+  View({"-c", "latin1", "LATIJN.TXT"});
+  EXPECT_TRUE(term->RowText(2).starts_with("│Café naïve ")) << term->RowText(2);
+  term->Press("N");
+  term->Press("C-y");
+  term->Type("TWEE.TXT");
+  term->Press("Enter");
+  ASSERT_TRUE(term->WaitForText("│één")) << term->ScreenText();
+  EndWithEsc();
+
+  Fresh();
+  scratch.Write("RONDJE.TXT", "A\xE2\x97\x98" "B\xE2\x97\x8B" "C\n");
+  View({"RONDJE.TXT"});
+  EXPECT_TRUE(term->RowText(2).starts_with("│A◘B○C ")) << term->RowText(2);
+  EndWithEsc();
+}
+
+// "-" while standard input is the terminal: the notice says so, then the
+// prompt; <(cmd) is named by what it is, not by its descriptor's number.
+TEST_F(TavrexTexts, DashOnTheTerminalAndProcessSubstitutionAreNamedForWhatTheyAre) {
+  View({"-"}, "De standaardinvoer is de terminal, geen tekst. Druk een toets in...");
+  term->Press("x");
+  ASSERT_TRUE(term->WaitForText("Bestand: -")) << term->ScreenText();
+  term->Press("Esc");
+  ASSERT_TRUE(term->WaitForExit());
+  EXPECT_EQ(term->ExitCode(), 0);
+
+  Fresh();
+  Shell("exec \"$T\" <(seq 30)", "Totaal:30");
+  EXPECT_TRUE(term->RowText(25).starts_with("╘ (pijp)        Regel: 1 - 23")) << term->RowText(25);
+  EndWithEsc();
+}
+
 TEST_F(TavrexTexts, LinesCutAndLinesLeftOutAreTold) {
   scratch.Write("LANG.TXT", std::string(200, 'x') + "\n" + NumberedLines(64000, "Regel", "\n"));
   View({"LANG.TXT"}, "Na 64000 regels gestopt, 1 ingekort tot 128 tekens. Druk een toets in...");

@@ -121,6 +121,7 @@ TEST_F(ConsoleOnPty, AContinueSetsTheModesAgainAndRepaints) {
   termios now{};
   tcgetattr(slave_, &now);
   EXPECT_EQ(now.c_lflag & (ICANON | ECHO), 0u);
+  EXPECT_EQ(now.c_oflag & ONLCR, 0u) << "a line feed moves the cursor down only";
   const std::string frame = Written();
   EXPECT_NE(frame.find("\x1b[?1049h"), std::string::npos) << "the alternate screen again";
   EXPECT_NE(frame.find("\x1b[H\x1b[2J"), std::string::npos) << "a repaint";
@@ -136,6 +137,7 @@ TEST_F(ConsoleOnPty, ReleaseGivesTheModesAndTheWholeScreenBack) {
   termios after{};
   tcgetattr(slave_, &after);
   EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
   const std::string leave = Written();
   EXPECT_NE(leave.find("\x1b[1;10r"), std::string::npos);
   EXPECT_NE(leave.find("\x1b[?1049l"), std::string::npos);

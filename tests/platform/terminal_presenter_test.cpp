@@ -148,6 +148,45 @@ TEST(Presenter, OneLineScrollCostsAFractionOfARepaint) {
   EXPECT_EQ(presenter.Frame(video), "") << "nothing changed, nothing sent";
 }
 
+// The steps of the viewer as few bytes as they can be: the region set for
+// the text area from the first frame (video memory names it), the new line's
+// frame written after its text so the pen changes twice, the blanks left of
+// a shorter line erased (bce), rows reached by line feeds.
+TEST(Presenter, TheViewersStepsCostLittle) {
+  const TerminalCapabilities caps = Load("xterm-256color");
+  VideoMemory video(25, 80);
+  video.SetCursorVisible(false);
+  video.SetScrollArea(2, 24);
+  TerminalPresenter presenter(caps, false, 25, 80);
+  Emulator emulator(25, 80);
+  DrawViewer(video, 1);
+  const std::string first = presenter.Frame(video);
+  EXPECT_NE(first.find(caps.ScrollRegion(1, 23)), std::string::npos);
+  emulator.Feed(first);
+
+  LineDown(video, 2);
+  const std::string down = presenter.Frame(video);
+  emulator.Feed(down);
+  EXPECT_TRUE(ShowsAll(emulator, presenter, video));
+  EXPECT_EQ(down.find(caps.ScrollRegion(1, 23)), std::string::npos) << "set already";
+  const std::regex sgr("\x1b\\[[0-9;]*m");
+  EXPECT_EQ(std::distance(std::sregex_iterator(down.begin(), down.end(), sgr), std::sregex_iterator()), 2) << down;
+  EXPECT_LT(down.size(), 80u) << down;
+
+  // A page of shorter lines: each row's old rest erased, not written over with blanks.
+  for (int row = 2; row <= 24; ++row) {
+    video.Fill(row, 2, row, 79, {' ', 0x3E});
+    video.At(row, 2) = {'x', 0x3E};
+  }
+  const std::string page = presenter.Frame(video);
+  emulator.Feed(page);
+  EXPECT_TRUE(ShowsAll(emulator, presenter, video));
+  EXPECT_NE(page.find(caps.EraseCharacters(77)), std::string::npos) << page;
+  EXPECT_EQ(page.find(std::string(8, ' ')), std::string::npos) << page;
+  EXPECT_NE(page.find(caps.cursorDown + caps.cursorLeft + "x"), std::string::npos) << page;
+  EXPECT_LT(page.size(), 23u * 10) << page;
+}
+
 TEST(Presenter, ResetBytesGiveTheWholeScreenBackAndAfterInvalidateAllIsRepainted) {
   const TerminalCapabilities caps = Load("xterm-256color");
   VideoMemory video(25, 80);

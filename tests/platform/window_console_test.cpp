@@ -1,6 +1,6 @@
 // The window console on SDL's dummy driver: the picture read back from the
 // window is the rasterizer's, pixel for pixel (at square and 4:3 scaling);
-// keys and typed text arrive as the PC's codes; the window's own keys save
+// keys, typed text and the wheel arrive as the PC's codes; the window's own keys save
 // a screenshot and copy the text; closing the window, Ctrl-C where it stops
 // and a terminating signal end the program.
 #include "platform/window/window_console.hpp"
@@ -123,6 +123,12 @@ TEST(WindowConsole, KeysAndTypedTextArriveAsThePcsCodes) {
   PushKeyDown(SDL_SCANCODE_UP, SDLK_UP);
   console->DiscardKeys();
   EXPECT_FALSE(console->KeyWaiting());
+  // The wheel as the arrows, three a notch.
+  PushWheel(-1);
+  PushWheel(2);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(console->WaitKey(), platform::kKeyDown) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(console->WaitKey(), platform::kKeyUp) << i;
+  EXPECT_EQ(console->TakeKey(), std::nullopt);
 }
 
 TEST(WindowConsole, WaitingForInputEndsAtAKeyADescriptorOrTheTime) {

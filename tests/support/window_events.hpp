@@ -40,6 +40,15 @@ inline void PushTyped(SDL_Scancode scancode, const std::string& utf8) {
   PushText(utf8);
 }
 
+// notches of the mouse wheel: > 0 away from the user, < 0 towards.
+inline void PushWheel(int notches) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.y = notches;
+  event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  SDL_PushEvent(&event);
+}
+
 inline void PushClose() {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;

@@ -78,7 +78,9 @@ const MoveCase kMoveCases[] = {
     {100, 50, 1, platform::kKeyCtrlHome, 50, 1, Drawn::Nothing},
     {100, 50, 1, platform::kKeyCtrlEnd, 50, 1, Drawn::Nothing},
     {100, 50, 1, platform::kKeyF2, 50, 1, Drawn::Nothing},
-    {100, 50, 1, CharKey('q'), 50, 1, Drawn::Nothing},
+    // The extras for Linux hands: Space pages down as PgDn.
+    {100, 1, 1, CharKey(' '), 24, 1, Drawn::Repaint},
+    {100, 93, 1, CharKey(' '), 93, 1, Drawn::Nothing},
 };
 
 class Movement : public ViewerTest, public ::testing::WithParamInterface<MoveCase> {};
@@ -127,15 +129,15 @@ TEST_P(Movement, MovesAndDrawsAsBound) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, Movement, ::testing::ValuesIn(kMoveCases));
 
-TEST_F(ViewerTest, EscAndCtrlBreakEndTheLoopAtOnce) {
+TEST_F(ViewerTest, EscCtrlBreakAndQEndTheLoopAtOnce) {
   Start(NumberedLines(50));
-  for (KeyCode end : {platform::kKeyEsc, platform::kKeyBreak}) {
+  for (KeyCode end : {platform::kKeyEsc, platform::kKeyBreak, CharKey('q'), CharKey('Q')}) {
     console.PushKeys({platform::kKeyDown, end, platform::kKeyDown});
     CommandLoop(state);
     EXPECT_EQ(console.KeysLeft(), 1u);
     (void)console.TakeKey();
   }
-  EXPECT_EQ(state.TopLine, 3);
+  EXPECT_EQ(state.TopLine, 5);
 }
 
 TEST_F(ViewerTest, HAndSSwallowTheirSecondKey) {
@@ -175,6 +177,18 @@ TEST_F(ViewerTest, TheKeyGOpensTheLinePromptAndHomeGoesToTheStart) {
   CommandLoop(state);
   EXPECT_EQ(prompt, "Ga naar regel: ");
   EXPECT_EQ(state.TopLine, 1);
+}
+
+TEST_F(ViewerTest, SlashStartsTheSearchAsZDoes) {
+  Start(NumberedLines(100));
+  std::string prompt;
+  console.onIdle = [&](platform::HeadlessConsole& c) {
+    prompt = c.RowText(25, 2, 7);
+    c.PushKeys({platform::kKeyEsc, platform::kKeyEsc});
+  };
+  console.PushKey(CharKey('/'));
+  CommandLoop(state);
+  EXPECT_EQ(prompt, "Zoek: ");
 }
 
 TEST_F(ViewerTest, LTogglesTheRulerEitherCase) {

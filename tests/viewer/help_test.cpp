@@ -43,6 +43,9 @@ TEST_F(HelpTest, HelpWindowShowsTheCommandsUntilAKeyAndGivesTheScreenBack) {
   EXPECT_EQ(FrameRow(shown, 4, 17, 64),
             " Omhoog" + std::string(17, ' ') + "Pijl omhoog" + std::string(13, ' '));
   EXPECT_EQ(FrameRow(shown, 13, 17, 64).substr(24), "End  of Ctrl-PgDn       ");
+  // The keys for Linux hands in the bottom frame, the corners kept.
+  EXPECT_EQ(FrameRow(shown, 23, 16, 65), "\xD4\xCD\xCD\xCD\xCD Ook: q=Esc  Spatie=PgDn  /=Z  wiel=\x18\x19 \xCD\xCD\xCD\xCD\xCD\xBE");
+  EXPECT_EQ(FrameAttr(shown, 23, 25), state.StatusAttr);
 
   const auto after = console.Video().AllCells();
   EXPECT_TRUE(std::equal(after.begin(), after.end(), before.begin()));

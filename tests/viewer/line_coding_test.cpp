@@ -33,5 +33,12 @@ TEST(MakeStoredLine, TabsEveryEightAndTheCutAt128) {
   }
 }
 
+TEST(MakeStoredLine, ADecodedPictureOfATabIsNoTab) {
+  const bool pictures[] = {false, true, false, false, false};
+  StoredLine line;
+  EXPECT_FALSE(MakeStoredLine("a\tb\tc", false, line, pictures));
+  EXPECT_EQ(std::string(line.View()), "a\tb     c");
+}
+
 }  // namespace
 }  // namespace viewer

@@ -66,6 +66,7 @@ const LineCase kLineCases[] = {
     {"a CR LF split over the read buffer's end",
      std::string(8191, 'x') + "\r\nB", {k128, "B"}, 1},
     {"a lone CR at the read buffer's end", std::string(8191, 'x') + "\rB", {k128, "B"}, 1},
+    {"a CR LF that ends the read buffer, then an LF", std::string(8190, 'x') + "\r\n\nB", {k128, "", "B"}, 1},
     {"LF lines across the read buffer", NumberedLines(2000, "r", "\n"), [] {
        std::vector<std::string> v;
        for (int i = 1; i <= 2000; ++i) v.push_back("r " + std::to_string(i));

@@ -63,6 +63,18 @@ TEST_F(LoadTest, ALaterLineThatIsNoUtf8PutsEveryLineBackByteForByte) {
   EXPECT_EQ(notices, std::vector<std::string>{Told("1 regel ingekort tot 128 tekens")});
 }
 
+// The pictures of control bytes in a UTF-8 text stay pictures: ○ (9) is no
+// tab, ◙ (10) and ♪ (13) end no line, → (26) ends no text; a real tab beside
+// them still stands every 8 columns.
+TEST_F(LoadTest, DecodedPicturesOfControlBytesStayPictures) {
+  Start("A\xE2\x97\x98" "B\xE2\x97\x8B" "C\xE2\x97\x99\xE2\x99\xAA\xE2\x86\x92\xE2\x86\x90\n"
+        "\xE2\x97\x8B\tX\n");
+  ASSERT_EQ(state.LineCount, 2);
+  EXPECT_EQ(Line(state, 1), "A\x08" "B\x09" "C\x0A\x0D\x1A\x1B");
+  EXPECT_EQ(Line(state, 2), "\x09       X");
+  EXPECT_EQ(TextRow(1).substr(0, 8), "A\x08" "B\x09" "C\x0A\x0D\x1A");
+}
+
 TEST_F(LoadTest, ACutCountedInTheDecodedForm) {
   // 128 box characters are 384 bytes but fit a stored line.
   std::string boxes;

@@ -5,6 +5,8 @@
 // one-line notice while the terminal is too small.
 #include "viewer/screen.hpp"
 
+#include <algorithm>
+
 #include "tests/viewer/commands_fixture.hpp"
 #include "viewer/command_loop.hpp"
 #include "viewer/line_store.hpp"
@@ -175,6 +177,24 @@ TEST_F(ResizeTest, TheLoopFollowsTheRowsUpAndDown) {
   console.PushKeys({platform::kKeyPgDn, kKeyEsc});  // a page is the new height
   CommandLoop(state);
   EXPECT_EQ(state.TopLine, 24);
+}
+
+// A resize while a hit is marked redraws the text with the mark on it.
+TEST_F(ResizeTest, AResizeWhileAHitIsMarkedKeepsTheMark) {
+  console.PushText("Regel 50");
+  console.PushKeys({kKeyEnter, CharKey('J')});
+  Resize(30);
+  console.PushKey(CharKey('x'));  // ends the mark
+  Run(CharKey('Z'));
+  ASSERT_EQ(state.TopLine, 48);
+  const auto& frames = console.Frames();
+  const auto resized = std::find_if(frames.begin(), frames.end(), [](const auto& frame) { return frame.size() == 30u * kColumns; });
+  ASSERT_NE(resized, frames.end());
+  const auto& marked = *resized;
+  EXPECT_EQ(FrameRow(marked, 30, 17, 30), "Regel: 48 - 75");
+  for (int c = 2; c <= 9; ++c) EXPECT_EQ(FrameAttr(marked, 4, c), state.FoundAttr) << c;
+  EXPECT_EQ(FrameAttr(marked, 4, 10), state.TextAttr);
+  for (int c = 2; c <= 9; ++c) EXPECT_EQ(console.AttrAt(4, c), state.TextAttr) << c;  // and gone after the key
 }
 
 TEST_F(ResizeTest, APromptANoticeAndTheHelpStayThroughAResize) {

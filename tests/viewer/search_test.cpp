@@ -169,16 +169,17 @@ TEST_F(SearchTest, TheSearchMessageIsPresentedBeforeTheSearchRuns) {
   EXPECT_EQ(FrameRow(console.Frames()[searching], 2, 2, 22), "Begin van het bestand");  // before the hit's view
 }
 
-// With the ruler on, a hit on text row 1 lies under it: the ruler keeps its
-// colours during and after the mark; elsewhere the marked cells get theirs back.
-TEST_F(SearchTest, AMarkNeverPaintsOverTheRulerAndGivesTheCellsBack) {
+// With the ruler on, a hit on text row 1 is marked over the ruler, whose
+// characters stay; when the mark goes, the ruler is back in its own colours.
+TEST_F(SearchTest, AHitUnderTheRulerIsMarkedOverItAndTheRulerComesBack) {
   ToggleRuler(state);
   const auto ruler = console.Video().CopyOut(2, 2, 2, 79);
   Search("begin", CharKey('J'), CharKey('x'));  // line 1: under the ruler
   EXPECT_EQ(state.SearchLine, 1);
-  for (const auto& frame : console.Frames()) {
-    for (int c = 2; c <= 79; ++c) ASSERT_EQ(FrameAttr(frame, 2, c), state.StatusAttr) << c;
-  }
+  const auto& marked = console.Frames().back();
+  EXPECT_EQ(FrameRow(marked, 2, 2, 79), RulerText(1, 78));
+  for (int c = 2; c <= 6; ++c) EXPECT_EQ(FrameAttr(marked, 2, c), 0x4F) << c;
+  EXPECT_EQ(FrameAttr(marked, 2, 7), state.StatusAttr);
   EXPECT_EQ(console.Video().CopyOut(2, 2, 2, 79), ruler);
   (void)tk.TakeKey();
 

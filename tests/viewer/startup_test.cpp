@@ -1,4 +1,4 @@
-// Start-up and the main sequence: the usage rule, where the backing file goes,
+// Start-up and the main sequence: where the backing file goes,
 // finding the file with the prompt and the notice, and what start-up leaves.
 #include "viewer/startup.hpp"
 
@@ -17,20 +17,6 @@ namespace {
 
 using testing::Padded;
 using testing::ViewerTest;
-
-TEST(UsageRequested, AQuestionMarkAnywhereInArgumentOneOrAHelpOption) {
-  const struct {
-    std::vector<std::string> args;
-    bool usage;
-  } cases[] = {
-      {{"?"}, true},     {{"/?"}, true},        {{"A?B"}, true},    {{"-h"}, true},
-      {{"--help"}, true}, {{"?", "x"}, true},   {{}, false},        {{"LEESMIJ.TXT"}, false},
-      {{"x", "?"}, false}, {{"-help"}, false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(UsageRequested(c.args), c.usage) << (c.args.empty() ? "(none)" : c.args[0]);
-  }
-}
 
 // The entries of a directory (names), sorted.
 std::vector<std::string> Entries(const std::string& dir) {

@@ -1,0 +1,69 @@
+// The command line: the usage rule of the "?", the options in any order
+// before the files, "--" and "-", and what is refused with a reason.
+#include "viewer/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+namespace viewer {
+namespace {
+
+TEST(ParseCommandLine, ActionsCharsetAndFiles) {
+  const struct {
+    std::vector<std::string> args;
+    Action action;
+    std::string charset;
+    std::vector<std::string> files;
+  } cases[] = {
+      {{}, Action::View, "", {}},
+      {{"LEESMIJ.TXT", "/tmp/"}, Action::View, "", {"LEESMIJ.TXT", "/tmp/"}},
+      {{"?"}, Action::Usage, "", {}},
+      {{"/?"}, Action::Usage, "", {}},
+      {{"A?B", "x"}, Action::Usage, "", {}},
+      {{"-c", "latin1", "wat?"}, Action::Usage, "", {}},  // "?" in FILE too
+      {{"x", "?"}, Action::View, "", {"x", "?"}},         // not in argument 2
+      {{"-h"}, Action::Help, "", {}},
+      {{"--help"}, Action::Help, "", {}},
+      {{"--version"}, Action::Version, "", {}},
+      {{"--utf8", "A.TXT"}, Action::Utf8, "", {"A.TXT"}},
+      {{"--html", "-"}, Action::Html, "", {"-"}},
+      {{"-c", "cp850", "--utf8", "A.TXT"}, Action::Utf8, "cp850", {"A.TXT"}},
+      {{"-ccp1252", "A.TXT"}, Action::View, "cp1252", {"A.TXT"}},
+      {{"--tekenset", "latin1", "A.TXT"}, Action::View, "latin1", {"A.TXT"}},
+      {{"--tekenset=utf-8", "A.TXT"}, Action::View, "utf-8", {"A.TXT"}},
+      {{"-"}, Action::View, "", {"-"}},
+      {{"--", "-x.txt"}, Action::View, "", {"-x.txt"}},
+      {{"A.TXT", "--utf8"}, Action::View, "", {"A.TXT", "--utf8"}},  // options stand before the files
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.args);
+    const std::string shown = c.args.empty() ? "(none)" : c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
+    EXPECT_EQ(line.action, c.action) << shown;
+    EXPECT_EQ(line.charset, c.charset) << shown;
+    if (c.action != Action::Usage && c.action != Action::Help) {
+      EXPECT_EQ(line.files, c.files) << shown;
+    }
+  }
+}
+
+TEST(ParseCommandLine, RefusesWithAReason) {
+  const struct {
+    std::vector<std::string> args;
+    std::string reason;
+  } cases[] = {
+      {{"-x"}, "onbekende optie -x (tavrex --help toont de opties)"},
+      {{"-help"}, "onbekende optie -help (tavrex --help toont de opties)"},
+      {{"-c"}, "-c heeft de naam van een tekenset nodig"},
+      {{"--tekenset="}, "-c heeft de naam van een tekenset nodig"},
+      {{"--utf8", "--html", "A.TXT"}, "--utf8 en --html gaan niet samen"},
+      {{"--utf8"}, "geef precies een bestand om uit te schrijven (- voor de standaardinvoer)"},
+      {{"--html", "A.TXT", "/tmp/"}, "geef precies een bestand om uit te schrijven (- voor de standaardinvoer)"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.action, Action::Refused) << c.args[0];
+    EXPECT_EQ(line.error, c.reason) << c.args[0];
+  }
+}
+
+}  // namespace
+}  // namespace viewer

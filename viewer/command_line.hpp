@@ -1,0 +1,34 @@
+// tavrex's command line: [OPTIONS] [FILE [TEMP-PATH]]. A "?" anywhere in the
+// first argument (or in FILE) asks for the usage text, -h or --help for the
+// usage text with the options and keys; --version alone for the version.
+// --utf8 and --html write FILE out instead of showing it; -c NAME (also
+// -cNAME, --tekenset NAME, --tekenset=NAME) names the character set the
+// texts are in. "--" ends the options, so a FILE may begin with "-"; "-"
+// itself is standard input.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace viewer {
+
+enum class Action {
+  View,     // show FILE (or ask for a name)
+  Utf8,     // FILE on standard output in UTF-8
+  Html,     // FILE on standard output as one web page
+  Usage,    // the two lines of the usage text
+  Help,     // the usage text, the options and the keys
+  Version,  // the version line
+  Refused,  // a command line that cannot be followed: error says why
+};
+
+struct CommandLine {
+  Action action = Action::View;
+  std::string charset;             // -c; empty: the UTF-8 rule, else code page 437
+  std::vector<std::string> files;  // FILE and TEMP-PATH, as far as given
+  std::string error;               // for Refused: one Dutch line
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace viewer
