@@ -140,6 +140,7 @@ TEST_F(IntroE2e, CtrlCStopsAtOnceAndTheCursorGoesBelowThePictureWithoutScrolling
     e2e::PtyTerminal on(c.rows, 80);
     Start(on);
     ASSERT_TRUE(on.WaitForText("Een uitgave van Hemvar Delta", 3000)) << on.ScreenText();
+    on.Settle(100);  // the whole frame, not the part of it read so far
     std::vector<std::string> picture;
     for (int row = 1; row <= 24; ++row) picture.push_back(on.RowText(row));
     on.Press("C-c");
