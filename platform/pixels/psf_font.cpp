@@ -111,6 +111,16 @@ bool ReadPsf2Table(std::span<const std::uint8_t> table, std::size_t glyphs, Char
   return true;
 }
 
+// The character a table names a cell byte's glyph by. The blank bytes 0 and
+// 255 have no picture of their own: they go by U+0000 and the no-break space,
+// which console fonts name rarely and as blanks, so the PC's blanks stay; a
+// font written from a bitmap names them so, and reads back whole.
+char32_t TableCharacter(unsigned char byte) {
+  if (byte == 0) return U'\0';
+  if (byte == 255) return U'\u00A0';
+  return GlyphOf(byte);
+}
+
 void CopyGlyph(std::span<const std::uint8_t> bytes, const Layout& layout, std::size_t from, unsigned char to,
                GlyphBitmap& glyphs) {
   const std::size_t start = layout.glyphOffset + from * layout.glyphBytes;
@@ -132,8 +142,8 @@ PsfProblem ReadPsf(std::span<const std::uint8_t> bytes, GlyphBitmap& glyphs) {
   CharMap map;
   const bool whole = layout.psf2 ? ReadPsf2Table(table, layout.glyphCount, map) : ReadPsf1Table(table, layout.glyphCount, map);
   if (!whole) return PsfProblem::Truncated;
-  for (int b = 1; b < kGlyphCount - 1; ++b) {
-    const auto found = map.find(GlyphOf(static_cast<unsigned char>(b)));
+  for (int b = 0; b < kGlyphCount; ++b) {
+    const auto found = map.find(TableCharacter(static_cast<unsigned char>(b)));
     if (found != map.end()) CopyGlyph(bytes, layout, found->second, static_cast<unsigned char>(b), read);
   }
   glyphs = read;
@@ -152,13 +162,8 @@ std::vector<std::uint8_t> WritePsf(const GlyphBitmap& glyphs) {
   }
   out.insert(out.end(), glyphs.rows.begin(), glyphs.rows.end());
   for (int b = 0; b < kGlyphCount; ++b) {
-    // Byte 0 draws as a blank but is no character; 255 is the no-break space.
     std::string character;
-    if (b == 255) {
-      AppendUtf8(character, U'\u00A0');
-    } else if (b != 0) {
-      AppendUtf8(character, GlyphOf(static_cast<unsigned char>(b)));
-    }
+    AppendUtf8(character, TableCharacter(static_cast<unsigned char>(b)));
     out.insert(out.end(), character.begin(), character.end());
     out.push_back(0xFF);
   }

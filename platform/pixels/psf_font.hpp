@@ -1,8 +1,9 @@
 // PC Screen Font files (PSF1 and PSF2, uncompressed) read into the glyph
 // bitmap, and the glyph bitmap written as one. A font with a Unicode table is
 // read by character: each cell byte gets the glyph drawn for its code-page-437
-// character, whatever order the font keeps (bytes 0 and 255 stay blank, as
-// the PC drew them); a glyph the font lacks stays blank. A font without a
+// character, whatever order the font keeps (bytes 0 and 255, which the PC
+// drew blank, by U+0000 and the no-break space); a glyph the font lacks
+// stays blank. A font without a
 // table is taken in its own order, as a PC with that font loaded showed it.
 // Only 8 x 16 fonts fit the VGA's cells.
 #pragma once

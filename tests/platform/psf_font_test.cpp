@@ -127,8 +127,10 @@ TEST(PsfFont, RefusesWhatIsNoUsableFont) {
 }
 
 TEST(PsfFont, WrittenGlyphsReadBackTheSame) {
+  // Every byte, the blank ones 0 and 255 too: a font without a table may draw
+  // them, and the page's font must show what the window shows.
   GlyphBitmap glyphs;
-  for (int b = 1; b < 255; ++b) {
+  for (int b = 0; b < 256; ++b) {
     for (int r = 0; r < 16; ++r) glyphs.Row(static_cast<unsigned char>(b), r) = Dots(b, r);
   }
   const Bytes written = platform::WritePsf(glyphs);
