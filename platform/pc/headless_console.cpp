@@ -11,7 +11,6 @@ HeadlessConsole::HeadlessConsole(int rows, int columns, bool monochrome)
 
 void HeadlessConsole::Present() {
   ++presents_;
-  video_.ClearPendingScrolls();
   if (recording_) frames_.emplace_back(video_.AllCells().begin(), video_.AllCells().end());
 }
 

@@ -48,7 +48,9 @@ class TerminalConsole final : public Console {
         presenter_(caps, monochrome, rows, columns, charset),
         decoder_(caps.keys, charset),
         saved_(saved),
-        raw_(raw) {}
+        raw_(raw) {
+    presenter_.Follow(video_);
+  }
   ~TerminalConsole() override { Release(); }
 
   VideoMemory& Video() override { return video_; }

@@ -96,8 +96,6 @@ void WebConsole::Break() {
 void WebConsole::Present() {
   if (released_) return;
   shown_ = video_;
-  video_.ClearPendingScrolls();  // nothing here scrolls the display: they would pile up
-  shown_.ClearPendingScrolls();
   Redraw();
   GiveTurnWhenDue();
 }

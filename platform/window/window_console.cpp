@@ -236,7 +236,6 @@ void SdlWindowConsole::Redraw() {
     screen_->SetTitle(title_);
   }
   const RowRange rows = rasterizer_.Update(video_, FrameAtMilliseconds(now));
-  video_.ClearPendingScrolls();  // nothing here scrolls the display: they would pile up
   if (!rows.Empty()) {
     screen_->Upload(rasterizer_.Pixels().data(), (rows.first - 1) * kCellHeight, rows.last * kCellHeight - 1);
   }

@@ -80,10 +80,10 @@ TEST(WindowConsole, TheWindowShowsTheRasterizersPicture) {
   const std::string difference = test_support::FirstDifference(shown, want, 720);
   EXPECT_TRUE(difference.empty()) << difference << "; window in "
                                   << test_support::KeepPicture("window-readback", shown, width, height);
-  // A window scrolls nothing itself: the records of scrolls do not pile up in a long session.
+  // A window scrolls nothing itself: no records of scrolls pile up in a long session.
   for (int i = 0; i < 100; ++i) console->Video().Scroll(2, 1, 24, 80, 1, {' ', 0x07});
   console->Present();
-  EXPECT_TRUE(console->Video().PendingScrolls().empty());
+  EXPECT_FALSE(console->Video().RecordsScrolls());
 }
 
 TEST(WindowConsole, FourThreeIsAsLargeAsFitsAndSmoothed) {
