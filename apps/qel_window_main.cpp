@@ -6,7 +6,7 @@
 // qel's form runs the whole disk in one process in the window (the intro,
 // the menu and the viewer), tavrex's form views one file. Exit codes as
 // qel's and tavrex's own; 2 when the window cannot be opened; 130 when it
-// is closed.
+// is closed (a terminating signal: ended by it, after the tidying).
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -25,26 +25,30 @@ namespace {
 constexpr char kUsage[] =
     "qel-window wordt door qel en tavrex gestart: qel --window DISKETTE, tavrex --window BESTAND\n";
 
-int ViewFile(const apps::WindowRequest& request, const std::vector<std::string>& args) {
+apps::DisplayRun ViewFile(const apps::WindowRequest& request, const std::vector<std::string>& args) {
   // tavrex's own options (-c) came along with its files.
   const viewer::CommandLine line = viewer::ParseCommandLine(args);
   if (line.action != viewer::Action::View) {
     std::fputs(kUsage, stderr);
-    return apps::kExitNoWindow;
+    return {apps::kExitNoWindow};
   }
   // A file size limit makes writes to the backing file fail, which the viewer reports.
   std::signal(SIGXFSZ, SIG_IGN);
   platform::WindowOptions options;
   options.title = "tavrex" + (line.files.empty() ? std::string() : " " + platform::NamePart(line.files[0]));
   auto console = apps::StartWindow(request, "tavrex", std::move(options));
-  if (!console) return apps::kExitNoWindow;
-  return viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
+  if (!console) return {apps::kExitNoWindow};
+  try {
+    return {viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset)};
+  } catch (const platform::DisplayEnded& ended) {
+    return apps::EndedBy(ended);
+  }
 }
 
-int RunDisk(const apps::WindowRequest& request, const std::vector<std::string>& args) {
+apps::DisplayRun RunDisk(const apps::WindowRequest& request, const std::vector<std::string>& args) {
   if (args.size() != 1) {
     std::fputs(kUsage, stderr);
-    return apps::kExitNoWindow;
+    return {apps::kExitNoWindow};
   }
   // The menu stands beside this program in both layouts, installed and built.
   launcher::ProgramPlaces places;
@@ -64,8 +68,8 @@ int main(int argc, char** argv) {
     return apps::kExitNoWindow;
   }
   if (!args.empty() && args.front() == "--") args.erase(args.begin());
-  if (program == "qel") return RunDisk(request, args);
-  if (program == "tavrex") return ViewFile(request, args);
+  if (program == "qel") return apps::Finish(RunDisk(request, args));
+  if (program == "tavrex") return apps::Finish(ViewFile(request, args));
   std::fputs(kUsage, stderr);
   return apps::kExitNoWindow;
 }

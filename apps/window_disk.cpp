@@ -43,21 +43,23 @@ int LaunchInWindow(const std::string& path, session::DiskSession& session) {
 
 }  // namespace
 
-int RunDiskInWindow(const std::string& path, const launcher::ProgramPlaces& places, const WindowRequest& request,
-                    platform::WindowOptions options) {
+DisplayRun RunDiskInWindow(const std::string& path, const launcher::ProgramPlaces& places,
+                           const WindowRequest& request, platform::WindowOptions options) {
   // A file size limit makes the viewer's writes fail, which it reports.
   std::signal(SIGXFSZ, SIG_IGN);
   const std::string name = DiskName(path);
-  WindowDisplay display;
   options.title = "QEL " + name;
-  options.onEnd = display.EndHandler();
   std::unique_ptr<platform::WindowConsole> window = StartWindow(request, "qel", std::move(options));
-  if (!window) return kExitNoWindow;
-  display.Attach(*window);
+  if (!window) return {kExitNoWindow};
+  WindowDisplay display(*window);
   session::DiskSession session(display, name, places);
-  const int exitCode = LaunchInWindow(path, session);
-  window->Release();
-  return exitCode;
+  try {
+    const int exitCode = LaunchInWindow(path, session);
+    window->Release();
+    return {exitCode};
+  } catch (const platform::DisplayEnded& ended) {
+    return EndedBy(ended);
+  }
 }
 
 }  // namespace apps
