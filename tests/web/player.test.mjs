@@ -1,11 +1,11 @@
 // The disk in a web page, as a reader meets it, in headless Chromium: a
 // folder written by qel --web from the sample disk, served by the test's own
 // server on the loopback address, shows the picture and the title panel
-// (the cells read through the page's test export, the canvas pixel for
-// pixel the native rasterizer's picture of them, the rows in the page's
-// text); Enter leads to the menu, an article opens, PgDn, F1 and a search
-// that finds its hit work, Esc goes back to the menu. The one-file page
-// does the same from file://.
+// (the cells read through the tests' probe, the canvas pixel for pixel the
+// native rasterizer's picture of them, the rows in the page's text); Enter
+// leads to the menu, an article opens, PgDn, F1 and a search that finds its
+// hit work, Esc goes back to the menu. The one-file page does the same from
+// file://. The page as published carries no channel for tests.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
@@ -112,6 +112,19 @@ test('the served folder: picture, title panel, menu, an article, and back', asyn
   await page.waitForSelector('pre');
   assert.equal(await page.evaluate(() => document.characterSet), 'UTF-8');
   assert.match(await page.evaluate(() => document.querySelector('pre').textContent), /^VOORWOORD\n═════════\n/);
+  await page.close();
+});
+
+test('the published page carries no channel for tests', async () => {
+  const page = await chromium.browser.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  await page.goto(server.url);
+  await page.waitForFunction(() => document.getElementById('qel-text').textContent.includes('Een uitgave van Hemvar Delta'),
+                             { timeout: 15000 });
+  assert.equal(await page.evaluate(() => typeof window.qelTest), 'undefined');
+  assert.equal(await page.evaluate(() => typeof window.Module.qelPage.shown), 'undefined');
+  assert.deepEqual(problems, []);
   await page.close();
 });
 
