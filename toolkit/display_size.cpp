@@ -89,7 +89,7 @@ void Toolkit::FitScreen(int rows) {
   if (cursorOnLastRow) video.SetCursor(rows, before.CursorColumn());
   // The program draws in the bottom window, as it did before the others came.
   const std::vector<WindowHandle> above(shown_.begin() + (shown_.empty() ? 0 : 1), shown_.end());
-  shown_.erase(shown_.begin() + (shown_.empty() ? 0 : 1), shown_.end());
+  shown_.resize(std::min<std::size_t>(shown_.size(), 1));
   if (onResize_) onResize_();
   shown_.insert(shown_.end(), above.begin(), above.end());
   // The windows above the bottom one, as they stood, over what is beneath now.

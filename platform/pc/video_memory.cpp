@@ -13,40 +13,13 @@ VideoMemory::VideoMemory(int rows, int columns)
   assert(rows > 0 && columns > 0);
 }
 
-VideoMemory::VideoMemory(const VideoMemory& other)
-    : rows_(other.rows_),
-      columns_(other.columns_),
-      cells_(other.cells_),
-      cursorRow_(other.cursorRow_),
-      cursorColumn_(other.cursorColumn_),
-      cursorVisible_(other.cursorVisible_),
-      scrollTop_(other.scrollTop_),
-      scrollBottom_(other.scrollBottom_) {}
-
-VideoMemory& VideoMemory::operator=(const VideoMemory& other) {
-  rows_ = other.rows_;
-  columns_ = other.columns_;
-  cells_ = other.cells_;
-  cursorRow_ = other.cursorRow_;
-  cursorColumn_ = other.cursorColumn_;
-  cursorVisible_ = other.cursorVisible_;
-  scrollTop_ = other.scrollTop_;
-  scrollBottom_ = other.scrollBottom_;
-  DropRecords();
-  return *this;
-}
-
-VideoMemory::~VideoMemory() {
-  if (log_ != nullptr) log_->video_ = nullptr;
-}
-
 void ScrollLog::Follow(VideoMemory* video) {
-  if (video_ != nullptr) video_->log_ = nullptr;
+  if (video_ != nullptr) video_->link_.log = nullptr;
   records_.clear();
   video_ = video;
   if (video_ == nullptr) return;
-  if (video_->log_ != nullptr) video_->log_->video_ = nullptr;
-  video_->log_ = this;
+  if (video_->link_.log != nullptr) video_->link_.log->video_ = nullptr;
+  video_->link_.log = this;
 }
 
 bool VideoMemory::Contains(int row, int column) const {
@@ -119,7 +92,7 @@ void VideoMemory::Scroll(int top, int left, int bottom, int right, int count, Ce
     }
     Fill(top, left, top + n - 1, right, fill);
   }
-  if (log_ != nullptr) log_->records_.push_back({top, left, bottom, right, count, fill});
+  if (link_.log != nullptr) link_.log->records_.push_back({top, left, bottom, right, count, fill});
 }
 
 void VideoMemory::Resize(int rows, int columns) {
@@ -131,7 +104,7 @@ void VideoMemory::Resize(int rows, int columns) {
   rows_ = rows;
   columns_ = columns;
   cells_ = std::move(cells);
-  DropRecords();
+  if (link_.log != nullptr) link_.log->Clear();
   if (scrollBottom_ > rows_) SetScrollArea(0, 0);
   cursorRow_ = std::min(cursorRow_, rows_);
   cursorColumn_ = std::min(cursorColumn_, columns_);

@@ -45,13 +45,10 @@ class ScrollLog {
 
 class VideoMemory {
  public:
-  VideoMemory(int rows, int columns);
   // A copy takes the cells, the cursor and the scroll area, never the log:
   // a copy records nothing, and video memory assigned to keeps its log with
   // nothing in it (the rows the records name no longer hold what they moved).
-  VideoMemory(const VideoMemory& other);
-  VideoMemory& operator=(const VideoMemory& other);
-  ~VideoMemory();
+  VideoMemory(int rows, int columns);
 
   int Rows() const { return rows_; }
   int Columns() const { return columns_; }
@@ -81,7 +78,7 @@ class VideoMemory {
   void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
 
   // Whether a log follows this video memory's scrolls.
-  bool RecordsScrolls() const { return log_ != nullptr; }
+  bool RecordsScrolls() const { return link_.log != nullptr; }
   // The rows the program's scrolls will move (its text area), known before
   // the first one, so a display can be made ready for them; 0, 0 for none.
   void SetScrollArea(int top, int bottom);
@@ -90,10 +87,20 @@ class VideoMemory {
 
  private:
   friend class ScrollLog;
+  // The log that follows this video memory, as copies and ends treat it.
+  struct LogLink {
+    ScrollLog* log = nullptr;
+    LogLink() = default;
+    LogLink(const LogLink&) {}
+    LogLink& operator=(const LogLink&) {
+      if (log != nullptr) log->Clear();
+      return *this;
+    }
+    ~LogLink() {
+      if (log != nullptr) log->video_ = nullptr;
+    }
+  };
   int Index(int row, int column) const { return (row - 1) * columns_ + (column - 1); }
-  void DropRecords() {
-    if (log_ != nullptr) log_->Clear();
-  }
 
   int rows_;
   int columns_;
@@ -101,7 +108,7 @@ class VideoMemory {
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   bool cursorVisible_ = true;
-  ScrollLog* log_ = nullptr;
+  LogLink link_;
   int scrollTop_ = 0;
   int scrollBottom_ = 0;
 };
