@@ -81,7 +81,7 @@ int DiskSession::RunHere() {
     display_.SetBreakEnds(true);
     intro::SeededRandom random;
     intro::InProcessModuleStarter starter;
-    const intro::IntroOutcome outcome = intro::IntroMain(console, random, starter, ".");
+    const platform::ProgramOutcome outcome = intro::IntroMain(console, random, starter, ".");
     display_.SetBreakEnds(false);
     if (outcome.handedOverTo.empty()) {
       std::fprintf(stderr, "intro: %s\n", outcome.explanation.c_str());
