@@ -3,7 +3,6 @@
 #include "session/viewer_reader.hpp"
 
 #include "menu/tavrex_reader.hpp"
-#include "platform/system/error_capture.hpp"
 #include "platform/text/dos_files.hpp"
 #include "session/lent_console.hpp"
 #include "viewer/startup.hpp"
@@ -13,12 +12,11 @@ namespace session {
 menu::ReadOutcome ViewerReader::Read(const std::string& path) {
   display_.SetTitle(viewerTitle_ + " " + platform::NamePart(path));
   LentConsole console(display_.Screen());
+  const platform::ProgramOutcome viewed =
+      viewer::RunViewer(console, {menu::ViewerArgument(path)}, viewer::RamBudgetFromEnvironment());
   menu::ReadOutcome outcome;
-  {
-    platform::StandardErrorCapture errors;
-    outcome.exitCode = viewer::RunViewer(console, {menu::ViewerArgument(path)}, viewer::RamBudgetFromEnvironment());
-    outcome.errorLine = errors.FirstLine();
-  }
+  outcome.exitCode = viewed.exitCode;
+  outcome.errorLine = viewed.explanation;
   display_.SetTitle(menuTitle_);
   return outcome;
 }

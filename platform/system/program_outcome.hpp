@@ -19,6 +19,8 @@ struct ProgramOutcome {
   std::string explanation;   // after a failure: what went wrong, one plain line in UTF-8; else empty
   std::string handedOverTo;  // a hand-over inside the process: the program to run next in this one's place
   int signal = 0;            // a terminating signal that reached the run: its caller ends by it, display given back
+
+  friend bool operator==(const ProgramOutcome&, const ProgramOutcome&) = default;
 };
 
 // A failure's outcome: its exit code and what went wrong.
