@@ -98,9 +98,9 @@ int DiskSession::RunHere() {
   state.articles = std::move(contents.articles);
   toolkit::Toolkit tk(console);
   ViewerReader reader(display_, menuTitle, Title("tavrex"));
-  menu::RunMenu(tk, state, reader);
+  const platform::ProgramOutcome outcome = menu::RunMenu(tk, state, reader);
   tk.Release();
-  return 0;
+  return outcome.exitCode;
 }
 
 }  // namespace session

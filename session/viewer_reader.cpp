@@ -1,5 +1,6 @@
 // The viewer in-process: the same arguments as tavrex gets from the menu on
-// a terminal, the same memory budget, the same notice from its errors.
+// a terminal, the same memory budget, the same notice from its errors (the
+// outcome's explanation, the line tavrex writes on standard error).
 #include "session/viewer_reader.hpp"
 
 #include "menu/tavrex_reader.hpp"
@@ -12,11 +13,8 @@ namespace session {
 menu::ReadOutcome ViewerReader::Read(const std::string& path) {
   display_.SetTitle(viewerTitle_ + " " + platform::NamePart(path));
   LentConsole console(display_.Screen());
-  const platform::ProgramOutcome viewed =
-      viewer::RunViewer(console, {menu::ViewerArgument(path)}, viewer::RamBudgetFromEnvironment());
   menu::ReadOutcome outcome;
-  outcome.exitCode = viewed.exitCode;
-  outcome.errorLine = viewed.explanation;
+  outcome.viewer = viewer::RunViewer(console, {menu::ViewerArgument(path)}, viewer::RamBudgetFromEnvironment());
   display_.SetTitle(menuTitle_);
   return outcome;
 }
