@@ -69,7 +69,7 @@ int DiskSession::RunIn(const std::string& disk) {
   InFolder inDisk(disk);
   if (!inDisk.Entered()) {
     launcher::Report(launcher::kCannotStart, disk, platform::ReasonText(errno));
-    return 1;
+    return launcher::kExitNotStarted;
   }
   return RunHere();
 }
