@@ -5,11 +5,9 @@
 #include "viewer/line_store.hpp"
 #include "viewer/load_file.hpp"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
-
+#include "tests/support/file_size_limit.hpp"
 #include "tests/viewer/viewer_fixture.hpp"
 #include "viewer/startup.hpp"
 
@@ -252,14 +250,10 @@ TEST_F(LoadingErrors, AnUnreadableFileCannotBeOpened) {
 TEST_F(LoadingErrors, ABackingFileThatCannotGrowFailsTheStore) {
   state.RamBudget = 16 * 1024;
   const std::string path = scratch.Write("GROOT.TXT", NumberedLines(5000));
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit before{};
-  getrlimit(RLIMIT_FSIZE, &before);
-  rlimit limit = before;
-  limit.rlim_cur = 64 * 1024;
-  setrlimit(RLIMIT_FSIZE, &limit);
-  const End end = EndOf([&] { (void)StartUp(state, {path, dir + "/"}); });
-  setrlimit(RLIMIT_FSIZE, &before);
+  const End end = [&] {
+    const test_support::FileSizeLimit limit(64 * 1024);
+    return EndOf([&] { (void)StartUp(state, {path, dir + "/"}); });
+  }();
   ExpectFatal(end, "FOUT tijdens schrijven tussenbestand");
 }
 

@@ -2,15 +2,14 @@
 // finding the file with the prompt and the notice, and what start-up leaves.
 #include "viewer/startup.hpp"
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
+#include "tests/support/file_size_limit.hpp"
 #include "tests/viewer/viewer_fixture.hpp"
 #include "viewer/texts.hpp"
 
@@ -176,19 +175,15 @@ TEST_F(ViewerTest, AFatalErrorEndsTheRunWithItsOutcomeAndNothingLeftOpen) {
   const std::string path = scratch.Write("GROOT.TXT", NumberedLines(5000));
   const auto descriptors = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
   const auto before = descriptors();
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const rlimit unlimited = limit;
-  limit.rlim_cur = 64 * 1024;
-  setrlimit(RLIMIT_FSIZE, &limit);
   std::string row;
   console.onIdle = [&row](platform::HeadlessConsole& c) {
     row = c.RowText(25, 2, 79);
     c.PushKey('x');
   };
-  const platform::ProgramOutcome outcome = RunViewer(console, {path, dir + "/"}, 16 * 1024);
-  setrlimit(RLIMIT_FSIZE, &unlimited);
+  const platform::ProgramOutcome outcome = [&] {
+    const test_support::FileSizeLimit limit(64 * 1024);
+    return RunViewer(console, {path, dir + "/"}, 16 * 1024);
+  }();
   EXPECT_EQ(outcome, platform::Failure(1, "FOUT tijdens schrijven tussenbestand"));
   EXPECT_EQ(row.substr(0, 36), "FOUT tijdens schrijven tussenbestand");
   EXPECT_EQ(descriptors(), before);
