@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
       Write(video, 21, 2, "toets: " + Hex4(key), 0x07);
     }
   } catch (const platform::DisplayEnded& ended) {
-    return apps::Finish(apps::EndedBy(ended));  // the window was closed
+    return platform::ExitCodeAfter(apps::EndedByDisplay(ended), "");  // the window was closed
   }
   video.SetCursor(24, 1);
   console->Release();

@@ -87,12 +87,12 @@ int main(int argc, char** argv) {
   launcher::ProgramPlaces places;
   places.menu = kMenuStandIn;
   session::DiskSession session(display, "", places);
-  apps::DisplayRun run;
+  platform::ProgramOutcome outcome;
   try {
-    run.exitCode = session.RunIn(argv[2]);
+    outcome.exitCode = session.RunIn(argv[2]);
     console.Release();
   } catch (const platform::DisplayEnded& ended) {
-    run = apps::EndedBy(ended);
+    outcome = apps::EndedByDisplay(ended);
   }
-  return apps::Finish(run);
+  return platform::ExitCodeAfter(outcome, "");
 }

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "apps/display_end.hpp"
 #include "apps/window_disk.hpp"
 #include "apps/window_start.hpp"
 #include "launcher/program_places.hpp"
 #include "platform/system/own_executable.hpp"
+#include "platform/system/program_outcome.hpp"
 #include "platform/text/dos_files.hpp"
 #include "viewer/command_line.hpp"
 #include "viewer/startup.hpp"
@@ -25,30 +27,30 @@ namespace {
 constexpr char kUsage[] =
     "qel-window wordt door qel en tavrex gestart: qel --window DISKETTE, tavrex --window BESTAND\n";
 
-apps::DisplayRun ViewFile(const apps::WindowRequest& request, const std::vector<std::string>& args) {
+platform::ProgramOutcome ViewFile(const apps::WindowRequest& request, const std::vector<std::string>& args) {
   // tavrex's own options (-c) came along with its files.
   const viewer::CommandLine line = viewer::ParseCommandLine(args);
   if (line.action != viewer::Action::View) {
     std::fputs(kUsage, stderr);
-    return {apps::kExitNoWindow};
+    return platform::Failure(apps::kExitNoWindow, {});
   }
   // A file size limit makes writes to the backing file fail, which the viewer reports.
   std::signal(SIGXFSZ, SIG_IGN);
   platform::WindowOptions options;
   options.title = "tavrex" + (line.files.empty() ? std::string() : " " + platform::NamePart(line.files[0]));
   auto console = apps::StartWindow(request, "tavrex", std::move(options));
-  if (!console) return {apps::kExitNoWindow};
+  if (!console) return platform::Failure(apps::kExitNoWindow, {});
   try {
-    return {viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset)};
+    return viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
   } catch (const platform::DisplayEnded& ended) {
-    return apps::EndedBy(ended);
+    return apps::EndedByDisplay(ended);
   }
 }
 
-apps::DisplayRun RunDisk(const apps::WindowRequest& request, const std::vector<std::string>& args) {
+platform::ProgramOutcome RunDisk(const apps::WindowRequest& request, const std::vector<std::string>& args) {
   if (args.size() != 1) {
     std::fputs(kUsage, stderr);
-    return {apps::kExitNoWindow};
+    return platform::Failure(apps::kExitNoWindow, {});
   }
   // The menu stands beside this program in both layouts, installed and built.
   launcher::ProgramPlaces places;
@@ -68,8 +70,8 @@ int main(int argc, char** argv) {
     return apps::kExitNoWindow;
   }
   if (!args.empty() && args.front() == "--") args.erase(args.begin());
-  if (program == "qel") return apps::Finish(RunDisk(request, args));
-  if (program == "tavrex") return apps::Finish(ViewFile(request, args));
+  if (program == "qel") return platform::ExitCodeAfter(RunDisk(request, args), "");
+  if (program == "tavrex") return platform::ExitCodeAfter(ViewFile(request, args), "");
   std::fputs(kUsage, stderr);
   return apps::kExitNoWindow;
 }

@@ -8,15 +8,15 @@
 
 #include <string>
 
-#include "apps/display_end.hpp"
 #include "apps/window_start.hpp"
 #include "launcher/program_places.hpp"
+#include "platform/system/program_outcome.hpp"
 
 namespace apps {
 
 // Runs the disk at path in a window; options may bring a test's time (the
 // title is set here). qel's exit code, or the end the window brought about.
-DisplayRun RunDiskInWindow(const std::string& path, const launcher::ProgramPlaces& places,
-                           const WindowRequest& request, platform::WindowOptions options = {});
+platform::ProgramOutcome RunDiskInWindow(const std::string& path, const launcher::ProgramPlaces& places,
+                                         const WindowRequest& request, platform::WindowOptions options = {});
 
 }  // namespace apps
