@@ -159,6 +159,22 @@ test('a viewer error in an article gives the menu back with its message', async 
   await page.close();
 });
 
+// Ctrl-C in the intro stops the disk at once, as it stops the intro on a
+// terminal: the player's run unwinds to its main and the page says so.
+test('Ctrl-C in the intro stops the disk and the page says so', async () => {
+  const page = await openPlayer(chromium.browser, server.url);
+  await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  await page.waitForFunction(() => window.qelTest.endedWhy !== null, { timeout: 5000 });
+  assert.equal(await page.evaluate(() => window.qelTest.endedWhy), 'Gestopt met Ctrl-C');
+  assert.equal(await page.evaluate(() => document.querySelector('#qel-ended p').textContent), 'Gestopt met Ctrl-C');
+  assert.equal(await page.evaluate(() => document.getElementById('qel-message').textContent), '');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 test('the one-file page from file://', async () => {
   const page = await openPlayer(chromium.browser, pathToFileURL(join(scratch.path, 'qel.html')).href);
   await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
