@@ -27,8 +27,7 @@ int PixelConsole::NextSelfChangeMs() {
 
 void PixelConsole::Draw(const VideoMemory& video) {
   const std::uint64_t frame = FrameAtMilliseconds(Time().Milliseconds());
-  const RowRange changed = rasterizer_.Update(video, frame);
-  Put(rasterizer_, changed, frame);
+  Put(rasterizer_, rasterizer_.Update(video, frame), frame);
 }
 
 }  // namespace platform

@@ -2,13 +2,14 @@
 // display that draws pixels. It draws video memory as it stood at the last
 // present with the rasterizer, lets blink and the cursor go on by the
 // console's clock (70 frames a second, so a test's virtual clock drives
-// them) and hands the display only the cell rows that changed, so a display
-// uploads and announces no more than those, and nothing while nothing
-// changes. Keys typed on the display pass Typed, where Ctrl-C ends the
+// them) and hands the display only the areas of cells that changed, so a
+// display uploads and announces no more than those, and nothing while
+// nothing changes. Keys typed on the display pass Typed, where Ctrl-C ends the
 // program while it should (DisplayEnded).
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/pc/console.hpp"
 #include "platform/pixels/glyph_bitmap.hpp"
@@ -27,9 +28,9 @@ class PixelConsole : public Console {
  protected:
   PixelConsole(int rows, int columns, bool monochrome, const GlyphBitmap& glyphs, PixelOrder order, bool breakEnds);
 
-  // Puts the picture's cell rows `changed` (drawn for frame) on the display;
+  // Puts the picture's areas `changed` (drawn for frame) on the display;
   // changed is empty when nothing changed.
-  virtual void Put(const Rasterizer& picture, RowRange changed, std::uint64_t frame) = 0;
+  virtual void Put(const Rasterizer& picture, std::span<const CellArea> changed, std::uint64_t frame) = 0;
   // Queues a key typed on the display; Ctrl-C ends the program where it should.
   void Typed(KeyCode key);
   // Every row is drawn again next time (the display lost its picture).

@@ -13,6 +13,10 @@ namespace platform {
 
 namespace {
 
+// Unchanged cells up to this many between two changed ones in a row go into
+// one area with them: a few cells copied cost less than an area more.
+constexpr int kJoinedGap = 4;
+
 constexpr bool RepeatsEighthColumn(std::uint8_t ch) { return ch >= 0xC0 && ch <= 0xDF; }
 
 bool SameCells(std::span<const Cell> a, const Cell* b) {
@@ -40,35 +44,74 @@ void Rasterizer::Resize(int rows, int columns) {
   valid_ = false;
 }
 
-RowRange Rasterizer::Update(const VideoMemory& video, std::uint64_t frame) {
+std::span<const CellArea> Rasterizer::Update(const VideoMemory& video, std::uint64_t frame) {
   if (video.Rows() != rows_ || video.Columns() != columns_) Resize(video.Rows(), video.Columns());
-  const bool blinkShown = BlinkShown(frame);
+  Phase phase{BlinkShown(frame), false, {}};
+  phase.blinkChanged = phase.blinkShown != shownBlink_;
   cursorPossible_ = video.CursorVisible() && video.Contains(video.CursorRow(), video.CursorColumn());
-  CursorState cursor;
-  if (cursorPossible_ && CursorShown(frame)) cursor = {video.CursorRow(), video.CursorColumn()};
-  const bool blinkChanged = blinkShown != shownBlink_;
-  RowRange drawn;
-  drawn.first = rows_ + 1;
+  if (cursorPossible_ && CursorShown(frame)) phase.cursor = {video.CursorRow(), video.CursorColumn()};
+  areas_.clear();
+  above_.clear();
   anyBlink_ = false;
   for (int row = 1; row <= rows_; ++row) {
-    const bool draw = !valid_ || RowNeedsDrawing(video, row, blinkChanged, cursor);
-    anyBlink_ = anyBlink_ || HasBlink(video.Row(row));
-    if (!draw) continue;
-    DrawRow(video, row, blinkShown, cursor);
-    drawn.first = std::min(drawn.first, row);
-    drawn.last = row;
+    const std::span<const Cell> cells = video.Row(row);
+    const bool blinks = HasBlink(cells);
+    anyBlink_ = anyBlink_ || blinks;
+    const bool cursorOnRow = phase.cursor != shownCursor_ && (row == phase.cursor.row || row == shownCursor_.row);
+    runs_.clear();
+    if (!valid_ || cursorOnRow || (phase.blinkChanged && blinks) ||
+        !SameCells(cells, &shown_[static_cast<std::size_t>((row - 1) * columns_)])) {
+      DrawChangedCells(video, row, phase);
+    }
+    AddRuns(row);
   }
   valid_ = true;
-  shownBlink_ = blinkShown;
-  shownCursor_ = cursor;
-  return drawn;
+  shownBlink_ = phase.blinkShown;
+  shownCursor_ = phase.cursor;
+  return areas_;
 }
 
-bool Rasterizer::RowNeedsDrawing(const VideoMemory& video, int row, bool blinkChanged, const CursorState& cursor) const {
+bool Rasterizer::CellChanged(Cell now, std::size_t index, int row, int column, const Phase& phase) const {
+  if (!valid_) return true;
+  const Cell before = shown_[index];
+  if (now.ch != before.ch || now.attr != before.attr) return true;
+  if (phase.blinkChanged && (now.attr & 0x80) != 0) return true;
+  if (phase.cursor == shownCursor_) return false;
+  return (row == phase.cursor.row && column == phase.cursor.column) ||
+         (row == shownCursor_.row && column == shownCursor_.column);
+}
+
+void Rasterizer::DrawChangedCells(const VideoMemory& video, int row, const Phase& phase) {
   const std::span<const Cell> cells = video.Row(row);
-  if (!SameCells(cells, &shown_[static_cast<std::size_t>((row - 1) * columns_)])) return true;
-  if (blinkChanged && HasBlink(cells)) return true;
-  return cursor != shownCursor_ && (row == cursor.row || row == shownCursor_.row);
+  const std::size_t first = static_cast<std::size_t>((row - 1) * columns_);
+  for (int column = 1; column <= columns_; ++column) {
+    const std::size_t index = first + static_cast<std::size_t>(column - 1);
+    const Cell cell = cells[static_cast<std::size_t>(column - 1)];
+    if (!CellChanged(cell, index, row, column, phase)) continue;
+    DrawCell(row, column, cell, phase.blinkShown, row == phase.cursor.row && column == phase.cursor.column);
+    shown_[index] = cell;
+    if (!runs_.empty() && column - runs_.back().second <= kJoinedGap + 1) {
+      runs_.back().second = column;
+    } else {
+      runs_.emplace_back(column, column);
+    }
+  }
+}
+
+void Rasterizer::AddRuns(int row) {
+  below_.clear();
+  std::size_t up = 0;
+  for (const auto& [left, right] : runs_) {
+    while (up < above_.size() && areas_[above_[up]].left < left) ++up;
+    if (up < above_.size() && areas_[above_[up]].left == left && areas_[above_[up]].right == right) {
+      areas_[above_[up]].bottom = row;
+      below_.push_back(above_[up]);
+      continue;
+    }
+    areas_.push_back({row, left, row, right});
+    below_.push_back(areas_.size() - 1);
+  }
+  std::swap(above_, below_);
 }
 
 std::uint64_t Rasterizer::NextChangeFrame(std::uint64_t frame) const {
@@ -76,15 +119,6 @@ std::uint64_t Rasterizer::NextChangeFrame(std::uint64_t frame) const {
   if (anyBlink_) next = (frame / kBlinkFrames + 1) * kBlinkFrames;
   if (cursorPossible_) next = std::min(next, (frame / kCursorFrames + 1) * kCursorFrames);
   return next;
-}
-
-void Rasterizer::DrawRow(const VideoMemory& video, int row, bool blinkShown, const CursorState& cursor) {
-  const std::span<const Cell> cells = video.Row(row);
-  for (int column = 1; column <= columns_; ++column) {
-    DrawCell(row, column, cells[static_cast<std::size_t>(column - 1)], blinkShown,
-             row == cursor.row && column == cursor.column);
-  }
-  std::copy(cells.begin(), cells.end(), shown_.begin() + (row - 1) * columns_);
 }
 
 void Rasterizer::DrawCell(int row, int column, Cell cell, bool blinkShown, bool cursorHere) {

@@ -7,13 +7,15 @@
 #include <emscripten.h>
 
 #include <array>
+#include <vector>
 
 namespace {
 
-EM_JS(void, QelShowRows, (const void* pixels, int width, int firstY, int lastY), {
-  const rows = lastY - firstY + 1;
-  Module.qelPage.showRows(new Uint8ClampedArray(HEAPU8.buffer, pixels + firstY * width * 4, rows * width * 4),
-                          width, firstY, rows);
+// areas: x, y, width and height of each, count of them; packed: their
+// pixels, one area after the other, each row after row.
+EM_JS(void, QelShowAreas, (const void* packed, int pixelCount, const int* areas, int count), {
+  Module.qelPage.showAreas(new Uint8ClampedArray(HEAPU8.buffer, packed, pixelCount * 4),
+                           new Int32Array(HEAPU8.buffer, areas, count * 4));
 });
 
 EM_JS(void, QelSetRowText, (int row, const char* text, int length), {
@@ -55,8 +57,19 @@ namespace platform {
 
 BrowserPage::BrowserPage() : wantsShown_(QelWantsShown() != 0) {}
 
-void BrowserPage::ShowRows(std::span<const std::uint32_t> pixels, int width, int firstY, int lastY) {
-  QelShowRows(pixels.data(), width, firstY, lastY);
+// The canvas takes an area's pixels as a block of their own: handed the
+// whole picture, it would copy all of it for every area.
+void BrowserPage::ShowAreas(std::span<const std::uint32_t> pixels, int width, std::span<const PixelArea> areas) {
+  static_assert(sizeof(PixelArea) == 4 * sizeof(int));
+  if (areas.empty()) return;
+  packed_.clear();
+  for (const PixelArea& area : areas) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+      const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width + area.x;
+      packed_.insert(packed_.end(), row, row + area.width);
+    }
+  }
+  QelShowAreas(packed_.data(), static_cast<int>(packed_.size()), &areas.data()->x, static_cast<int>(areas.size()));
 }
 
 void BrowserPage::SetRowText(int row, std::string_view utf8) {

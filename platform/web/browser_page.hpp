@@ -3,6 +3,9 @@
 // before the player starts. Built only for the web.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/web/page.hpp"
 
 namespace platform {
@@ -11,7 +14,7 @@ class BrowserPage final : public Page {
  public:
   BrowserPage();
 
-  void ShowRows(std::span<const std::uint32_t> pixels, int width, int firstY, int lastY) override;
+  void ShowAreas(std::span<const std::uint32_t> pixels, int width, std::span<const PixelArea> areas) override;
   void SetRowText(int row, std::string_view utf8) override;
   void Shown(const VideoMemory& video, std::uint64_t frame) override;
   bool TakeKeyEvent(PageKeyEvent& event) override;
@@ -23,6 +26,7 @@ class BrowserPage final : public Page {
 
  private:
   bool wantsShown_;  // the page's script asked to be told what the canvas shows
+  std::vector<std::uint32_t> packed_;  // the pixels of the areas shown last, one area after the other
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/pc/video_memory.hpp"
+#include "platform/pixels/rasterizer.hpp"
 
 namespace platform {
 
@@ -26,9 +27,9 @@ class Page {
  public:
   virtual ~Page() = default;
 
-  // Puts pixel rows [firstY, lastY] of the picture on the canvas (pixels: the
-  // whole picture, width a row, in the canvas's byte order).
-  virtual void ShowRows(std::span<const std::uint32_t> pixels, int width, int firstY, int lastY) = 0;
+  // Puts the areas of the picture on the canvas, and nothing else of it
+  // (pixels: the whole picture, width a row, in the canvas's byte order).
+  virtual void ShowAreas(std::span<const std::uint32_t> pixels, int width, std::span<const PixelArea> areas) = 0;
   // The text of screen row `row` (from 1) in UTF-8, for the page's own text.
   virtual void SetRowText(int row, std::string_view utf8) = 0;
   // The cells and the cursor the canvas shows now, and the frame they are

@@ -37,7 +37,12 @@
   picture.width = kWidth;
   picture.height = kHeight;
   const pictureContext = picture.getContext('2d');
-  const screenContext = screen.getContext('2d', { alpha: false });
+  // The screen is drawn through an OffscreenCanvas where the browser has
+  // one: its pictures go to the compositor without a frame of the page's
+  // own each time, which halves what a frequent change (the logo's twinkle,
+  // 50 a second) costs.
+  const surface = screen.transferControlToOffscreen ? screen.transferControlToOffscreen() : screen;
+  const screenContext = surface.getContext('2d', { alpha: false });
 
   const keys = [];
   let wake = null;  // ends the player's wait early, when it waits
@@ -51,17 +56,20 @@
 
   // --- Drawing ---------------------------------------------------------
 
-  function drawScreen(firstY, rowCount) {
+  // Copies an area of the picture to the screen, enlarged.
+  function drawScreen(x, y, width, height) {
     screenContext.imageSmoothingEnabled = false;
-    const sx = screen.width / kWidth;
-    const sy = screen.height / kHeight;
-    screenContext.drawImage(picture, 0, firstY, kWidth, rowCount, 0, firstY * sy, kWidth * sx, rowCount * sy);
+    const sx = surface.width / kWidth;
+    const sy = surface.height / kHeight;
+    screenContext.drawImage(picture, x, y, width, height, x * sx, y * sy, width * sx, height * sy);
   }
 
   // Square dots at the largest whole multiple of the picture that fits (in
-  // the display's own pixels, so they stay crisp); smaller only when the
-  // page is; 4:3 as the monitor showed it, from a whole-multiple enlargement
-  // that the browser smooths down to size.
+  // the display's own pixels, so they stay crisp: the canvas holds the
+  // picture at its own size and the browser enlarges it dot by dot, so each
+  // change hands it a quarter of the pixels a canvas of twice the size
+  // would); smaller only when the page is; 4:3 as the monitor showed it,
+  // from a whole-multiple enlargement that the browser smooths down to size.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     const roomWidth = Math.max(box.clientWidth, 1);
@@ -80,10 +88,10 @@
     } else {
       const scale = Math.floor(Math.min(roomWidth * ratio / kWidth, roomHeight * ratio / kHeight));
       if (scale >= 1) {
-        width = kWidth * scale;
-        height = kHeight * scale;
-        shownWidth = width / ratio;
-        shownHeight = height / ratio;
+        width = kWidth;
+        height = kHeight;
+        shownWidth = kWidth * scale / ratio;
+        shownHeight = kHeight * scale / ratio;
       } else {
         const shrink = Math.min(roomWidth / kWidth, roomHeight / kHeight);
         smooth = true;  // dropping whole dot rows would lose lines of the glyphs
@@ -93,12 +101,12 @@
         shownHeight = kHeight * shrink;
       }
     }
-    screen.width = width;
-    screen.height = height;
+    surface.width = width;
+    surface.height = height;
     screen.style.width = shownWidth + 'px';
     screen.style.height = shownHeight + 'px';
     screen.classList.toggle('qel-smooth', smooth);
-    drawScreen(0, kHeight);
+    drawScreen(0, 0, kWidth, kHeight);
   }
 
   let textPending = false;
@@ -241,9 +249,24 @@
   }
 
   const page = {
-    showRows(pixels, width, firstY, rowCount) {
-      pictureContext.putImageData(new ImageData(pixels, width, rowCount), 0, firstY);
-      drawScreen(firstY, rowCount);
+    // The areas that changed (x, y, width, height each, in areas; their
+    // pixels one after the other in packed), and only those: the rest of
+    // the canvas stays as it is. A screen at the picture's own size takes
+    // them as the picture does; an enlarged one copies them from the
+    // picture once it holds them all, so the browser takes one picture of
+    // it, not one an area.
+    showAreas(packed, areas) {
+      const direct = surface.width === kWidth && surface.height === kHeight;
+      let offset = 0;
+      for (let i = 0; i < areas.length; i += 4) {
+        const bytes = areas[i + 2] * areas[i + 3] * 4;
+        const image = new ImageData(packed.subarray(offset, offset + bytes), areas[i + 2], areas[i + 3]);
+        pictureContext.putImageData(image, areas[i], areas[i + 1]);
+        if (direct) screenContext.putImageData(image, areas[i], areas[i + 1]);
+        offset += bytes;
+      }
+      if (direct) return;
+      for (let i = 0; i < areas.length; i += 4) drawScreen(areas[i], areas[i + 1], areas[i + 2], areas[i + 3]);
     },
     setRowText(row, text) {
       rowTexts[row - 1] = text;

@@ -56,16 +56,20 @@ bool WebConsole::GiveBack() {
   return true;
 }
 
-void WebConsole::Put(const Rasterizer& picture, RowRange changed, std::uint64_t frame) {
-  if (changed.Empty()) return;
-  page_.ShowRows(picture.Pixels(), picture.Width(), (changed.first - 1) * kCellHeight, changed.last * kCellHeight - 1);
+void WebConsole::Put(const Rasterizer& picture, std::span<const CellArea> changed, std::uint64_t frame) {
+  if (changed.empty()) return;
+  areas_.clear();
+  for (const CellArea& area : changed) areas_.push_back(PixelsOf(area));
+  page_.ShowAreas(picture.Pixels(), picture.Width(), areas_);
   const VideoMemory& shown = Presented();
-  for (int row = changed.first; row <= changed.last; ++row) {
-    std::string text = RowTextUtf8(shown, row);
-    std::string& kept = rowTexts_[static_cast<std::size_t>(row - 1)];
-    if (text == kept) continue;
-    kept = std::move(text);
-    page_.SetRowText(row, kept);
+  for (const CellArea& area : changed) {
+    for (int row = area.top; row <= area.bottom; ++row) {
+      std::string text = RowTextUtf8(shown, row);
+      std::string& kept = rowTexts_[static_cast<std::size_t>(row - 1)];
+      if (text == kept) continue;
+      kept = std::move(text);
+      page_.SetRowText(row, kept);
+    }
   }
   page_.Shown(shown, frame);
 }

@@ -57,8 +57,8 @@ class WebConsole final : public PixelConsole {
   void Ring() override { page_.Bell(); }
   // The page says the program has ended, and why when it was stopped.
   bool GiveBack() override;
-  // PixelConsole: the canvas's rows, the page's text of them.
-  void Put(const Rasterizer& picture, RowRange changed, std::uint64_t frame) override;
+  // PixelConsole: the canvas's areas, the page's text of their rows.
+  void Put(const Rasterizer& picture, std::span<const CellArea> changed, std::uint64_t frame) override;
 
   // Takes the keys the page holds into the queue.
   void TakePageKeys();
@@ -70,6 +70,7 @@ class WebConsole final : public PixelConsole {
   Page& page_;
   PageClock clock_;
   std::vector<std::string> rowTexts_;  // what the page's text shows of each row
+  std::vector<PixelArea> areas_;       // the areas of the last Put, in pixels
   std::uint64_t lastTurnMs_ = 0;
 };
 

@@ -87,7 +87,7 @@ class SdlWindowConsole final : public WindowConsole {
   }
   bool GiveBack() override;
   // PixelConsole
-  void Put(const Rasterizer& picture, RowRange changed, std::uint64_t frame) override;
+  void Put(const Rasterizer& picture, std::span<const CellArea> changed, std::uint64_t frame) override;
 
   // Reads every event waiting; a signal noted meanwhile ends the program.
   void PumpEvents();
@@ -102,6 +102,7 @@ class SdlWindowConsole final : public WindowConsole {
   std::unique_ptr<Speaker> speaker_;
   bool dropText_ = false;  // the key before the text was no character key
   bool repaint_ = true;    // the window must be drawn again as a whole
+  std::vector<PixelArea> areas_;  // the areas of the last Put, in the picture's pixels
   std::string title_;
   std::uint64_t noticeEndMs_ = 0;  // a notice stands in the title until then
 };
@@ -179,18 +180,21 @@ void SdlWindowConsole::HandleKeyDown(const SDL_KeyboardEvent& key) {
   }
 }
 
-void SdlWindowConsole::Put(const Rasterizer& picture, RowRange changed, std::uint64_t) {
+void SdlWindowConsole::Put(const Rasterizer& picture, std::span<const CellArea> changed, std::uint64_t) {
   if (!screen_) return;
   if (noticeEndMs_ != 0 && Time().Milliseconds() >= noticeEndMs_) {
     noticeEndMs_ = 0;
     screen_->SetTitle(title_);
   }
-  if (!changed.Empty()) {
-    screen_->Upload(picture.Pixels().data(), (changed.first - 1) * kCellHeight, changed.last * kCellHeight - 1);
+  if (repaint_) {
+    screen_->ShowAll(picture.Pixels().data());
+    repaint_ = false;
+    return;
   }
-  if (changed.Empty() && !repaint_) return;
-  screen_->Show();
-  repaint_ = false;
+  if (changed.empty()) return;
+  areas_.clear();
+  for (const CellArea& area : changed) areas_.push_back(PixelsOf(area));
+  screen_->Show(picture.Pixels().data(), areas_);
 }
 
 int SdlWindowConsole::NextSelfChangeMs() {

@@ -1,17 +1,24 @@
-// The window itself: an SDL window with a renderer, the picture as a
-// texture updated row by row, and its placement (picture_placement.hpp)
-// kept as the window changes size or goes to full screen. It shows what it
-// is given and knows nothing of cells or keys.
+// The window itself: an SDL window whose own surface holds the picture at
+// its place (picture_placement.hpp), kept as the window changes size or goes
+// to full screen. Only what changed is drawn (picture_scaler.hpp) and handed
+// to the display, rectangle by rectangle: a few changed cells cost a few
+// small copies, and nothing is drawn while nothing changes, as no frame of a
+// 3D renderer is redrawn whole. It shows what it is given and knows nothing
+// of cells or keys.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/pixels/rasterizer.hpp"
 #include "platform/window/picture_placement.hpp"
+#include "platform/window/picture_scaler.hpp"
 
 namespace platform {
 
@@ -25,32 +32,34 @@ class WindowScreen {
   WindowScreen(const WindowScreen&) = delete;
   WindowScreen& operator=(const WindowScreen&) = delete;
 
-  // Copies pixel rows [firstRow, lastRow] of the picture (pixels: the whole
-  // picture, row-major) into the window's texture.
-  void Upload(const std::uint32_t* pixels, int firstRow, int lastRow);
-  // Draws the picture at its place and shows it.
-  void Show();
-  // The picture's pixels as the window holds them at its place.
+  // Puts the areas of the picture (0xAARRGGBB, the whole picture, row-major)
+  // on the window and shows them.
+  void Show(const std::uint32_t* picture, std::span<const PixelArea> areas);
+  // Draws the whole window again, black around the picture, and shows it.
+  void ShowAll(const std::uint32_t* picture);
+  // The picture's pixels as the window holds them at its place (0xAARRGGBB).
   std::vector<std::uint32_t> ReadBack(int& width, int& height);
   void ToggleFullScreen();
   void SetTitle(const std::string& title);
-  Uint32 Id() const { return SDL_GetWindowID(window_); }
 
  private:
-  WindowScreen(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* picture, int width, int height, Aspect aspect)
-      : window_(window), renderer_(renderer), picture_(picture), width_(width), height_(height), aspect_(aspect) {}
-  // Draws the picture at its place (without showing it); the place drawn.
-  Placement Draw();
-  // The enlarged picture for a 4:3 placement, made again when its scale changes.
-  SDL_Texture* Prescaled(int prescale);
+  WindowScreen(SDL_Window* window, int width, int height, Aspect aspect)
+      : window_(window), width_(width), height_(height), aspect_(aspect) {}
+  // The window's surface now, with the scaler for its size; null when SDL
+  // has none to give.
+  SDL_Surface* Surface();
+  // Draws the picture's pixels of target (window pixels) into the surface.
+  void Draw(SDL_Surface* surface, const std::uint32_t* picture, const PixelArea& target);
 
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  SDL_Texture* picture_;
-  SDL_Texture* prescaled_ = nullptr;
-  int prescaledScale_ = 0;
   int width_, height_;
   Aspect aspect_;
+  std::optional<PictureScaler> scaler_;  // for the surface's size
+  int surfaceWidth_ = 0, surfaceHeight_ = 0;
+  // Where the surface's pixels are not 32-bit RGB in that order, they are
+  // drawn here first and converted rectangle by rectangle.
+  SDL_Surface* staging_ = nullptr;
+  std::vector<SDL_Rect> rects_;
 };
 
 }  // namespace platform

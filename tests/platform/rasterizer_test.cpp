@@ -1,7 +1,7 @@
 // The rasterizer against golden pictures kept as hashes, each also checked
 // dot by dot against the plain rules of a VGA text mode (so a failure names
 // the cell that is wrong, and the picture is written for a person to see);
-// the 9th column, blink, cursor and the monochrome rules; and which rows an
+// the 9th column, blink, cursor and the monochrome rules; and which cells an
 // update draws again.
 #include "platform/pixels/rasterizer.hpp"
 
@@ -197,30 +197,72 @@ TEST(Rasterizer, MonochromeShowsAttributesAsTheMonochromeAdapter) {
   }
 }
 
-TEST(Rasterizer, RedrawsOnlyTheRowsThatChanged) {
+using AreaList = std::vector<platform::CellArea>;
+
+// The areas of an update as a list, to compare.
+AreaList AreasOf(std::span<const platform::CellArea> areas) { return {areas.begin(), areas.end()}; }
+
+TEST(Rasterizer, RedrawsOnlyTheCellsThatChanged) {
   const GlyphBitmap glyphs = PatternFont();
   VideoMemory video(25, 80);
   video.SetCursorVisible(false);
   video.At(3, 1) = {'B', 0x87};  // blinks
   Rasterizer rasterizer(glyphs, false);
-  auto range = [](platform::RowRange r) { return std::make_pair(r.first, r.last); };
 
-  EXPECT_EQ(range(rasterizer.Update(video, 0)), std::make_pair(1, 25));
-  EXPECT_TRUE(rasterizer.Update(video, 1).Empty());
+  EXPECT_EQ(AreasOf(rasterizer.Update(video, 0)), (AreaList{{1, 1, 25, 80}}));
+  EXPECT_TRUE(rasterizer.Update(video, 1).empty());
   video.At(7, 40).ch = 'x';
-  EXPECT_EQ(range(rasterizer.Update(video, 2)), std::make_pair(7, 7));
-  EXPECT_EQ(range(rasterizer.Update(video, 16)), std::make_pair(3, 3)) << "blink phase changed";
+  EXPECT_EQ(AreasOf(rasterizer.Update(video, 2)), (AreaList{{7, 40, 7, 40}}));
+  EXPECT_EQ(AreasOf(rasterizer.Update(video, 16)), (AreaList{{3, 1, 3, 1}})) << "blink phase changed";
   video.SetCursor(5, 1);
   video.SetCursorVisible(true);
-  EXPECT_EQ(range(rasterizer.Update(video, 16)), std::make_pair(5, 5)) << "cursor shown";
+  EXPECT_EQ(AreasOf(rasterizer.Update(video, 16)), (AreaList{{5, 1, 5, 1}})) << "cursor shown";
   video.SetCursor(9, 1);
-  EXPECT_EQ(range(rasterizer.Update(video, 17)), std::make_pair(5, 9)) << "cursor moved";
-  EXPECT_EQ(range(rasterizer.Update(video, 24)), std::make_pair(9, 9)) << "cursor phase";
+  EXPECT_EQ(AreasOf(rasterizer.Update(video, 17)), (AreaList{{5, 1, 5, 1}, {9, 1, 9, 1}})) << "cursor moved";
+  EXPECT_EQ(AreasOf(rasterizer.Update(video, 24)), (AreaList{{9, 1, 9, 1}})) << "cursor phase";
+  // Three rows changed in the same columns make one area; a gap of a few
+  // unchanged cells in a row is taken in, a wide one is not.
+  for (int row = 12; row <= 14; ++row) video.Fill(row, 5, row, 7, {'y', 0x1E});
+  video.At(20, 10).ch = 'a';
+  video.At(20, 13).ch = 'b';
+  video.At(20, 30).ch = 'c';
+  EXPECT_EQ(AreasOf(rasterizer.Update(video, 24)), (AreaList{{12, 5, 14, 7}, {20, 10, 20, 13}, {20, 30, 20, 30}}));
   rasterizer.Invalidate();
-  EXPECT_EQ(range(rasterizer.Update(video, 24)), std::make_pair(1, 25));
+  EXPECT_EQ(AreasOf(rasterizer.Update(video, 24)), (AreaList{{1, 1, 25, 80}}));
   video.Resize(30, 80);
-  EXPECT_EQ(range(rasterizer.Update(video, 24)), std::make_pair(1, 30));
+  EXPECT_EQ(AreasOf(rasterizer.Update(video, 24)), (AreaList{{1, 1, 30, 80}}));
   EXPECT_EQ(rasterizer.Height(), 480);
+}
+
+// Only the changed cells are drawn again: with the glyphs changed behind the
+// rasterizer's back, a cell drawn again shows the new glyphs, one left alone
+// the old ones, inside an area or between two.
+TEST(Rasterizer, DrawsAChangedCellFarFromAnotherAndNothingBetween) {
+  GlyphBitmap glyphs = PatternFont();
+  VideoMemory video(25, 80);
+  video.SetCursorVisible(false);
+  video.Fill(1, 1, 25, 80, {'o', 0x1E});
+  Rasterizer rasterizer(glyphs, false);
+  (void)rasterizer.Update(video, 0);
+  const std::vector<std::uint32_t> before(rasterizer.Pixels().begin(), rasterizer.Pixels().end());
+
+  GlyphBitmap changedGlyphs = glyphs;
+  changedGlyphs.Row('o', 4) ^= 0xFF;
+  glyphs = changedGlyphs;
+  video.At(2, 61).attr = 0x1C;
+  video.At(2, 63).attr = 0x1C;
+  video.At(23, 79).attr = 0x1A;
+  EXPECT_EQ(AreasOf(rasterizer.Update(video, 1)), (AreaList{{2, 61, 2, 63}, {23, 79, 23, 79}}));
+
+  const std::vector<std::uint32_t> now(rasterizer.Pixels().begin(), rasterizer.Pixels().end());
+  const std::vector<std::uint32_t> redrawn = ByTheRules(video, changedGlyphs, false, 1);
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      const bool changed = (row == 2 && (column == 61 || column == 63)) || (row == 23 && column == 79);
+      const std::size_t dot = static_cast<std::size_t>(((row - 1) * 16 + 4) * 720 + (column - 1) * 9 + 2);
+      EXPECT_EQ(now[dot], changed ? redrawn[dot] : before[dot]) << "row " << row << ", column " << column;
+    }
+  }
 }
 
 TEST(Rasterizer, TellsWhenThePictureChangesByItself) {

@@ -27,7 +27,7 @@ class TestPage final : public platform::Page {
  public:
   // The page as the canvas shows it, 720 x 400, and what it was told.
   std::vector<std::uint32_t> canvas = std::vector<std::uint32_t>(720 * 400, 0);
-  std::vector<std::pair<int, int>> drawnRows;  // pixel rows of each ShowRows
+  std::vector<platform::PixelArea> drawnAreas;  // the areas of every ShowAreas
   std::map<int, std::string> rowTexts;
   int textUpdates = 0;
   std::vector<std::uint64_t> shownFrames;
@@ -40,9 +40,15 @@ class TestPage final : public platform::Page {
     keys_.push_back({ms, {std::move(key), std::move(code), modifiers}});
   }
 
-  void ShowRows(std::span<const std::uint32_t> pixels, int width, int firstY, int lastY) override {
-    std::copy(pixels.begin() + firstY * width, pixels.begin() + (lastY + 1) * width, canvas.begin() + firstY * width);
-    drawnRows.emplace_back(firstY, lastY);
+  // Copies the areas, and only them, onto the canvas.
+  void ShowAreas(std::span<const std::uint32_t> pixels, int width, std::span<const platform::PixelArea> areas) override {
+    for (const platform::PixelArea& area : areas) {
+      for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto from = pixels.begin() + y * width + area.x;
+        std::copy(from, from + area.width, canvas.begin() + y * width + area.x);
+      }
+      drawnAreas.push_back(area);
+    }
   }
   void SetRowText(int row, std::string_view utf8) override {
     rowTexts[row] = std::string(utf8);
@@ -111,13 +117,23 @@ TEST(WebConsole, TheCanvasShowsWhatWasPresentedAndOnlyTheRowsThatChanged) {
   EXPECT_EQ(page.rowTexts[25], platform::RowTextUtf8(console.Video(), 25));
   EXPECT_EQ(page.rowTexts[25], std::string(69, ' ') + "\xE2\x98\xBA einde");  // the PC's picture of byte 1
 
-  page.drawnRows.clear();
+  page.drawnAreas.clear();
   const int textUpdates = page.textUpdates;
   Write(console.Video(), 12, 5, "midden");
   console.Present();
-  ASSERT_EQ(page.drawnRows.size(), 1u);
-  EXPECT_EQ(page.drawnRows[0], std::make_pair(11 * 16, 12 * 16 - 1));
+  ASSERT_EQ(page.drawnAreas.size(), 1u);
+  EXPECT_EQ(page.drawnAreas[0], (platform::PixelArea{4 * 9, 11 * 16, 6 * 9, 16})) << "the six cells written";
   EXPECT_EQ(page.textUpdates, textUpdates + 1);
+  EXPECT_EQ(page.canvas, Expected(console.Video(), page.shownFrames.back()));
+
+  // Two cells far apart (as the logo's twinkle changes them): two small
+  // areas, the rows and cells between them left alone.
+  page.drawnAreas.clear();
+  console.Video().At(2, 61).attr = 0x0C;
+  console.Video().At(23, 79).attr = 0x0A;
+  console.Present();
+  EXPECT_EQ(page.drawnAreas, (std::vector<platform::PixelArea>{{60 * 9, 16, 9, 16}, {78 * 9, 22 * 16, 9, 16}}));
+  EXPECT_EQ(page.textUpdates, textUpdates + 1) << "colours change no text";
   EXPECT_EQ(page.canvas, Expected(console.Video(), page.shownFrames.back()));
 }
 

@@ -37,11 +37,23 @@ function installProbe() {
     firstPictureMs: null, firstContentMs: null, endedWhy: null,
     lastKeyMs: null, watched: null, seenMs: null,
     watchFor(text) { test.watched = text; test.seenMs = null; },
-    screenPixels() { return Array.from(screen().getContext('2d').getImageData(0, 0, screen().width, screen().height).data); },
-    screenSize() { return [screen().width, screen().height]; },
+    screenPixels() {
+      const drawn = offscreen || screen();
+      return Array.from(drawn.getContext('2d').getImageData(0, 0, drawn.width, drawn.height).data);
+    },
+    screenSize() { return [(offscreen || screen()).width, (offscreen || screen()).height]; },
     rowTexts() { return rowTexts.slice(); },
   };
   window.qelTest = test;
+  // The page may draw its screen through an OffscreenCanvas: its pixels are read there.
+  const transfer = HTMLCanvasElement.prototype.transferControlToOffscreen;
+  let offscreen = null;
+  if (transfer) {
+    HTMLCanvasElement.prototype.transferControlToOffscreen = function () {
+      offscreen = transfer.call(this);
+      return offscreen;
+    };
+  }
   document.addEventListener('keydown', () => { test.lastKeyMs = performance.now(); }, true);
 
   function probe(page) {
