@@ -67,10 +67,10 @@ Call ReadCall(const std::vector<std::string>& args) {
 }
 
 
-// True when --web stands among the options (before a "--").
+// True when --web or --png stands among the options (before a "--").
 bool AsksForWeb(const std::vector<std::string>& args) {
   const auto end = std::find(args.begin(), args.end(), "--");
-  return std::find(args.begin(), end, "--web") != end;
+  return std::find(args.begin(), end, "--web") != end || std::find(args.begin(), end, "--png") != end;
 }
 
 // Runs the site writer in qel's place with qel's words but --web; returns

@@ -73,6 +73,9 @@ constexpr std::string_view kCut = " ingekort tot 128 tekens";
 constexpr std::string_view kIsDirectory = "Dat is een map, geen bestand";
 // The text out's own failures, and a set that -c names and the system does not know.
 constexpr std::string_view kOutputError = "FOUT tijdens schrijven van de uitvoer";
+constexpr std::string_view kNoPictureWriter =
+    "deze tavrex kan geen plaatjes maken: hij is gebouwd zonder FreeType, libpng en zlib "
+    "(libfreetype-dev libpng-dev zlib1g-dev)";
 constexpr std::string_view kUnknownCharset = "Onbekende tekenset";
 
 // "-" while standard input is the terminal itself: there is no text to read.

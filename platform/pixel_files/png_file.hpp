@@ -1,10 +1,13 @@
 // Pictures written as PNG files (through libpng): a screenshot of the PC's
-// screen, pixel for pixel, in RGB.
+// screen, pixel for pixel, in RGB; and a picture as PNG bytes, with a
+// palette when it has at most 256 colours (the PC's 16 take 4 bits a dot),
+// for the site's thumbnails and icon.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/pixels/palette.hpp"
 
@@ -16,5 +19,9 @@ namespace platform {
 // file half written is removed.
 [[nodiscard]] int WritePng(const std::string& path, std::span<const std::uint32_t> pixels, int width, int height,
                            PixelOrder order);
+
+// pixels (width x height, row-major, packed in order) as the bytes of a PNG
+// file; empty when libpng fails.
+std::vector<std::uint8_t> PngBytes(std::span<const std::uint32_t> pixels, int width, int height, PixelOrder order);
 
 }  // namespace platform

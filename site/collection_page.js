@@ -1,0 +1,192 @@
+// The collection's search, with no server: the words typed are folded as
+// the index folded the articles' (small letters, accents dropped), each
+// word's shard of the index is loaded as a script (search/s/N.js, or a
+// word's own file search/w/HASH.js), the articles that hold every word
+// found, the rarest word's first line in each shown as the hit with the
+// words marked (the line read from the article's own page, where the page
+// can fetch it), and a hit opens the disk in the player at that line.
+// The index's files are scripts that call qelIndex(name, data), so the
+// search works from any static server and from file:// alike.
+'use strict';
+
+(function () {
+  const kShownHits = 20;  // hits listed at most
+  const kLinesFetched = 10;  // hits whose line is read from the article's page
+  const form = document.getElementById('qel-search');
+  const input = document.getElementById('qel-query');
+  const status = document.getElementById('qel-hits-status');
+  const list = document.getElementById('qel-hits');
+  const shards = Number(form.dataset.shards) || 1;
+
+  const loaded = new Map();  // file name -> Promise of its data
+  const waiting = new Map();  // file name -> resolve
+  window.qelIndex = (name, data) => {
+    const resolve = waiting.get(name);
+    if (resolve) {
+      waiting.delete(name);
+      resolve(data);
+    }
+  };
+
+  function load(name) {
+    if (!loaded.has(name)) {
+      loaded.set(name, new Promise((resolve) => {
+        waiting.set(name, resolve);
+        const script = document.createElement('script');
+        script.src = 'search/' + name + '.js';
+        script.onerror = () => { waiting.delete(name); resolve(null); };
+        document.head.appendChild(script);
+      }));
+    }
+    return loaded.get(name);
+  }
+
+  // As the index folds: NFD, marks dropped, small letters; words of two characters or more.
+  function words(text) {
+    const folded = text.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase();
+    return [...new Set(folded.split(/[^\p{L}\p{N}]+/u).filter((w) => [...w].length >= 2))];
+  }
+  window.qelFold = words;
+
+  function hash(word) {
+    let h = 0x811c9dc5;
+    for (const byte of new TextEncoder().encode(word)) {
+      h ^= byte;
+      h = Math.imul(h, 16777619) >>> 0;
+    }
+    return h >>> 0;
+  }
+
+  function entryIn(text, word) {
+    for (const line of (text || '').split('\n')) {
+      const [w, count, places] = line.split('\t');
+      if (w === word) return { count: Number(count), places };
+    }
+    return null;
+  }
+
+  function parsePlaces(text) {
+    let disk = 0;
+    return text.split(' ').filter(Boolean).map((triple) => {
+      const [d, a, l] = triple.split('.').map((n) => parseInt(n, 36));
+      disk += d;
+      return { disk, article: a, line: l };
+    });
+  }
+
+  async function find(word) {
+    const h = hash(word);
+    let entry = entryIn(await load('s/' + (h & (shards - 1))), word);
+    if (entry && entry.places === '*') entry = entryIn(await load('w/' + h.toString(16).padStart(8, '0')), word);
+    if (!entry) return { count: 0, places: [] };
+    return { count: entry.count, places: parsePlaces(entry.places) };
+  }
+
+  async function article(place) {
+    const chunk = await load('c/' + Math.floor(place.disk / 16));
+    const disk = (chunk || []).find((d) => d[0] === place.disk);
+    if (!disk) return null;
+    const [name, page, title] = disk[3][place.article] || [];
+    return { slug: disk[1], diskTitle: disk[2], name, page, title };
+  }
+
+  // The line of the article's page, where the page can be fetched.
+  async function lineOf(hit) {
+    try {
+      const response = await fetch(encodeURI(hit.slug) + '/' + hit.page);
+      if (!response.ok) return null;
+      const page = new DOMParser().parseFromString(await response.text(), 'text/html');
+      const pre = page.querySelector('pre');
+      return pre ? pre.textContent.split('\n')[hit.line - 1] : null;
+    } catch (error) {
+      return null;  // from file:// a page fetches nothing
+    }
+  }
+
+  function marked(line, terms) {
+    const pre = document.createElement('pre');
+    const folded = [...line].map((ch) => ch.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase());
+    const flat = folded.join('');
+    let at = 0;
+    let text = '';
+    const flush = () => { if (text) pre.appendChild(document.createTextNode(text)); text = ''; };
+    for (let i = 0; i < folded.length;) {
+      const term = terms.find((t) => flat.startsWith(t, at));
+      if (term) {
+        flush();
+        const mark = document.createElement('mark');
+        let length = 0;
+        let j = i;
+        while (j < folded.length && length < term.length) length += folded[j++].length;
+        mark.textContent = [...line].slice(i, j).join('');
+        pre.appendChild(mark);
+        at += length;
+        i = j;
+      } else {
+        text += [...line][i];
+        at += folded[i].length;
+        i += 1;
+      }
+    }
+    flush();
+    return pre;
+  }
+
+  function show(hit, terms) {
+    const item = document.createElement('li');
+    const link = document.createElement('a');
+    link.href = encodeURI(hit.slug) + '/index.html#' + encodeURIComponent(hit.name).replace(/%2F/g, '/') + ':' + hit.line;
+    link.textContent = hit.diskTitle + ' \u2014 ' + (hit.title || hit.name);
+    item.appendChild(link);
+    item.appendChild(document.createTextNode(' (' + hit.name + ', regel ' + hit.line + ')'));
+    list.appendChild(item);
+    return item;
+  }
+
+  async function search(text) {
+    const started = performance.now();
+    const terms = words(text);
+    list.textContent = '';
+    if (terms.length === 0) {
+      status.textContent = '';
+      return;
+    }
+    const found = await Promise.all(terms.map(find));
+    const order = found.map((f, i) => i).sort((a, b) => found[a].count - found[b].count);
+    let hits = found[order[0]].places;
+    // Every other word whose places are all known must stand in the same article.
+    for (const i of order.slice(1)) {
+      if (found[i].places.length < found[i].count) continue;
+      const inArticle = new Set(found[i].places.map((p) => p.disk + '.' + p.article));
+      hits = hits.filter((p) => inArticle.has(p.disk + '.' + p.article));
+    }
+    const total = hits.length;
+    const capped = found[order[0]].count > found[order[0]].places.length;
+    const shown = (await Promise.all(hits.slice(0, kShownHits).map(async (p) => {
+      const info = await article(p);
+      return info && { ...info, line: p.line };
+    }))).filter(Boolean);
+    const items = shown.map((hit) => show(hit, terms));
+    status.textContent = total === 0 ? 'Niets gevonden.'
+      : (capped ? 'Meer dan ' : '') + total + (total === 1 ? ' artikel' : ' artikelen') +
+        (total > shown.length ? ', de eerste ' + shown.length + ' hieronder' : '') + '.';
+    window.qelSearchMs = performance.now() - started;
+    await Promise.all(shown.slice(0, kLinesFetched).map(async (hit, i) => {
+      const line = await lineOf(hit);
+      if (line) items[i].appendChild(marked(line, terms));
+    }));
+    window.qelSearchDoneMs = performance.now() - started;
+  }
+
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    const query = input.value;
+    history.replaceState(null, '', '#zoek=' + encodeURIComponent(query));
+    search(query);
+  });
+  const asked = new URLSearchParams(location.hash.slice(1)).get('zoek');
+  if (asked) {
+    input.value = asked;
+    search(asked);
+  }
+})();
