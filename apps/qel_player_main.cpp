@@ -1,4 +1,4 @@
-// qel-player: the whole disk in a web page. qel-player FONT DISK
+// qel-player: the whole disk in a web page. qel-player FONT DISK [ARTICLE:LINE]
 //
 // Built for the web only. The page (player_page.js) puts the disk's files in
 // the folder DISK and the glyph bitmap as the PSF file FONT into the page's
@@ -69,11 +69,22 @@ class PageDisplay final : public session::Display {
   std::function<void()> tidy_;
 };
 
+// "NAME:LINE" (or "NAME") as a place in the disk.
+session::ArticlePlace PlaceOf(const std::string& asked) {
+  session::ArticlePlace place;
+  const std::size_t colon = asked.rfind(':');
+  const std::string digits = colon == std::string::npos ? std::string() : asked.substr(colon + 1);
+  const bool numbered = !digits.empty() && digits.size() <= 5 && digits.find_first_not_of("0123456789") == std::string::npos;
+  place.article = numbered ? asked.substr(0, colon) : asked;
+  place.line = numbered ? std::stoi(digits) : 1;
+  return place;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("Gebruik: qel-player LETTERTYPE DISKETTE\n", stderr);
+  if (argc != 3 && argc != 4) {
+    std::fputs("Gebruik: qel-player LETTERTYPE DISKETTE [ARTIKEL:REGEL]\n", stderr);
     return kExitNoFont;
   }
   platform::WebOptions options;
@@ -93,6 +104,7 @@ int main(int argc, char** argv) {
   launcher::ProgramPlaces places;
   places.menu = kMenuStandIn;
   session::DiskSession session(display, "", places);
+  if (argc == 4) session.OpenAt(PlaceOf(argv[3]));
   const int exitCode = session.RunIn(argv[2]);
   console.Release();
   return exitCode;

@@ -76,6 +76,13 @@ int RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
   // The one window covers the screen, so a resize stretches it; the menu draws the rest.
   toolkit::FollowLookSize(tk, [&] { FitMenu(tk, state, colours); });
   int signal = 0;
+  if (state.openAtStart >= 0 && state.openAtStart < static_cast<int>(state.articles.size())) {
+    state.selected = state.openAtStart;
+    KeepSelectionInView(state);
+    DrawMenu(tk, state, colours);
+    signal = ReadChosen(tk, state, reader);
+  }
+  state.openAtStart = -1;
   while (signal == 0) {
     DrawMenu(tk, state, colours);
     const MenuAction action = HandleMenuKey(state, tk.WaitKey());

@@ -19,6 +19,9 @@
 #include "launcher/texts.hpp"
 #include "menu/article_list.hpp"
 #include "menu/menu_loop.hpp"
+#include "menu/texts.hpp"
+#include "platform/text/code_page.hpp"
+#include "platform/text/dos_files.hpp"
 #include "platform/system/system_text.hpp"
 #include "session/lent_console.hpp"
 #include "session/viewer_reader.hpp"
@@ -49,6 +52,16 @@ class InFolder {
   bool entered_ = false;
 };
 
+// The index of the article whose path in the disk folder (".") is name, without regard to case; -1: none.
+int ArticleAt(const std::vector<menu::Article>& articles, const std::string& name) {
+  for (std::size_t i = 0; i < articles.size(); ++i) {
+    std::string path = articles[i].path;
+    if (path.starts_with("./")) path.erase(0, 2);
+    if (!articles[i].missing && platform::SameNameIgnoringCase(path, name)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::string DiskSession::Title(const std::string& program) const { return "QEL " + diskName_ + " - " + program; }
@@ -76,7 +89,7 @@ int DiskSession::RunIn(const std::string& disk) {
 
 int DiskSession::RunHere() {
   LentConsole console(display_.Screen());
-  if (launcher::HasIntroFiles(".")) {
+  if (place_.article.empty() && launcher::HasIntroFiles(".")) {
     display_.SetTitle(Title("intro"));
     display_.SetBreakEnds(true);
     intro::SeededRandom random;
@@ -98,6 +111,11 @@ int DiskSession::RunHere() {
   state.articles = std::move(contents.articles);
   toolkit::Toolkit tk(console);
   ViewerReader reader(display_, menuTitle, Title("tavrex"));
+  if (!place_.article.empty()) {
+    state.openAtStart = ArticleAt(state.articles, place_.article);
+    if (state.openAtStart < 0) state.notice = platform::Utf8ToCp437(place_.article) + std::string(menu::kArticleMissing);
+    reader.OpenNextAt(place_.line);
+  }
   menu::RunMenu(tk, state, reader);
   tk.Release();
   return 0;

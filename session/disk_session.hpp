@@ -15,6 +15,13 @@
 
 namespace session {
 
+// A place in the disk to open at once, past the intro (a permalink): an
+// article by its path on the disk (without regard to case), at a line.
+struct ArticlePlace {
+  std::string article;  // empty: none, the disk starts as always
+  int line = 1;
+};
+
 class DiskSession final : public launcher::DiskRunner {
  public:
   // diskName names the disk in the display's title.
@@ -27,6 +34,10 @@ class DiskSession final : public launcher::DiskRunner {
   int RunIn(const std::string& disk);
   // True once the disk was read and its run began.
   bool Started() const { return started_; }
+  // The run opens place at once: the menu with that article in the viewer
+  // at that line (the menu then as always); an article the disk lacks
+  // gives the menu with its notice.
+  void OpenAt(ArticlePlace place) { place_ = std::move(place); }
 
  private:
   // The intro, then the menu, in the current folder; the exit code.
@@ -37,6 +48,7 @@ class DiskSession final : public launcher::DiskRunner {
   std::string diskName_;
   const launcher::ProgramPlaces& places_;
   bool started_ = false;
+  ArticlePlace place_;
 };
 
 }  // namespace session

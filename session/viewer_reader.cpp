@@ -16,7 +16,10 @@ menu::ReadOutcome ViewerReader::Read(const std::string& path) {
   menu::ReadOutcome outcome;
   {
     platform::StandardErrorCapture errors;
-    outcome.exitCode = viewer::RunViewer(console, {menu::ViewerArgument(path)}, viewer::RamBudgetFromEnvironment());
+    const int line = nextLine_;
+    nextLine_ = 0;
+    outcome.exitCode =
+        viewer::RunViewer(console, {menu::ViewerArgument(path)}, viewer::RamBudgetFromEnvironment(), {}, line);
     outcome.errorLine = errors.FirstLine();
   }
   display_.SetTitle(menuTitle_);

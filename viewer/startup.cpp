@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/system/temporary_folder.hpp"
@@ -112,6 +113,11 @@ bool StartUp(ViewerState& state, const std::vector<std::string>& args) {
   CreateStore(state);
   OpenPrinterChannel(state);
   LoadText(state, source);
+  if (state.StartLine > 1 && state.LineCount > 0) {
+    state.TopLine = std::min(state.StartLine, state.LineCount);
+    RedrawText(state);
+  }
+  state.StartLine = 0;
   return true;
 }
 
@@ -124,11 +130,12 @@ std::size_t RamBudgetFromEnvironment() {
 }
 
 int RunViewer(platform::Console& console, const std::vector<std::string>& args,
-              std::size_t ramBudget, const std::string& charset) {
+              std::size_t ramBudget, const std::string& charset, int startLine) {
   toolkit::Toolkit tk(console);
   ViewerState state(tk);
   state.RamBudget = ramBudget;
   state.TextCharset = charset;
+  state.StartLine = static_cast<std::uint16_t>(std::clamp(startLine, 0, 65535));
   if (StartUp(state, args)) CommandLoop(state);
   ShutDown(state);
   return 0;
