@@ -80,9 +80,10 @@ std::vector<Rect> Rectangles(std::array<std::uint16_t, platform::kGlyphHeight> r
 }
 
 // One simple glyph of rectangles, each a clockwise contour; empty for none.
-Bytes GlyphData(const std::vector<Rect>& rects, int& points) {
+Bytes GlyphData(const std::vector<Rect>& rects, int& points, int& left) {
   Bytes out;
   points = 0;
+  left = 0;
   if (rects.empty()) return out;
   int xMin = kAdvance, xMax = 0, yMin = kUnitsPerEm, yMax = -kUnitsPerEm;
   std::vector<std::pair<int, int>> corners;
@@ -103,11 +104,13 @@ Bytes GlyphData(const std::vector<Rect>& rects, int& points) {
   for (const auto& c : corners) Put16(out, c.second - last), last = c.second;
   while (out.size() % 4 != 0) out.push_back(0);
   points = static_cast<int>(corners.size());
+  left = xMin;
   return out;
 }
 
 struct Glyphs {
   Bytes glyf, loca;
+  std::vector<int> left{0};  // each glyph's left side bearing: its xMin, as hmtx must say
   int maxPoints = 0, maxContours = 0;
 };
 
@@ -118,8 +121,9 @@ Glyphs AllGlyphs(const platform::GlyphBitmap& bitmap) {
   Put32(out.loca, 0);
   for (int byte = 0; byte < platform::kGlyphCount; ++byte) {
     const std::vector<Rect> rects = Rectangles(CellRows(bitmap, byte));
-    int points = 0;
-    const Bytes data = GlyphData(rects, points);
+    int points = 0, left = 0;
+    const Bytes data = GlyphData(rects, points, left);
+    out.left.push_back(left);
     out.glyf.insert(out.glyf.end(), data.begin(), data.end());
     Put32(out.loca, static_cast<std::uint32_t>(out.glyf.size()));
     out.maxPoints = std::max(out.maxPoints, points);
@@ -199,16 +203,17 @@ Bytes Hhea(int glyphCount) {
   return out;
 }
 
-Bytes Hmtx(int glyphCount) {
+Bytes Hmtx(const std::vector<int>& left) {
   Bytes out;
-  for (int i = 0; i < glyphCount; ++i) Put16(out, kAdvance), Put16(out, 0);
+  for (int bearing : left) Put16(out, kAdvance), Put16(out, bearing);
   return out;
 }
 
 Bytes Maxp(int glyphCount, int maxPoints, int maxContours) {
   Bytes out;
   Put32(out, 0x00010000);
-  for (int v : {glyphCount, maxPoints, maxContours, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}) Put16(out, v);
+  // maxStackElements and maxSizeOfInstructions as the control program needs them.
+  for (int v : {glyphCount, maxPoints, maxContours, 0, 0, 2, 0, 0, 0, 0, 1, 1, 0, 0}) Put16(out, v);
   return out;
 }
 
@@ -233,6 +238,12 @@ Bytes Os2() {
   for (int v : {7 * kDot, 10 * kDot, 0, 32, 1}) Put16(out, v);
   return out;
 }
+
+// A control program of one harmless instruction (SVTCA[y]): a font with
+// instructions is drawn by FreeType's own TrueType hinter, which leaves
+// these outlines (already on whole pixels) as they are, instead of the
+// auto-hinter, which moves the edges of thin rows.
+Bytes Prep() { return {0x00}; }
 
 Bytes Names() {
   const std::array<std::pair<int, std::string_view>, 5> names = {
@@ -278,8 +289,8 @@ std::vector<std::uint8_t> WebFont(const platform::GlyphBitmap& glyphs) {
   // Tables in the order of their tags, as the directory lists them.
   std::vector<std::pair<std::string_view, Bytes>> tables = {
       {"OS/2", Os2()},           {"cmap", Cmap()},        {"glyf", all.glyf},   {"head", Head()},
-      {"hhea", Hhea(glyphCount)}, {"hmtx", Hmtx(glyphCount)}, {"loca", all.loca}, {"maxp", Maxp(glyphCount, all.maxPoints, all.maxContours)},
-      {"name", Names()},         {"post", Post()},
+      {"hhea", Hhea(glyphCount)}, {"hmtx", Hmtx(all.left)}, {"loca", all.loca}, {"maxp", Maxp(glyphCount, all.maxPoints, all.maxContours)},
+      {"name", Names()},         {"post", Post()},        {"prep", Prep()},
   };
   Bytes out;
   const int count = static_cast<int>(tables.size());
