@@ -50,14 +50,38 @@ std::string UniqueSlug(const std::string& name, std::set<std::string>& used) {
   return slug;
 }
 
+std::int64_t TimeNs(const struct stat& info) {
+  return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+// A folder's size, newest time and a digest of its listing (every entry's
+// name, size and time): what tells a folder changed without reading it all.
+void FolderFacts(const std::string& path, DiskRecord& r) {
+  std::string listing;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
+    struct stat entry {};
+    if (lstat(it->path().c_str(), &entry) != 0) continue;
+    listing += it->path().lexically_relative(path).string() + '\0' + std::to_string(entry.st_size) + '\0' +
+               std::to_string(TimeNs(entry)) + '\n';
+    if (S_ISREG(entry.st_mode)) r.size += static_cast<std::uint64_t>(entry.st_size);
+    r.mtimeNs = std::max(r.mtimeNs, TimeNs(entry));
+  }
+  r.sha256 = Sha256Hex({reinterpret_cast<const std::uint8_t*>(listing.data()), listing.size()});
+}
+
 // The record as far as the source tells it before the build.
 DiskRecord SourceRecord(const std::string& path, const struct stat& info) {
   DiskRecord r;
   r.source = path;
   r.sourceName = NameAsUtf8(platform::NamePart(path));
+  if (S_ISDIR(info.st_mode)) {
+    FolderFacts(path, r);
+    r.date = Date(r.mtimeNs);
+  }
   if (S_ISREG(info.st_mode)) {
     r.size = static_cast<std::uint64_t>(info.st_size);
-    r.mtimeNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    r.mtimeNs = TimeNs(info);
     r.date = Date(r.mtimeNs);
     std::string original = SafeName(platform::NamePart(path), false);
     if (std::any_of(std::begin(kPartEntries), std::end(kPartEntries), [&](const char* e) { return Lower(original) == e; })) {
@@ -112,12 +136,14 @@ CollectionPlan PlanCollection(const std::vector<std::string>& sources, const std
       disk.record.slug = before.slug;
       disk.record.number = before.number;
       const bool folderThere = fs::is_directory(fs::path(siteFolder) / before.slug);
-      const bool sameBuild = !rebuildAll && folderThere && before.build == build && S_ISREG(info.st_mode) &&
-                             before.original == disk.record.original;
-      if (sameBuild && before.size == disk.record.size && before.mtimeNs == disk.record.mtimeNs) {
+      const bool sameBuild = !rebuildAll && folderThere && before.build == build && before.original == disk.record.original;
+      const bool folder = S_ISDIR(info.st_mode);
+      const bool sameFacts = before.size == disk.record.size && before.mtimeNs == disk.record.mtimeNs &&
+                             (!folder || before.sha256 == disk.record.sha256);
+      if (sameBuild && sameFacts) {
         disk.record = before;
         disk.build = false;
-      } else if (sameBuild && before.size == disk.record.size && FileSha256Hex(path) == before.sha256) {
+      } else if (sameBuild && !folder && before.size == disk.record.size && FileSha256Hex(path) == before.sha256) {
         const DiskRecord source = disk.record;
         disk.record = before;
         disk.record.mtimeNs = source.mtimeNs;
