@@ -1,7 +1,8 @@
 // qel: starts a disk of the magazine. qel [--window ...] [DISKETTE]
 //
 // DISKETTE is a folder, a raw floppy image or an archive (ZIP, also an .IMZ,
-// ARJ, LZH or ARC);
+// ARJ, LZH or ARC); a folder of disks (and no disk of its own) offers a
+// chooser of them in the menu's look (apps/disk_chooser.hpp);
 // without it, the sample disk installed with qel. The disk is copied into a
 // private folder and the intro runs there, handing over to the disk's menu.
 // --help and --version print their text; --kind DISKETTE tells what qel
@@ -25,9 +26,11 @@
 #include <string>
 #include <vector>
 
+#include "apps/disk_chooser.hpp"
 #include "apps/qel_terminal.hpp"
 #include "apps/version.hpp"
 #include "apps/window_choice.hpp"
+#include "launcher/disk_collection.hpp"
 #include "launcher/launch.hpp"
 #include "launcher/program_places.hpp"
 #include "launcher/report.hpp"
@@ -147,5 +150,6 @@ int main(int argc, char** argv) {
   }
   launcher::LaunchSettings settings;
   settings.checkTerminal = apps::IntroTerminalFit;
+  if (const auto disks = launcher::CollectionDisks(disk)) return apps::ChooseDisk(disk, *disks, *places, settings);
   return launcher::Launch(disk, *places, settings);
 }

@@ -55,6 +55,7 @@ void ClearScreen(toolkit::Toolkit& tk) {
 }  // namespace
 
 std::string NoticeFor(const ReadOutcome& outcome) {
+  if (!outcome.notice.empty()) return outcome.notice;
   if (!outcome.found) return std::string(kViewerMissing);
   if (!outcome.started) return std::string(kViewerNotStarted);
   if (outcome.exitCode == 0) return {};

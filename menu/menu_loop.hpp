@@ -18,6 +18,7 @@ struct ReadOutcome {
   int exitCode = 0;       // the viewer's exit code
   std::string errorLine;  // the first line the viewer wrote on standard error
   int signal = 0;         // a terminating signal that reached the menu meanwhile; the menu ends by it
+  std::string notice;     // code page 437: a notice of the reader's own, shown as it stands (not the viewer's)
 };
 
 // What shows an article: the real one runs tavrex (tavrex_reader.hpp), a

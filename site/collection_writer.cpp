@@ -23,6 +23,7 @@
 #include "launcher/report.hpp"
 #include "launcher/texts.hpp"
 #include "platform/system/fd_io.hpp"
+#include "platform/system/parallel_jobs.hpp"
 #include "site/web_text.hpp"
 #include "platform/pixels/psf_font.hpp"
 #include "platform/system/signal_relay.hpp"
@@ -32,7 +33,6 @@
 #include "site/collection_plan.hpp"
 #include "site/collection_target.hpp"
 #include "site/disk_part.hpp"
-#include "site/parallel_jobs.hpp"
 #include "site/player_files.hpp"
 #include "site/progress_line.hpp"
 #include "site/search_index.hpp"
@@ -146,7 +146,7 @@ void TakeWords(const std::string& work, int number, SearchIndex& index) {
 }
 
 // The message of a job that failed, without qel's own name in front.
-std::string Reason(const JobEnd& end) {
+std::string Reason(const platform::JobEnd& end) {
   std::string text = end.errors.substr(0, end.errors.find('\n'));
   if (text.starts_with("qel: ")) text.erase(0, 5);
   return text.empty() ? "exit " + std::to_string(end.exitCode) : text;
@@ -187,10 +187,10 @@ class Build {
       }
     }
     ProgressLine progress(jobs.size(), request_.progress);
-    const bool whole = RunJobs(
+    const bool whole = platform::RunJobs(
         jobs.size(), request_.jobs,
         [&](std::size_t j) { return BuildDisk(request_, plan_.disks[jobs[j]].record, root_); },
-        [&](std::size_t j, const JobEnd& end) {
+        [&](std::size_t j, const platform::JobEnd& end) {
           Finish(plan_.disks[jobs[j]], end, progress);
           progress.Step();
         });
@@ -245,7 +245,7 @@ class Build {
     return true;
   }
 
-  void Finish(PlannedDisk& disk, const JobEnd& end, ProgressLine& progress) {
+  void Finish(PlannedDisk& disk, const platform::JobEnd& end, ProgressLine& progress) {
     const std::string work = WorkFolder(root_, disk.record.slug);
     index_.RemoveDisk(disk.record.number);
     auto record = end.exitCode == 0 ? ParseRecord(ReadText(platform::JoinPath(work, kDiskRecordFile))) : std::nullopt;

@@ -1,7 +1,8 @@
 // Jobs run side by side, each in a child process forked from this one (so
 // one disk that fails, or takes its tools down, takes nothing else with it,
 // and each job's signals and private folder stay its own). A job's standard
-// error is kept for the caller, not shown, so a progress line stays whole.
+// error and output are kept for the caller, not shown, so a progress line
+// stays whole and a job can hand back what it found.
 // A terminating signal reaches every running job; the run then ends after
 // they have, with the signal noted (platform/system/signal_relay).
 #pragma once
@@ -10,10 +11,11 @@
 #include <functional>
 #include <string>
 
-namespace site {
+namespace platform {
 
 struct JobEnd {
   int exitCode = 0;    // the job's, or 128 + the signal that ended it
+  std::string output;  // what it wrote on standard output
   std::string errors;  // what it wrote on standard error
 };
 
@@ -24,4 +26,4 @@ struct JobEnd {
 bool RunJobs(std::size_t count, int width, const std::function<int(std::size_t)>& job,
              const std::function<void(std::size_t, const JobEnd&)>& done);
 
-}  // namespace site
+}  // namespace platform
