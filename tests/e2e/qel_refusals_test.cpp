@@ -156,7 +156,7 @@ TEST_F(QelRefusals, WithoutATerminalTheDiskIsReadThenRefused) {
 TEST_F(QelRefusals, HelpVersionAndWrongCalls) {
   const auto help = Qel({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_EQ(help.out.rfind("Gebruik: qel [DISKETTE]\n", 0), 0u);
+  EXPECT_EQ(help.out.rfind("Gebruik: qel [DISKETTE | MAP-MET-DISKETTES]\n", 0), 0u);
   EXPECT_NE(help.out.find("mtools"), std::string::npos);
   const auto version = Qel({"--version"});
   EXPECT_EQ(version.exitCode, 0);
