@@ -5,8 +5,8 @@
 // found, the rarest word's first line in each shown as the hit with the
 // words marked (the line read from the article's own page, where the page
 // can fetch it), and a hit opens the disk in the player at that line.
-// The index's files are scripts that call qelIndex(name, data), so the
-// search works from any static server and from file:// alike.
+// The index's files are scripts that call qelIndex(name, packed text), so
+// the search works from any static server and from file:// alike.
 'use strict';
 
 (function () {
@@ -17,14 +17,22 @@
   const status = document.getElementById('qel-hits-status');
   const list = document.getElementById('qel-hits');
   const shards = Number(form.dataset.shards) || 1;
+  const disksPerChunk = Number(form.dataset.chunk) || 1;
 
   const loaded = new Map();  // file name -> Promise of its data
   const waiting = new Map();  // file name -> resolve
-  window.qelIndex = (name, data) => {
+  // A file's text: deflated, in base64.
+  async function unpack(packed) {
+    const bytes = Uint8Array.from(atob(packed), (c) => c.charCodeAt(0));
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
+    return new Response(stream).text();
+  }
+
+  window.qelIndex = (name, packed) => {
     const resolve = waiting.get(name);
     if (resolve) {
       waiting.delete(name);
-      resolve(data);
+      resolve(unpack(packed).catch(() => null));
     }
   };
 
@@ -83,8 +91,8 @@
   }
 
   async function article(place) {
-    const chunk = await load('c/' + Math.floor(place.disk / 16));
-    const disk = (chunk || []).find((d) => d[0] === place.disk);
+    const text = await load('c/' + Math.floor(place.disk / disksPerChunk));
+    const disk = (text ? JSON.parse(text) : []).find((d) => d[0] === place.disk);
     if (!disk) return null;
     const [name, page, title] = disk[3][place.article] || [];
     return { slug: disk[1], diskTitle: disk[2], name, page, title };

@@ -40,7 +40,7 @@ std::string CollectionPage(const std::vector<DiskRecord>& disks, const Collectio
                              "<link rel=\"stylesheet\" href=\"" + std::string(kCollectionStyle) + "\">\n");
   out += "<body>\n<main>\n<h1>" + std::string(kCollectionTitle) + "</h1>\n";
   out += "<form id=\"qel-search\" role=\"search\" data-shards=\"" + std::to_string(info.searchShards) +
-         "\" action=\"#\">\n<label for=\"qel-query\">" + std::string(kSearchLabel) +
+         "\" data-chunk=\"" + std::to_string(info.disksPerChunk) + "\" action=\"#\">\n<label for=\"qel-query\">" + std::string(kSearchLabel) +
          "</label>\n<input id=\"qel-query\" type=\"search\" name=\"q\" autocomplete=\"off\" spellcheck=\"false\">\n"
          "<button type=\"submit\">" + std::string(kSearchButton) + "</button>\n</form>\n"
          "<noscript><p>" + std::string(kNoSearchScript) + "</p></noscript>\n"

@@ -14,6 +14,7 @@ struct CollectionInfo {
   std::string generator;  // the program that wrote it, with its version
   std::string siteUrl;    // the site's address for the sitemap, ending in "/"; empty: addresses from the site's root
   int searchShards = 1;
+  int disksPerChunk = 1;  // of the search's catalogue
 };
 
 std::string CollectionPage(const std::vector<DiskRecord>& disks, const CollectionInfo& info);

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -174,10 +175,11 @@ class Build {
     return true;
   }
 
-  // The disks built; false when a signal came.
+  // The disks built; false when a signal came. This process stays small
+  // meanwhile (each job is a fork of it): the index is read and grown after.
   bool BuildDisks() {
-    const bool indexRead = target_.earlierCollection && index_.Read(platform::JoinPath(root_, "search"));
-    plan_ = PlanCollection(request_.disks, target_.previous, root_, build_, target_.earlierCollection && !indexRead);
+    const bool indexThere = target_.earlierCollection && fs::is_directory(fs::path(root_) / "search" / "s");
+    plan_ = PlanCollection(request_.disks, target_.previous, root_, build_, target_.earlierCollection && !indexThere);
     for (const std::string& missing : plan_.missing) LeaveOut(missing, launcher::FillIn(launcher::kMissing, platform::Printable(missing)));
     std::vector<std::size_t> jobs;
     for (std::size_t i = 0; i < plan_.disks.size(); ++i) {
@@ -200,7 +202,21 @@ class Build {
 
   // The disks' folders in place, the removed ones gone, the index and the shared files written.
   bool Complete(std::string& error) {
-    for (const DiskRecord& gone : plan_.removed) Remove(gone);
+    std::set<int> renewed;
+    for (const DiskRecord& gone : plan_.removed) {
+      launcher::RemoveTree(platform::JoinPath(root_, gone.slug));
+      renewed.insert(gone.number);
+    }
+    for (const PlannedDisk& disk : plan_.disks) {
+      if (disk.build) renewed.insert(disk.record.number);
+    }
+    // The index as the site holds it, unless no disk of it changed.
+    const bool indexKept = target_.earlierCollection && renewed.empty();
+    if (target_.earlierCollection && !indexKept) index_.Read(platform::JoinPath(root_, "search"));
+    index_.RemoveDisks(renewed);
+    for (PlannedDisk& disk : plan_.disks) {
+      if (disk.build && left_.count(disk.record.slug) == 0) Place(disk);
+    }
     std::vector<DiskRecord> records;
     for (PlannedDisk& disk : plan_.disks) {
       if (left_.count(disk.record.slug) != 0) continue;
@@ -210,10 +226,16 @@ class Build {
       records.push_back(disk.record);
     }
     if (records.empty()) return false;
-    CollectionInfo info{request_.generator, request_.siteUrl, 1};
-    std::map<std::string, std::string> search = index_.Files(records, info.searchShards);
-    for (const auto& [name, text] : search) shared_["search/" + name] = text;
-    RemoveStaleSearchFiles(search);
+    CollectionInfo info{request_.generator, request_.siteUrl, 1, 1};
+    if (indexKept) {
+      KeptIndexInfo(info);
+    } else {
+      const auto search = index_.Files(records, info.searchShards, info.disksPerChunk);
+      for (const auto& [name, text] : search) {
+        if (text) shared_["search/" + name] = *text;
+      }
+      RemoveStaleSearchFiles(search);
+    }
     shared_["index.html"] = CollectionPage(records, info);
     shared_[kCollectionRecord] = CollectionJson(records, info);
     shared_["sitemap.xml"] = Sitemap(records, info);
@@ -245,17 +267,37 @@ class Build {
     return true;
   }
 
+  // The shards and chunks the kept index has, as the collection's page tells them.
+  void KeptIndexInfo(CollectionInfo& info) const {
+    const std::string page = ReadText(platform::JoinPath(root_, "index.html"));
+    for (auto [field, value] : {std::pair{"data-shards=\"", &info.searchShards}, std::pair{"data-chunk=\"", &info.disksPerChunk}}) {
+      const std::size_t at = page.find(field);
+      if (at != std::string::npos) *value = std::max(1, std::atoi(page.c_str() + at + std::strlen(field)));
+    }
+  }
+
+  // A job's end: a disk that failed is told and left out at once.
   void Finish(PlannedDisk& disk, const platform::JobEnd& end, ProgressLine& progress) {
+    if (end.exitCode == 0) return;
+    progress.Clear();
+    LeaveOut(disk.record.source, Reason(end));
+    LeftOut(disk);
+  }
+
+  void LeftOut(const PlannedDisk& disk) {
+    left_.insert(disk.record.slug);
+    launcher::RemoveTree(WorkFolder(root_, disk.record.slug));
+    launcher::RemoveTree(platform::JoinPath(root_, disk.record.slug));
+  }
+
+  // A built disk's record and words taken, its folder put in place.
+  void Place(PlannedDisk& disk) {
     const std::string work = WorkFolder(root_, disk.record.slug);
-    index_.RemoveDisk(disk.record.number);
-    auto record = end.exitCode == 0 ? ParseRecord(ReadText(platform::JoinPath(work, kDiskRecordFile))) : std::nullopt;
+    auto record = ParseRecord(ReadText(platform::JoinPath(work, kDiskRecordFile)));
     if (record) TakeWords(work, record->number, index_);
     if (!record || !PlaceFolder(work, platform::JoinPath(root_, disk.record.slug))) {
-      progress.Clear();
-      LeaveOut(disk.record.source, Reason(end));
-      left_.insert(disk.record.slug);
-      launcher::RemoveTree(work);
-      launcher::RemoveTree(platform::JoinPath(root_, disk.record.slug));
+      LeaveOut(disk.record.source, platform::Printable(platform::JoinPath(request_.target, disk.record.slug)));
+      LeftOut(disk);
       return;
     }
     disk.record = std::move(*record);
@@ -268,12 +310,7 @@ class Build {
     launcher::Report(kDiskLeftOut, why.find(name) == std::string::npos ? platform::Printable(source) + ": " + why : why);
   }
 
-  void Remove(const DiskRecord& gone) {
-    launcher::RemoveTree(platform::JoinPath(root_, gone.slug));
-    if (gone.number >= 0) index_.RemoveDisk(gone.number);
-  }
-
-  void RemoveStaleSearchFiles(const std::map<std::string, std::string>& search) {
+  void RemoveStaleSearchFiles(const std::map<std::string, std::optional<std::string>>& search) {
     std::error_code error;
     for (const char* part : {"s", "w", "c"}) {
       for (fs::directory_iterator it(fs::path(root_) / "search" / part, error), end; !error && it != end; it.increment(error)) {

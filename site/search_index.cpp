@@ -1,20 +1,23 @@
 // The files' form, which the page's script reads (collection_page.js):
-//   qelIndex("s/N", "WORD\tCOUNT\tPLACES\n...") a shard; PLACES are
-//   "disk.article.line" triples in base 36, the disk as the step from the
-//   one before, separated by blanks; PLACES "*" sends to w/HASH (its hex).
-//   qelIndex("c/N", [[number, slug, title, [[name, page, title, missing]...]]...])
-// The second argument is a JSON literal (the files are scripts of their own,
-// never inside a page).
+// qelIndex(NAME, PACKED), PACKED the text packed (site/packed_text):
+//   "s/N": lines "WORD\tCOUNT\tPLACES"; PLACES are "disk.article.line"
+//   triples in base 36, the disk as the step from the one before,
+//   separated by blanks; PLACES "*" sends to w/HASH (its hex).
+//   "c/N": JSON [[number, slug, title, [[name, page, title, missing]...]]...]
+//   for the disks numbered N * disksPerChunk and on.
 #include "site/search_index.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "site/packed_text.hpp"
 #include "site/web_text.hpp"
 
 namespace site {
@@ -23,9 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kShardBytes = 24 * 1024;   // what a shard holds at most, as a rule
-constexpr std::size_t kOwnFileBytes = 4 * 1024;  // a word's places from which it gets a file of its own
-constexpr int kDisksPerChunk = 16;
+constexpr std::size_t kShardBytes = 48 * 1024;   // the plain text a shard holds at most, as a rule
+constexpr std::size_t kOwnFileBytes = 8 * 1024;  // a word's places from which it gets a file of its own
+constexpr std::size_t kChunkArticles = 128;      // the articles a catalogue's chunk holds at most, as a rule
 
 std::string Base36(int value) {
   static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -52,20 +55,20 @@ std::string PlacesText(const std::vector<Place>& places) {
   return out;
 }
 
-std::vector<Place> ParsePlaces(const std::string& text) {
+std::vector<Place> ParsePlaces(std::string_view text) {
   std::vector<Place> places;
-  std::istringstream in(text);
-  std::string triple;
   int disk = 0;
-  while (in >> triple) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at < end) {
     Place p;
     int* fields[] = {&p.disk, &p.article, &p.line};
-    std::size_t at = 0;
     for (int* field : fields) {
-      const std::size_t end = std::min(triple.find('.', at), triple.size());
-      *field = static_cast<int>(std::strtol(triple.substr(at, end - at).c_str(), nullptr, 36));
-      at = end + 1;
+      char* next = nullptr;
+      *field = static_cast<int>(std::strtol(at, &next, 36));
+      at = next < end && *next == '.' ? next + 1 : next;
     }
+    while (at < end && *at == ' ') ++at;
     p.disk += disk;
     disk = p.disk;
     places.push_back(p);
@@ -73,24 +76,31 @@ std::vector<Place> ParsePlaces(const std::string& text) {
   return places;
 }
 
-std::string Script(const std::string& name, const std::string& literal) {
-  return "qelIndex(" + JsonString(name) + ",\n" + literal + ");\n";
+std::string Script(const std::string& name, const std::string& text) {
+  return "qelIndex(" + JsonString(name) + ",\n\"" + PackedText(text) + "\");\n";
 }
 
 // The catalogue's chunks: every disk's articles under its number.
-void AddCatalogue(const std::vector<DiskRecord>& records, std::map<std::string, std::string>& files) {
+void AddCatalogue(const std::vector<DiskRecord>& records, int disksPerChunk, std::map<std::string, std::string>& bodies) {
   std::map<int, nlohmann::json> chunks;
   for (const DiskRecord& r : records) {
     nlohmann::json articles = nlohmann::json::array();
     for (const RecordArticle& a : r.articles) articles.push_back({a.name, a.page, a.title, a.missing ? 1 : 0});
-    nlohmann::json& chunk = chunks[r.number / kDisksPerChunk];
+    nlohmann::json& chunk = chunks[r.number / disksPerChunk];
     if (chunk.is_null()) chunk = nlohmann::json::array();
     chunk.push_back({r.number, r.slug, r.title, articles});
   }
   for (const auto& [n, chunk] : chunks) {
-    const std::string name = "c/" + std::to_string(n);
-    files[name + ".js"] = Script(name, chunk.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    bodies["c/" + std::to_string(n)] = chunk.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   }
+}
+
+// The plain text of a file of the index; nothing when it is none.
+std::optional<std::string> ScriptText(const std::string& text) {
+  const std::size_t start = text.find('\n');
+  const std::size_t end = text.rfind("\")");
+  if (start == std::string::npos || end == std::string::npos || end <= start + 2) return std::nullopt;
+  return UnpackedText(std::string_view(text).substr(start + 2, end - start - 2));
 }
 
 }  // namespace
@@ -104,26 +114,19 @@ std::uint32_t WordHash(const std::string& word) {
   return hash;
 }
 
-void SearchIndex::ReadShard(const std::string& text) {
-  const std::size_t start = text.find('\n');
-  if (start == std::string::npos) return;
-  std::string body;
-  try {
-    const std::size_t end = text.rfind(')');
-    body = nlohmann::json::parse(text.substr(start + 1, end - start - 1)).get<std::string>();
-  } catch (const nlohmann::json::exception&) {
-    return;
-  }
-  std::istringstream lines(body);
-  std::string line;
-  while (std::getline(lines, line)) {
+void SearchIndex::ReadShard(const std::string& body) {
+  std::string_view rest = body;
+  while (!rest.empty()) {
+    const std::size_t newline = std::min(rest.find('\n'), rest.size());
+    const std::string_view line = rest.substr(0, newline);
+    rest.remove_prefix(std::min(newline + 1, rest.size()));
     const std::size_t tab1 = line.find('\t');
     const std::size_t tab2 = line.find('\t', tab1 + 1);
-    if (tab1 == std::string::npos || tab2 == std::string::npos) continue;
-    const std::string places = line.substr(tab2 + 1);
+    if (tab1 == std::string_view::npos || tab2 == std::string_view::npos) continue;
+    const std::string_view places = line.substr(tab2 + 1);
     if (places == "*") continue;  // read from its own file
-    Entry& entry = words_[line.substr(0, tab1)];
-    entry.count = static_cast<std::uint32_t>(std::strtoul(line.substr(tab1 + 1, tab2 - tab1 - 1).c_str(), nullptr, 10));
+    Entry& entry = words_[std::string(line.substr(0, tab1))];
+    entry.count = static_cast<std::uint32_t>(std::strtoul(std::string(line.substr(tab1 + 1, tab2 - tab1 - 1)).c_str(), nullptr, 10));
     entry.places = ParsePlaces(places);
   }
 }
@@ -131,22 +134,26 @@ void SearchIndex::ReadShard(const std::string& text) {
 bool SearchIndex::Read(const std::string& searchFolder) {
   std::error_code error;
   bool any = false;
-  for (const char* part : {"s", "w"}) {
+  for (const char* part : {"s", "w", "c"}) {
     for (fs::directory_iterator it(fs::path(searchFolder) / part, error), end; !error && it != end; it.increment(error)) {
       std::ifstream in(it->path(), std::ios::binary);
       std::stringstream text;
       text << in.rdbuf();
-      ReadShard(text.str());
+      std::optional<std::string> body = ScriptText(text.str());
+      if (!body) continue;
+      if (part[0] != 'c') ReadShard(*body);
+      read_[std::string(part) + "/" + it->path().filename().string()] = std::move(*body);
       any = true;
     }
   }
   return any;
 }
 
-void SearchIndex::RemoveDisk(int disk) {
+void SearchIndex::RemoveDisks(const std::set<int>& disks) {
+  if (disks.empty()) return;
   for (auto it = words_.begin(); it != words_.end();) {
     Entry& entry = it->second;
-    const auto gone = std::remove_if(entry.places.begin(), entry.places.end(), [&](const Place& p) { return p.disk == disk; });
+    const auto gone = std::remove_if(entry.places.begin(), entry.places.end(), [&](const Place& p) { return disks.count(p.disk) != 0; });
     const auto removed = static_cast<std::uint32_t>(entry.places.end() - gone);
     entry.places.erase(gone, entry.places.end());
     entry.count -= std::min(entry.count, removed);
@@ -162,7 +169,8 @@ void SearchIndex::AddArticle(int disk, int article, const std::vector<WordPlace>
   }
 }
 
-std::map<std::string, std::string> SearchIndex::Files(const std::vector<DiskRecord>& records, int& shards) const {
+std::map<std::string, std::optional<std::string>> SearchIndex::Files(const std::vector<DiskRecord>& records,
+                                                                    int& shards, int& disksPerChunk) const {
   std::vector<std::pair<const std::string*, std::string>> lines;
   std::size_t total = 0;
   for (const auto& [word, entry] : words_) {
@@ -186,9 +194,28 @@ std::map<std::string, std::string> SearchIndex::Files(const std::vector<DiskReco
       bodies["s/" + std::to_string(hash & static_cast<std::uint32_t>(shards - 1))] += line;
     }
   }
-  std::map<std::string, std::string> files;
-  for (const auto& [name, body] : bodies) files[name + ".js"] = Script(name, JsonString(body));
-  AddCatalogue(records, files);
+  std::size_t most = 1;
+  for (const DiskRecord& r : records) most = std::max(most, r.articles.size());
+  disksPerChunk = static_cast<int>(std::max<std::size_t>(1, kChunkArticles / most));
+  AddCatalogue(records, disksPerChunk, bodies);
+  std::map<std::string, std::optional<std::string>> files;
+  std::vector<std::pair<const std::string*, const std::string*>> changed;
+  for (const auto& [name, body] : bodies) {
+    const auto before = read_.find(name + ".js");
+    files[name + ".js"] = std::nullopt;
+    if (before == read_.end() || before->second != body) changed.emplace_back(&name, &body);
+  }
+  // Packing is the cost of a build: the changed files are packed side by side.
+  std::vector<std::string> packed(changed.size());
+  std::atomic<std::size_t> next = 0;
+  std::vector<std::thread> workers(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, changed.size() / 8 + 1));
+  for (std::thread& worker : workers) {
+    worker = std::thread([&] {
+      for (std::size_t i; (i = next++) < changed.size();) packed[i] = Script(*changed[i].first, *changed[i].second);
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  for (std::size_t i = 0; i < changed.size(); ++i) files[*changed[i].first + ".js"] = std::move(packed[i]);
   return files;
 }
 

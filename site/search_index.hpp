@@ -1,7 +1,8 @@
 // The collection's search index, read in the browser with no server: the
 // words split by a hash of their own into shards (search/s/N.js), a word
 // with many places in a file of its own (search/w/HASH.js), and the
-// catalogue of the disks' articles in chunks of 16 disks (search/c/N.js).
+// catalogue of the disks' articles in chunks of about 128 articles
+// (search/c/N.js), their text packed (site/packed_text).
 // Each file is a script that hands its data to the page (qelIndex(...)),
 // so it loads from any static server and from file:// alike, with no range
 // requests. A word keeps, per article, the first line it stands on; a word
@@ -12,6 +13,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,20 +36,25 @@ class SearchIndex {
  public:
   // Reads the index the site holds in folder (its search/); false when none or unreadable.
   bool Read(const std::string& searchFolder);
-  void RemoveDisk(int disk);
+  // Every place of these disks goes (one pass over the words).
+  void RemoveDisks(const std::set<int>& disks);
   void AddArticle(int disk, int article, const std::vector<WordPlace>& words);
 
   // The index's files by their path in search/ (the catalogue from
-  // records), and the number of shards the page asks for.
-  std::map<std::string, std::string> Files(const std::vector<DiskRecord>& records, int& shards) const;
+  // records), the number of shards and the disks a catalogue's chunk
+  // holds, which the page asks for. A file whose text is the one read
+  // has no bytes (nothing to write: packing is what costs).
+  std::map<std::string, std::optional<std::string>> Files(const std::vector<DiskRecord>& records, int& shards,
+                                                          int& disksPerChunk) const;
 
  private:
   struct Entry {
     std::uint32_t count = 0;  // articles with the word, also those past kMaxPlaces
     std::vector<Place> places;
   };
-  void ReadShard(const std::string& text);
+  void ReadShard(const std::string& body);
   std::unordered_map<std::string, Entry> words_;
+  std::map<std::string, std::string> read_;  // each file read, by its name, as plain text
 };
 
 // The hash that puts a word in its shard (FNV-1a over its UTF-8 bytes), as the page computes it.

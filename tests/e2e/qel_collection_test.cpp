@@ -14,6 +14,7 @@
 #include <map>
 #include <regex>
 
+#include "site/packed_text.hpp"
 #include "tests/support/disk_fixtures.hpp"
 #include "tests/support/run_process.hpp"
 #include "tests/support/scratch_dir.hpp"
@@ -161,9 +162,12 @@ TEST_F(QelCollection, ARebuildRewritesOnlyWhatChanged) {
   ASSERT_EQ(Qel(args).exitCode, 0);
   EXPECT_FALSE(fs::exists(scratch.File("site/MAP")));
   EXPECT_EQ(ScratchDir::ReadFile(scratch.File("site/index.html")).find("MAP/index.html"), std::string::npos);
-  std::string search;
+  std::string search;  // the index's texts, unpacked
   for (const auto& entry : fs::recursive_directory_iterator(scratch.File("site/search"))) {
-    if (entry.is_regular_file()) search += ScratchDir::ReadFile(entry.path());
+    if (!entry.is_regular_file()) continue;
+    const std::string file = ScratchDir::ReadFile(entry.path());
+    const std::size_t start = file.find("\n\"") + 2;
+    search += site::UnpackedText(file.substr(start, file.rfind("\")") - start)).value_or("?");
   }
   EXPECT_EQ(search.find("woorda"), std::string::npos);
   EXPECT_NE(search.find("woordb"), std::string::npos);

@@ -31,11 +31,12 @@ TEST(SearchWords, AreFoldedAsTheUserReadsThemWithTheirFirstLine) {
   EXPECT_EQ(site::FoldedLetter(0xAB), "½") << "a fraction is a digit to Unicode";
 }
 
-std::map<std::string, std::string> WriteOut(const site::SearchIndex& index, const std::string& folder, int& shards) {
-  const auto files = index.Files({}, shards);
+std::map<std::string, std::optional<std::string>> WriteOut(const site::SearchIndex& index, const std::string& folder, int& shards) {
+  int chunk = 0;
+  const auto files = index.Files({}, shards, chunk);
   for (const auto& [name, text] : files) {
     std::filesystem::create_directories(std::filesystem::path(folder + "/" + name).parent_path());
-    std::ofstream(folder + "/" + name) << text;
+    std::ofstream(folder + "/" + name) << text.value();
   }
   return files;
 }
@@ -45,7 +46,7 @@ TEST(SearchIndex, IsReadBackFromItsOwnFilesAndLosesADiskWhole) {
   site::SearchIndex index;
   index.AddArticle(1, 0, {{"zeppelin", 3}, {"de", 1}});
   index.AddArticle(2, 4, {{"de", 7}});
-  for (int article = 0; article < 600; ++article) index.AddArticle(3, article, {{"vaak", article + 1}});
+  for (int article = 0; article < 2000; ++article) index.AddArticle(3, article, {{"vaak", article + 1}});
   int shards = 0;
   const auto files = WriteOut(index, scratch.Path() + "/a", shards);
   // "vaak" has more places than a shard should carry: a file of its own, named in its shard.
@@ -56,13 +57,17 @@ TEST(SearchIndex, IsReadBackFromItsOwnFilesAndLosesADiskWhole) {
   }() + ".js"), 1u);
   site::SearchIndex again;
   ASSERT_TRUE(again.Read(scratch.Path() + "/a"));
-  int shardsAgain = 0;
-  EXPECT_EQ(again.Files({}, shardsAgain), files);
-  again.RemoveDisk(3);
-  again.RemoveDisk(1);
+  int shardsAgain = 0, chunk = 0;
+  // Read back, every file is the one the site holds: nothing to write.
+  for (const auto& [name, text] : again.Files({}, shardsAgain, chunk)) EXPECT_FALSE(text.has_value()) << name;
+  EXPECT_EQ(again.Files({}, shardsAgain, chunk).size(), files.size());
+  again.RemoveDisks({3, 1});
   site::SearchIndex only2;
   only2.AddArticle(2, 4, {{"de", 7}});
-  EXPECT_EQ(again.Files({}, shardsAgain), only2.Files({}, shards));
+  const auto left = again.Files({}, shardsAgain, chunk);
+  const auto fresh = only2.Files({}, shards, chunk);
+  ASSERT_EQ(left.size(), fresh.size());
+  for (const auto& [name, text] : fresh) EXPECT_EQ(left.at(name), text) << name;
 }
 
 }  // namespace
