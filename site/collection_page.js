@@ -17,6 +17,8 @@
   const status = document.getElementById('qel-hits-status');
   const list = document.getElementById('qel-hits');
   const shards = Number(form.dataset.shards) || 1;
+  const recentShards = Number(form.dataset.recent) || 0;
+  const renewed = new Set((form.dataset.renewed || '').split(' ').filter(Boolean).map(Number));
   const disksPerChunk = Number(form.dataset.chunk) || 1;
 
   const loaded = new Map();  // file name -> Promise of its data
@@ -82,12 +84,20 @@
     });
   }
 
+  // A word's places: the base's (but of the disks the recent part renews) and the recent part's.
   async function find(word) {
     const h = hash(word);
-    let entry = entryIn(await load('s/' + (h & (shards - 1))), word);
-    if (entry && entry.places === '*') entry = entryIn(await load('w/' + h.toString(16).padStart(8, '0')), word);
-    if (!entry) return { count: 0, places: [] };
-    return { count: entry.count, places: parsePlaces(entry.places) };
+    const [baseShard, recentShard] = await Promise.all([
+      load('s/' + (h & (shards - 1))), recentShards > 0 ? load('r/' + (h & (recentShards - 1))) : null]);
+    let base = entryIn(baseShard, word);
+    if (base && base.places === '*') base = entryIn(await load('w/' + h.toString(16).padStart(8, '0')), word);
+    const recent = entryIn(recentShard, word);
+    const all = parsePlaces(base ? base.places : '');
+    const kept = all.filter((p) => !renewed.has(p.disk));
+    const added = recent ? parsePlaces(recent.places) : [];
+    const places = kept.concat(added).sort((a, b) => a.disk - b.disk || a.article - b.article);
+    const count = (base ? base.count - (all.length - kept.length) : 0) + (recent ? recent.count : 0);
+    return { count: Math.max(count, places.length), places };
   }
 
   async function article(place) {

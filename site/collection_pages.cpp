@@ -3,6 +3,9 @@
 // when they come near). Every text from a disk is escaped.
 #include "site/collection_pages.hpp"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "launcher/report.hpp"
@@ -39,7 +42,13 @@ std::string CollectionPage(const std::vector<DiskRecord>& disks, const Collectio
                              launcher::FillIn(kCollectionDescription, std::to_string(disks.size())), "",
                              "<link rel=\"stylesheet\" href=\"" + std::string(kCollectionStyle) + "\">\n");
   out += "<body>\n<main>\n<h1>" + std::string(kCollectionTitle) + "</h1>\n";
+  std::string renewed;
+  for (int disk : info.renewed) {
+    if (!renewed.empty()) renewed += ' ';
+    renewed += std::to_string(disk);
+  }
   out += "<form id=\"qel-search\" role=\"search\" data-shards=\"" + std::to_string(info.searchShards) +
+         "\" data-recent=\"" + std::to_string(info.recentShards) + "\" data-renewed=\"" + renewed +
          "\" data-chunk=\"" + std::to_string(info.disksPerChunk) + "\" action=\"#\">\n<label for=\"qel-query\">" + std::string(kSearchLabel) +
          "</label>\n<input id=\"qel-query\" type=\"search\" name=\"q\" autocomplete=\"off\" spellcheck=\"false\">\n"
          "<button type=\"submit\">" + std::string(kSearchButton) + "</button>\n</form>\n"
@@ -51,6 +60,29 @@ std::string CollectionPage(const std::vector<DiskRecord>& disks, const Collectio
   out += "<footer><p>" + platform::HtmlEscaped(info.generator) + "</p></footer>\n";
   out += "<script src=\"" + std::string(kCollectionScript) + "\"></script>\n";
   return out + "</body>\n</html>\n";
+}
+
+void ReadSearchFacts(const std::string& page, CollectionInfo& info) {
+  const auto field = [&](std::string_view name) {
+    std::string key(name);
+    key.append("=\"");
+    const std::size_t at = page.find(key);
+    if (at == std::string::npos) return std::string();
+    const std::size_t start = at + key.size();
+    return page.substr(start, page.find('"', start) - start);
+  };
+  info.searchShards = std::max(1, std::atoi(field("data-shards").c_str()));
+  info.recentShards = std::max(0, std::atoi(field("data-recent").c_str()));
+  info.disksPerChunk = std::max(1, std::atoi(field("data-chunk").c_str()));
+  const std::string renewed = field("data-renewed");
+  info.renewed.clear();
+  for (const char* at = renewed.c_str(); *at != '\0';) {
+    char* end = nullptr;
+    const long disk = std::strtol(at, &end, 10);
+    if (end == at) break;
+    info.renewed.insert(static_cast<int>(disk));
+    at = end;
+  }
 }
 
 std::string CollectionJson(const std::vector<DiskRecord>& disks, const CollectionInfo& info) {

@@ -110,6 +110,7 @@ std::string SafeName(const std::string& name, bool dropExtension) {
 CollectionPlan PlanCollection(const std::vector<std::string>& sources, const std::vector<DiskRecord>& previous,
                               const std::string& siteFolder, const std::string& build, bool rebuildAll) {
   CollectionPlan plan;
+  plan.rebuildAll = rebuildAll;
   std::map<std::string, const DiskRecord*> earlier;
   std::set<std::string> used;
   int highest = 0;

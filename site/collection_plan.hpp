@@ -23,6 +23,7 @@ struct CollectionPlan {
   std::vector<PlannedDisk> disks;    // in the order given, each source once
   std::vector<DiskRecord> removed;   // earlier disks no longer listed
   std::vector<std::string> missing;  // sources that are not there (reported by the build)
+  bool rebuildAll = false;           // nothing of the earlier build is kept
 };
 
 // build: what the pages depend on beyond the disk. rebuildAll: keep nothing.

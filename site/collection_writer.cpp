@@ -50,6 +50,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kLabelBytes = 64 * 1024;
+// The index's recent part is merged into its base past these.
+constexpr std::size_t kRecentMostBytes = 1 << 20;
+constexpr std::size_t kRecentMostDisks = 64;
 
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -210,12 +213,20 @@ class Build {
     for (const PlannedDisk& disk : plan_.disks) {
       if (disk.build) renewed.insert(disk.record.number);
     }
-    // The index as the site holds it, unless no disk of it changed.
-    const bool indexKept = target_.earlierCollection && renewed.empty();
-    if (target_.earlierCollection && !indexKept) index_.Read(platform::JoinPath(root_, "search"));
-    index_.RemoveDisks(renewed);
+    CollectionInfo info;
+    info.generator = request_.generator;
+    info.siteUrl = request_.siteUrl;
+    if (target_.earlierCollection) ReadSearchFacts(ReadText(platform::JoinPath(root_, "index.html")), info);
+    // A rebuild adds to the index's recent part while it is small; a new
+    // collection (or a recent part grown large) writes the base.
+    const bool recent = target_.earlierCollection && !plan_.rebuildAll;
+    if (recent) {
+      recent_.Read(platform::JoinPath(root_, "search"), IndexPart::Recent);
+      recent_.RemoveDisks(renewed);
+      info.renewed.insert(renewed.begin(), renewed.end());
+    }
     for (PlannedDisk& disk : plan_.disks) {
-      if (disk.build && left_.count(disk.record.slug) == 0) Place(disk);
+      if (disk.build && left_.count(disk.record.slug) == 0) Place(disk, recent ? recent_ : base_);
     }
     std::vector<DiskRecord> records;
     for (PlannedDisk& disk : plan_.disks) {
@@ -226,16 +237,8 @@ class Build {
       records.push_back(disk.record);
     }
     if (records.empty()) return false;
-    CollectionInfo info{request_.generator, request_.siteUrl, 1, 1};
-    if (indexKept) {
-      KeptIndexInfo(info);
-    } else {
-      const auto search = index_.Files(records, info.searchShards, info.disksPerChunk);
-      for (const auto& [name, text] : search) {
-        if (text) shared_["search/" + name] = *text;
-      }
-      RemoveStaleSearchFiles(search);
-    }
+    if (!recent || !renewed.empty()) WriteIndex(recent, info);
+    Take(CatalogueFiles(records, platform::JoinPath(root_, "search"), info.disksPerChunk), {"c"});
     shared_["index.html"] = CollectionPage(records, info);
     shared_[kCollectionRecord] = CollectionJson(records, info);
     shared_["sitemap.xml"] = Sitemap(records, info);
@@ -267,15 +270,6 @@ class Build {
     return true;
   }
 
-  // The shards and chunks the kept index has, as the collection's page tells them.
-  void KeptIndexInfo(CollectionInfo& info) const {
-    const std::string page = ReadText(platform::JoinPath(root_, "index.html"));
-    for (auto [field, value] : {std::pair{"data-shards=\"", &info.searchShards}, std::pair{"data-chunk=\"", &info.disksPerChunk}}) {
-      const std::size_t at = page.find(field);
-      if (at != std::string::npos) *value = std::max(1, std::atoi(page.c_str() + at + std::strlen(field)));
-    }
-  }
-
   // A job's end: a disk that failed is told and left out at once.
   void Finish(PlannedDisk& disk, const platform::JobEnd& end, ProgressLine& progress) {
     if (end.exitCode == 0) return;
@@ -290,11 +284,44 @@ class Build {
     launcher::RemoveTree(platform::JoinPath(root_, disk.record.slug));
   }
 
+  // The index written: the recent part alone while it stays small, else
+  // the base, with the recent part merged into it.
+  void WriteIndex(bool recent, CollectionInfo& info) {
+    const std::string search = platform::JoinPath(root_, "search");
+    if (recent && recent_.PlainBytes() <= kRecentMostBytes && info.renewed.size() <= kRecentMostDisks) {
+      Take(recent_.Files(IndexPart::Recent, info.recentShards), {"r"});
+      if (recent_.PlainBytes() == 0) info.recentShards = 0;
+      return;
+    }
+    if (recent) {
+      base_.Read(search, IndexPart::Base);
+      base_.RemoveDisks(info.renewed);
+      base_.Merge(recent_);
+    }
+    info.renewed.clear();
+    info.recentShards = 0;
+    Take(base_.Files(IndexPart::Base, info.searchShards), {"s", "w", "r"});
+  }
+
+  // Files of the index to write (those with bytes); the others of these parts go.
+  void Take(const std::map<std::string, std::optional<std::string>>& files, std::initializer_list<const char*> parts) {
+    for (const auto& [name, text] : files) {
+      if (text) shared_["search/" + name] = *text;
+    }
+    std::error_code error;
+    for (const char* part : parts) {
+      for (fs::directory_iterator it(fs::path(root_) / "search" / part, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = std::string(part) + "/" + it->path().filename().string();
+        if (files.count(name) == 0) fs::remove(it->path(), error);
+      }
+    }
+  }
+
   // A built disk's record and words taken, its folder put in place.
-  void Place(PlannedDisk& disk) {
+  void Place(PlannedDisk& disk, SearchIndex& index) {
     const std::string work = WorkFolder(root_, disk.record.slug);
     auto record = ParseRecord(ReadText(platform::JoinPath(work, kDiskRecordFile)));
-    if (record) TakeWords(work, record->number, index_);
+    if (record) TakeWords(work, record->number, index);
     if (!record || !PlaceFolder(work, platform::JoinPath(root_, disk.record.slug))) {
       LeaveOut(disk.record.source, platform::Printable(platform::JoinPath(request_.target, disk.record.slug)));
       LeftOut(disk);
@@ -310,23 +337,14 @@ class Build {
     launcher::Report(kDiskLeftOut, why.find(name) == std::string::npos ? platform::Printable(source) + ": " + why : why);
   }
 
-  void RemoveStaleSearchFiles(const std::map<std::string, std::optional<std::string>>& search) {
-    std::error_code error;
-    for (const char* part : {"s", "w", "c"}) {
-      for (fs::directory_iterator it(fs::path(root_) / "search" / part, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = std::string(part) + "/" + it->path().filename().string();
-        if (search.count(name) == 0) fs::remove(it->path(), error);
-      }
-    }
-  }
-
   const CollectionRequest& request_;
   CollectionTarget target_;
   std::string root_;
   std::string build_;
   std::map<std::string, std::string> shared_;
   CollectionPlan plan_;
-  SearchIndex index_;
+  SearchIndex base_;    // the index's base: all of it in a new collection
+  SearchIndex recent_;  // its recent part: the disks a rebuild renewed
   std::set<std::string> left_;
   std::size_t built_ = 0;
   std::size_t written_ = 0;

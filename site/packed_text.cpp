@@ -40,7 +40,7 @@ std::string PackedText(std::string_view text) {
   uLongf size = compressBound(static_cast<uLong>(text.size()));
   std::vector<std::uint8_t> packed(size);
   if (compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()),
-                Z_DEFAULT_COMPRESSION) != Z_OK) {
+                Z_BEST_SPEED) != Z_OK) {
     return {};
   }
   packed.resize(size);

@@ -3,6 +3,7 @@
 //   "s/N": lines "WORD\tCOUNT\tPLACES"; PLACES are "disk.article.line"
 //   triples in base 36, the disk as the step from the one before,
 //   separated by blanks; PLACES "*" sends to w/HASH (its hex).
+//   "r/N": as "s/N", for the recent part (never a file of a word's own).
 //   "c/N": JSON [[number, slug, title, [[name, page, title, missing]...]]...]
 //   for the disks numbered N * disksPerChunk and on.
 #include "site/search_index.hpp"
@@ -103,6 +104,47 @@ std::optional<std::string> ScriptText(const std::string& text) {
   return UnpackedText(std::string_view(text).substr(start + 2, end - start - 2));
 }
 
+// The plain texts of the index's files in these folders of search/, by name.
+std::map<std::string, std::string> ReadFiles(const std::string& searchFolder, std::initializer_list<const char*> parts) {
+  std::map<std::string, std::string> files;
+  std::error_code error;
+  for (const char* part : parts) {
+    for (fs::directory_iterator it(fs::path(searchFolder) / part, error), end; !error && it != end; it.increment(error)) {
+      std::ifstream in(it->path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      if (std::optional<std::string> body = ScriptText(text.str())) {
+        files[std::string(part) + "/" + it->path().filename().string()] = std::move(*body);
+      }
+    }
+  }
+  return files;
+}
+
+// The files of bodies packed, side by side (packing is the cost of a
+// build); none for a body that is the one read.
+std::map<std::string, std::optional<std::string>> PackChanged(const std::map<std::string, std::string>& bodies,
+                                                              const std::map<std::string, std::string>& read) {
+  std::map<std::string, std::optional<std::string>> files;
+  std::vector<std::pair<const std::string*, const std::string*>> changed;
+  for (const auto& [name, body] : bodies) {
+    const auto before = read.find(name + ".js");
+    files[name + ".js"] = std::nullopt;
+    if (before == read.end() || before->second != body) changed.emplace_back(&name, &body);
+  }
+  std::vector<std::string> packed(changed.size());
+  std::atomic<std::size_t> next = 0;
+  std::vector<std::thread> workers(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, changed.size() / 8 + 1));
+  for (std::thread& worker : workers) {
+    worker = std::thread([&] {
+      for (std::size_t i; (i = next++) < changed.size();) packed[i] = Script(*changed[i].first, *changed[i].second);
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  for (std::size_t i = 0; i < changed.size(); ++i) files[*changed[i].first + ".js"] = std::move(packed[i]);
+  return files;
+}
+
 }  // namespace
 
 std::uint32_t WordHash(const std::string& word) {
@@ -131,22 +173,27 @@ void SearchIndex::ReadShard(const std::string& body) {
   }
 }
 
-bool SearchIndex::Read(const std::string& searchFolder) {
-  std::error_code error;
-  bool any = false;
-  for (const char* part : {"s", "w", "c"}) {
-    for (fs::directory_iterator it(fs::path(searchFolder) / part, error), end; !error && it != end; it.increment(error)) {
-      std::ifstream in(it->path(), std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      std::optional<std::string> body = ScriptText(text.str());
-      if (!body) continue;
-      if (part[0] != 'c') ReadShard(*body);
-      read_[std::string(part) + "/" + it->path().filename().string()] = std::move(*body);
-      any = true;
+bool SearchIndex::Read(const std::string& searchFolder, IndexPart part) {
+  const auto files = part == IndexPart::Base ? ReadFiles(searchFolder, {"s", "w"}) : ReadFiles(searchFolder, {"r"});
+  for (const auto& [name, body] : files) ReadShard(body);
+  read_.insert(files.begin(), files.end());
+  return !files.empty();
+}
+
+void SearchIndex::Merge(const SearchIndex& other) {
+  for (const auto& [word, entry] : other.words_) {
+    Entry& mine = words_[word];
+    mine.count += entry.count;
+    for (const Place& p : entry.places) {
+      if (mine.places.size() < kMaxPlaces) mine.places.push_back(p);
     }
   }
-  return any;
+}
+
+std::size_t SearchIndex::PlainBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [word, entry] : words_) bytes += word.size() + 8 + entry.places.size() * 7;
+  return bytes;
 }
 
 void SearchIndex::RemoveDisks(const std::set<int>& disks) {
@@ -169,8 +216,7 @@ void SearchIndex::AddArticle(int disk, int article, const std::vector<WordPlace>
   }
 }
 
-std::map<std::string, std::optional<std::string>> SearchIndex::Files(const std::vector<DiskRecord>& records,
-                                                                    int& shards, int& disksPerChunk) const {
+std::map<std::string, std::optional<std::string>> SearchIndex::Files(IndexPart part, int& shards) const {
   std::vector<std::pair<const std::string*, std::string>> lines;
   std::size_t total = 0;
   for (const auto& [word, entry] : words_) {
@@ -184,39 +230,29 @@ std::map<std::string, std::optional<std::string>> SearchIndex::Files(const std::
   shards = 1;
   while (static_cast<std::size_t>(shards) * kShardBytes < total && shards < 65536) shards *= 2;
   std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+  const std::string prefix = part == IndexPart::Base ? "s/" : "r/";
   std::map<std::string, std::string> bodies;
   for (const auto& [word, line] : lines) {
     const std::uint32_t hash = WordHash(*word);
-    if (line.size() > kOwnFileBytes) {
+    const std::string shard = prefix + std::to_string(hash & static_cast<std::uint32_t>(shards - 1));
+    if (part == IndexPart::Base && line.size() > kOwnFileBytes) {
       bodies["w/" + Hex(hash)] += line;
-      bodies["s/" + std::to_string(hash & static_cast<std::uint32_t>(shards - 1))] += *word + "\t0\t*\n";
+      bodies[shard] += *word + "\t0\t*\n";
     } else {
-      bodies["s/" + std::to_string(hash & static_cast<std::uint32_t>(shards - 1))] += line;
+      bodies[shard] += line;
     }
   }
+  return PackChanged(bodies, read_);
+}
+
+std::map<std::string, std::optional<std::string>> CatalogueFiles(const std::vector<DiskRecord>& records,
+                                                                 const std::string& searchFolder, int& disksPerChunk) {
   std::size_t most = 1;
   for (const DiskRecord& r : records) most = std::max(most, r.articles.size());
   disksPerChunk = static_cast<int>(std::max<std::size_t>(1, kChunkArticles / most));
+  std::map<std::string, std::string> bodies;
   AddCatalogue(records, disksPerChunk, bodies);
-  std::map<std::string, std::optional<std::string>> files;
-  std::vector<std::pair<const std::string*, const std::string*>> changed;
-  for (const auto& [name, body] : bodies) {
-    const auto before = read_.find(name + ".js");
-    files[name + ".js"] = std::nullopt;
-    if (before == read_.end() || before->second != body) changed.emplace_back(&name, &body);
-  }
-  // Packing is the cost of a build: the changed files are packed side by side.
-  std::vector<std::string> packed(changed.size());
-  std::atomic<std::size_t> next = 0;
-  std::vector<std::thread> workers(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, changed.size() / 8 + 1));
-  for (std::thread& worker : workers) {
-    worker = std::thread([&] {
-      for (std::size_t i; (i = next++) < changed.size();) packed[i] = Script(*changed[i].first, *changed[i].second);
-    });
-  }
-  for (std::thread& worker : workers) worker.join();
-  for (std::size_t i = 0; i < changed.size(); ++i) files[*changed[i].first + ".js"] = std::move(packed[i]);
-  return files;
+  return PackChanged(bodies, ReadFiles(searchFolder, {"c"}));
 }
 
 }  // namespace site

@@ -1,6 +1,7 @@
 // The collection's search index, read in the browser with no server: the
 // words split by a hash of their own into shards (search/s/N.js), a word
-// with many places in a file of its own (search/w/HASH.js), and the
+// with many places in a file of its own (search/w/HASH.js), the words of
+// the disks built since in shards of their own (search/r/N.js), and the
 // catalogue of the disks' articles in chunks of about 128 articles
 // (search/c/N.js), their text packed (site/packed_text).
 // Each file is a script that hands its data to the page (qelIndex(...)),
@@ -32,20 +33,27 @@ struct Place {
   int line = 0;     // from 1
 };
 
+// The words of one part of the index: the base (search/s/ and w/) or the
+// recent disks' (search/r/), which a rebuild writes alone while it is small:
+// the page drops the base's places of the disks the recent part renews.
+enum class IndexPart { Base, Recent };
+
 class SearchIndex {
  public:
-  // Reads the index the site holds in folder (its search/); false when none or unreadable.
-  bool Read(const std::string& searchFolder);
+  // Reads the part the site holds in searchFolder; false when none or unreadable.
+  bool Read(const std::string& searchFolder, IndexPart part);
   // Every place of these disks goes (one pass over the words).
   void RemoveDisks(const std::set<int>& disks);
   void AddArticle(int disk, int article, const std::vector<WordPlace>& words);
+  // other's places join these.
+  void Merge(const SearchIndex& other);
+  // The bytes of its files' plain text, about.
+  std::size_t PlainBytes() const;
 
-  // The index's files by their path in search/ (the catalogue from
-  // records), the number of shards and the disks a catalogue's chunk
-  // holds, which the page asks for. A file whose text is the one read
-  // has no bytes (nothing to write: packing is what costs).
-  std::map<std::string, std::optional<std::string>> Files(const std::vector<DiskRecord>& records, int& shards,
-                                                          int& disksPerChunk) const;
+  // The part's files by their path in search/ and the number of shards
+  // the page asks for. A file whose text is the one read has no bytes
+  // (nothing to write: packing is what costs).
+  std::map<std::string, std::optional<std::string>> Files(IndexPart part, int& shards) const;
 
  private:
   struct Entry {
@@ -56,6 +64,11 @@ class SearchIndex {
   std::unordered_map<std::string, Entry> words_;
   std::map<std::string, std::string> read_;  // each file read, by its name, as plain text
 };
+
+// The catalogue's files from the records (search/c/), each with no bytes
+// when the site in searchFolder holds it already; disksPerChunk for the page.
+std::map<std::string, std::optional<std::string>> CatalogueFiles(const std::vector<DiskRecord>& records,
+                                                                 const std::string& searchFolder, int& disksPerChunk);
 
 // The hash that puts a word in its shard (FNV-1a over its UTF-8 bytes), as the page computes it.
 std::uint32_t WordHash(const std::string& word);

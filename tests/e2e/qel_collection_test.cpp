@@ -4,7 +4,7 @@
 // every disk's and article's page present and linked, the records and the
 // sitemap; the bad disk is told (its name, why), left out, and exit code 1
 // says so. A rebuild after one disk changed rewrites that disk alone; a
-// disk no longer listed goes; a folder of disks and a list of names are
+// disk no longer listed goes (the search index adds a recent part); a folder of disks and a list of names are
 // collections too; a collection never writes over what is not its own.
 // qel --png and tavrex --png draw the first screen as the site's pictures.
 #include <gtest/gtest.h>
@@ -162,15 +162,18 @@ TEST_F(QelCollection, ARebuildRewritesOnlyWhatChanged) {
   ASSERT_EQ(Qel(args).exitCode, 0);
   EXPECT_FALSE(fs::exists(scratch.File("site/MAP")));
   EXPECT_EQ(ScratchDir::ReadFile(scratch.File("site/index.html")).find("MAP/index.html"), std::string::npos);
-  std::string search;  // the index's texts, unpacked
-  for (const auto& entry : fs::recursive_directory_iterator(scratch.File("site/search"))) {
+  // The base keeps its words; the page drops the places of the disks the recent part renews.
+  const std::string page = ScratchDir::ReadFile(scratch.File("site/index.html"));
+  EXPECT_EQ(page.find("data-renewed=\"\""), std::string::npos) << "the disks gone and rebuilt are named";
+  std::string search;  // the recent part's texts, unpacked
+  for (const auto& entry : fs::recursive_directory_iterator(scratch.File("site/search/r"))) {
     if (!entry.is_regular_file()) continue;
     const std::string file = ScratchDir::ReadFile(entry.path());
     const std::size_t start = file.find("\n\"") + 2;
     search += site::UnpackedText(file.substr(start, file.rfind("\")") - start)).value_or("?");
   }
   EXPECT_EQ(search.find("woorda"), std::string::npos);
-  EXPECT_NE(search.find("woordb"), std::string::npos);
+  EXPECT_NE(search.find("anders"), std::string::npos) << "the changed disk's words are in the recent part";
 }
 
 TEST_F(QelCollection, AFolderOfDisksAndAListOfNamesAreCollections) {

@@ -32,8 +32,7 @@ TEST(SearchWords, AreFoldedAsTheUserReadsThemWithTheirFirstLine) {
 }
 
 std::map<std::string, std::optional<std::string>> WriteOut(const site::SearchIndex& index, const std::string& folder, int& shards) {
-  int chunk = 0;
-  const auto files = index.Files({}, shards, chunk);
+  const auto files = index.Files(site::IndexPart::Base, shards);
   for (const auto& [name, text] : files) {
     std::filesystem::create_directories(std::filesystem::path(folder + "/" + name).parent_path());
     std::ofstream(folder + "/" + name) << text.value();
@@ -56,18 +55,36 @@ TEST(SearchIndex, IsReadBackFromItsOwnFilesAndLosesADiskWhole) {
     return std::string(hex);
   }() + ".js"), 1u);
   site::SearchIndex again;
-  ASSERT_TRUE(again.Read(scratch.Path() + "/a"));
-  int shardsAgain = 0, chunk = 0;
+  ASSERT_TRUE(again.Read(scratch.Path() + "/a", site::IndexPart::Base));
+  int shardsAgain = 0;
   // Read back, every file is the one the site holds: nothing to write.
-  for (const auto& [name, text] : again.Files({}, shardsAgain, chunk)) EXPECT_FALSE(text.has_value()) << name;
-  EXPECT_EQ(again.Files({}, shardsAgain, chunk).size(), files.size());
+  for (const auto& [name, text] : again.Files(site::IndexPart::Base, shardsAgain)) EXPECT_FALSE(text.has_value()) << name;
+  EXPECT_EQ(again.Files(site::IndexPart::Base, shardsAgain).size(), files.size());
   again.RemoveDisks({3, 1});
   site::SearchIndex only2;
   only2.AddArticle(2, 4, {{"de", 7}});
-  const auto left = again.Files({}, shardsAgain, chunk);
-  const auto fresh = only2.Files({}, shards, chunk);
+  const auto left = again.Files(site::IndexPart::Base, shardsAgain);
+  const auto fresh = only2.Files(site::IndexPart::Base, shards);
   ASSERT_EQ(left.size(), fresh.size());
   for (const auto& [name, text] : fresh) EXPECT_EQ(left.at(name), text) << name;
+}
+
+TEST(SearchIndex, ARecentPartStandsInShardsOfItsOwn) {
+  test_support::ScratchDir scratch;
+  site::SearchIndex recent;
+  recent.AddArticle(7, 1, {{"nieuw", 2}});
+  int shards = 0;
+  const auto files = WriteOut(recent, scratch.Path(), shards);
+  // Written as the recent part, it is read back as that part only.
+  std::map<std::string, std::optional<std::string>> asRecent;
+  for (const auto& [name, text] : recent.Files(site::IndexPart::Recent, shards)) asRecent[name] = text;
+  ASSERT_EQ(asRecent.size(), 1u);
+  EXPECT_TRUE(asRecent.begin()->first.starts_with("r/"));
+  site::SearchIndex base;
+  base.AddArticle(3, 0, {{"oud", 1}});
+  base.Merge(recent);
+  EXPECT_GT(base.PlainBytes(), recent.PlainBytes());
+  (void)files;
 }
 
 }  // namespace

@@ -83,6 +83,17 @@ test('the search finds a word of every disk, accents folded, with no server', as
   await page.close();
 });
 
+test('a rebuild without a disk: its words are found no more, the others still', async () => {
+  const disks = join(scratch.path, 'disks');
+  qelWeb([join(disks, 'BEELD.IMA'), join(disks, 'ZIP.ZIP'), join(scratch.path, 'site')]);
+  const page = await openPlayer(chromium.browser, server.url);
+  assert.equal((await search(page, 'kwartelkoning')).length, 0);
+  assert.equal((await search(page, 'zeppelinhaven')).length, 1);
+  assert.equal((await search(page, 'fractale')).length, 2);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 test('a hit and a line anchor open the running disk in the player at the line', async () => {
   const page = await openPlayer(chromium.browser, server.url);
   const [hit] = await search(page, 'zeppelinhaven');
