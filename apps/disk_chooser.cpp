@@ -83,7 +83,8 @@ class DiskReader final : public menu::ArticleReader {
     platform::InstallSignalRelay();
     const int exitCode = launcher::Launch(path, places_, settings_);
     platform::RemoveSignalRelay();
-    const std::string line = errors.FirstLine();
+    const std::string text = errors.Text();
+    const std::string line = text.substr(0, text.find('\n'));
     if (exitCode != 0 && !line.empty()) outcome.notice = platform::Utf8ToCp437(line);
     return outcome;
   }
@@ -120,10 +121,10 @@ int ChooseDisk(const std::string& folder, const std::vector<std::string>& disks,
   }
   toolkit::Toolkit tk(*console);
   DiskReader reader(places, settings);
-  const int signal = menu::RunMenu(tk, state, reader);
+  const platform::ProgramOutcome outcome = menu::RunMenu(tk, state, reader);
   tk.Release();
-  if (signal != 0) platform::EndBySignal(signal);
-  return 0;
+  if (outcome.signal != 0) platform::EndBySignal(outcome.signal);
+  return outcome.exitCode;
 }
 
 }  // namespace apps

@@ -52,8 +52,8 @@ constexpr std::string_view kWebArguments =
     "[--from LIJST [-0]] DISKETTE... DOEL";
 constexpr std::string_view kPngArguments = "qel --png wil een diskette en een plaatje: qel --png [--font BESTAND] DISKETTE PNG";
 constexpr std::string_view kNoWebExport =
-    "deze qel kan geen website schrijven: hij is gebouwd zonder FreeType, libpng en zlib "
-    "(libfreetype-dev libpng-dev zlib1g-dev)";
+    "deze qel kan geen website schrijven: qel-web ontbreekt (installeer het pakket qel-web, of bouw qel "
+    "met FreeType, libpng en zlib: libfreetype-dev libpng-dev zlib1g-dev)";
 constexpr std::string_view kTooManyArguments = "een diskette tegelijk, graag; qel --help zegt meer";
 constexpr std::string_view kUnknownOption = "onbekende optie %1; qel --help zegt meer";
 constexpr std::string_view kMissing = "%1: die map of dat bestand bestaat niet";

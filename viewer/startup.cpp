@@ -1,4 +1,5 @@
-// The viewer's start-up sequence and main sequence.
+// The viewer's start-up sequence and main sequence; every fatal error
+// arrives at the top of the run as a ProgramEnd, which becomes its outcome.
 #include "viewer/startup.hpp"
 
 #include <sys/stat.h>
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 
 #include "platform/system/temporary_folder.hpp"
 #include "platform/text/dos_files.hpp"
@@ -129,16 +131,25 @@ std::size_t RamBudgetFromEnvironment() {
   return end != nullptr && *end == '\0' ? static_cast<std::size_t>(bytes) : 0;
 }
 
-int RunViewer(platform::Console& console, const std::vector<std::string>& args,
-              std::size_t ramBudget, const std::string& charset, int startLine) {
+platform::ProgramOutcome RunViewer(platform::Console& console, const std::vector<std::string>& args,
+                                   std::size_t ramBudget, const std::string& charset, int startLine) {
   toolkit::Toolkit tk(console);
   ViewerState state(tk);
   state.RamBudget = ramBudget;
   state.TextCharset = charset;
   state.StartLine = static_cast<std::uint16_t>(std::clamp(startLine, 0, 65535));
-  if (StartUp(state, args)) CommandLoop(state);
+  try {
+    try {
+      if (StartUp(state, args)) CommandLoop(state);
+    } catch (const std::bad_alloc&) {
+      // Memory that runs out is the viewer's failure of memory: a window or the store that cannot be made.
+      FatalError(state, kDiskWriteProtected);
+    }
+  } catch (const platform::ProgramEnd& end) {
+    return end.outcome;
+  }
   ShutDown(state);
-  return 0;
+  return {};
 }
 
 }  // namespace viewer
