@@ -2,7 +2,8 @@
 // checks them: a collection of the sample disk as a folder, a floppy
 // image and a ZIP, served on the loopback address; the collection's page,
 // a disk's page (the player) and an article's page, each on Lighthouse's
-// phone-sized defaults, against Debian's Chromium. Lighthouse is pinned
+// phone-sized defaults, against Debian's Chromium, served with gzip as
+// common web servers serve pages, scripts and WebAssembly. Lighthouse is pinned
 // in bench/lighthouse/package-lock.json (npm ci there first).
 //   node bench/lighthouse_bench.mjs [BUILD_DIR]
 import { execFileSync } from 'node:child_process';
@@ -26,7 +27,7 @@ execFileSync('mcopy', ['-i', join(disks, 'QEL9109.IMA'), join(disks, 'MAP') + '/
 execFileSync('zip', ['-q', '-r', join(disks, 'QEL9109.ZIP'), '.'], { cwd: join(disks, 'MAP') });
 execFileSync(join(build, 'qel'), ['--web', join(disks, 'MAP'), join(disks, 'QEL9109.IMA'), join(disks, 'QEL9109.ZIP'),
                                    join(scratch.path, 'site')], { stdio: 'ignore' });
-const server = await serveFolder(join(scratch.path, 'site'));
+const server = await serveFolder(join(scratch.path, 'site'), { compress: true });
 const chromium = await startBrowser();
 try {
   const port = Number(new URL(chromium.browser.wsEndpoint()).port);
@@ -39,8 +40,16 @@ try {
     });
     const shift = result.lhr.audits['cumulative-layout-shift'].numericValue;
     console.log(`${what.padEnd(11)} ${line.join('   ')}   layout shift ${shift.toFixed(3)}`);
+    const metric = (id) => (result.lhr.audits[id].numericValue / 1000).toFixed(2);
+    console.log(`    first contentful paint ${metric('first-contentful-paint')} s, largest ${metric('largest-contentful-paint')} s, ` +
+                `blocking ${metric('total-blocking-time')} s, speed index ${metric('speed-index')} s`);
+    const largest = JSON.stringify(result.lhr.audits['largest-contentful-paint-element'].details ?? {}).match(/"snippet":"((?:[^"\\]|\\.)*)"/)?.[1];
+    if (largest) console.log(`    largest contentful paint: ${largest}`);
     for (const [id, audit] of Object.entries(result.lhr.audits)) {
-      if (audit.score !== null && audit.score < 1 && audit.scoreDisplayMode === 'binary') console.log(`    not met: ${id} (${audit.title})`);
+      if (audit.score !== null && audit.score < 1 && audit.scoreDisplayMode === 'binary') {
+        const items = (audit.details?.items || []).slice(0, 3).map((item) => item.node?.snippet || item.url || '').filter(Boolean);
+        console.log(`    not met: ${id} (${audit.title}) ${items.join(' ')}`);
+      }
     }
   }
 } finally {

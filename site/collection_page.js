@@ -178,8 +178,9 @@
       const inArticle = new Set(found[i].places.map((p) => p.disk + '.' + p.article));
       hits = hits.filter((p) => inArticle.has(p.disk + '.' + p.article));
     }
-    const total = hits.length;
-    const capped = found[order[0]].count > found[order[0]].places.length;
+    // A word alone is on as many articles as it counts, also past those whose places it keeps.
+    const total = terms.length === 1 ? Math.max(found[0].count, hits.length) : hits.length;
+    const capped = terms.length > 1 && found[order[0]].count > found[order[0]].places.length;
     const shown = (await Promise.all(hits.slice(0, kShownHits).map(async (p) => {
       const info = await article(p);
       return info && { ...info, line: p.line };

@@ -170,18 +170,18 @@ std::string IndexPage(const PageDisk& disk, const PlayerParts& player) {
   out += "<div id=\"qel-ended\" hidden><p></p><button type=\"button\">" + std::string(kRestart) + "</button></div>\n";
   out += "<pre id=\"qel-text\" aria-label=\"" + std::string(kScreenTextLabel) + "\"></pre>\n";
   out += "<noscript><p>" + std::string(kNoScript) + "</p></noscript>\n</main>\n";
+  // The page's script runs here, before what follows is laid out: the key
+  // bar it makes moves nothing that was already shown.
+  out += "<script type=\"application/json\" id=\"qel-disk\">" + player.diskJson + "</script>\n";
+  out += oneFile ? "<script>\n" + InElement(player.pageScript, "script") + "</script>\n"
+                 : "<script src=\"" + disk.base + "player_page.js\"></script>\n";
   out += ArticleList(disk);
   out += OriginalBlock(disk.original);
   if (oneFile) out += ArticleSections(disk);
   out += "<footer><p>" + platform::HtmlEscaped(launcher::FillIn(kFooter, disk.generator)) + "</p></footer>\n";
-  out += "<script type=\"application/json\" id=\"qel-disk\">" + player.diskJson + "</script>\n";
-  if (oneFile) {
-    out += "<script>\n" + InElement(player.pageScript, "script") + "</script>\n";
-    out += "<script>\n" + InElement(player.playerScript, "script") + "</script>\n";
-  } else {
-    out += "<script src=\"" + disk.base + "player_page.js\"></script>\n<script src=\"" + disk.base +
-           "qel-player.js\"></script>\n";
-  }
+  // The player (and its WebAssembly) loads once the page stands.
+  out += oneFile ? "<script>\n" + InElement(player.playerScript, "script") + "</script>\n"
+                 : "<script src=\"" + disk.base + "qel-player.js\" defer></script>\n";
   return out + "</body>\n</html>\n";
 }
 
