@@ -81,8 +81,12 @@ std::string Words(const PageDisk& disk) {
   return out;
 }
 
+// The articles and the picture are made from the copy first; then its
+// files move into the site where the copy stands on the site's file system
+// (it is the private copy, removed after), else they are written.
 void WritePart(const DiskPartRequest& request, DiskRecord& record, Writer& writer) {
   PageDisk disk = ReadArticles(request, record);
+  if (request.pictures != nullptr) writer.File(kThumbnailFile, request.pictures->Thumbnail(request.diskFolder));
   const std::vector<DiskFile> files = DiskFiles(request.diskFolder);
   for (const DiskFile& file : files) {
     Bytes bytes;
@@ -91,22 +95,16 @@ void WritePart(const DiskPartRequest& request, DiskRecord& record, Writer& write
       throw Stop{SiteOutcome::Refused};
     }
     record.files.push_back({file.name, bytes.size(), Sha256Hex(bytes)});
-    writer.File("disk/" + file.name, bytes);
+    if (!writer.MoveIn("disk/" + file.name, file.path)) writer.File("disk/" + file.name, bytes);
   }
   if (!record.original.empty()) {
-    Bytes bytes;
-    if (!ReadWhole(record.source, bytes)) {
-      launcher::Report(launcher::kUnreadable, record.source, platform::ReasonText(errno));
-      throw Stop{SiteOutcome::Refused};
-    }
-    writer.File(record.original, bytes);
+    writer.CopyOf(record.original, record.source);
     disk.original = {record.sourceName, UrlPath(record.original), record.size, record.date, record.sha256};
   }
   writer.File("index.html", IndexPage(disk, {DiskJson(files), {}, {}, {}}));
   for (const PageArticle& article : disk.articles) {
     if (!article.missing) writer.File(article.link, ArticlePage(disk, article));
   }
-  if (request.pictures != nullptr) writer.File(kThumbnailFile, request.pictures->Thumbnail(request.diskFolder));
   writer.File(kDiskRecordFile, RecordJson(record));
   writer.File(kWordsFile, Words(disk));
 }

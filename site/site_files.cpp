@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "launcher/report.hpp"
+#include "launcher/texts.hpp"
 #include "platform/system/fd_io.hpp"
 #include "platform/system/signal_relay.hpp"
 #include "platform/system/system_text.hpp"
@@ -70,6 +71,41 @@ void Writer::File(const std::string& relative, std::string_view bytes) {
   const bool ok = fd >= 0 && platform::WriteFully(fd, bytes.data(), bytes.size());
   const int error = errno;
   if (fd >= 0 && close(fd) != 0 && ok) Fail(relative);
+  errno = error;
+  if (!ok) Fail(relative);
+}
+
+bool Writer::MoveIn(const std::string& relative, const std::string& from) {
+  const std::string folder = platform::DirectoryPart(relative);
+  if (!folder.empty()) Folders(folder);
+  const std::string path = platform::JoinPath(folder_, relative);
+  struct stat info {};
+  if (lstat(path.c_str(), &info) == 0 || rename(from.c_str(), path.c_str()) != 0) return false;
+  // Readable as every file the site writes: the modes the user gives new files.
+  const mode_t mask = umask(0);
+  umask(mask);
+  chmod(path.c_str(), 0666 & ~mask);
+  return true;
+}
+
+void Writer::CopyOf(const std::string& relative, const std::string& from) {
+  if (platform::ReceivedSignal() != 0) throw Stop{SiteOutcome::Interrupted};
+  const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) {
+    launcher::Report(launcher::kUnreadable, from, platform::ReasonText(errno));
+    throw Stop{SiteOutcome::Refused};
+  }
+  const std::string path = platform::JoinPath(folder_, relative);
+  const int out = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  bool ok = out >= 0;
+  while (ok) {
+    const ssize_t n = copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+    if (n == 0) break;
+    ok = n > 0 || errno == EINTR;
+  }
+  const int error = errno;
+  close(in);
+  if (out >= 0 && close(out) != 0 && ok) Fail(relative);
   errno = error;
   if (!ok) Fail(relative);
 }

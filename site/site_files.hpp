@@ -44,6 +44,12 @@ class Writer {
   void File(const std::string& relative, const Bytes& bytes) {
     File(relative, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
+  // The file at from moved here (its folders made), when both stand on one
+  // file system; false (nothing changed) when it cannot be.
+  bool MoveIn(const std::string& relative, const std::string& from);
+  // A new file with the bytes of the file at from, copied by the kernel
+  // (a file system that shares blocks copies none); throws Stop after the message.
+  void CopyOf(const std::string& relative, const std::string& from);
 
  private:
   void Folders(const std::string& relative);
