@@ -147,6 +147,7 @@ int ExportWeb(const WebExport& request, const std::string& webFromHere) {
     site.target = request.target;
     site.singleFile = true;
     site.generator = Version();
+    site.pictures = &pictures;
     SiteRunner runner(std::move(site));
     return launcher::Launch(disks.front(), runner);
   }

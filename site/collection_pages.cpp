@@ -39,7 +39,7 @@ std::string Card(const DiskRecord& disk, std::size_t position) {
 
 std::string CollectionPage(const std::vector<DiskRecord>& disks, const CollectionInfo& info) {
   std::string out = PageHead(std::string(kCollectionTitle),
-                             launcher::FillIn(kCollectionDescription, std::to_string(disks.size())), "",
+                             launcher::FillIn(kCollectionDescription, std::to_string(disks.size())), kFaviconFile,
                              "<link rel=\"stylesheet\" href=\"" + std::string(kCollectionStyle) + "\">\n");
   out += "<body>\n<main>\n<h1>" + std::string(kCollectionTitle) + "</h1>\n";
   std::string renewed;

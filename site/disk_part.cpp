@@ -101,7 +101,9 @@ void WritePart(const DiskPartRequest& request, DiskRecord& record, Writer& write
     writer.CopyOf(record.original, record.source);
     disk.original = {record.sourceName, UrlPath(record.original), record.size, record.date, record.sha256};
   }
-  writer.File("index.html", IndexPage(disk, {DiskJson(files), {}, {}, {}}));
+  PlayerParts parts;
+  parts.diskJson = DiskJson(files);
+  writer.File("index.html", IndexPage(disk, parts));
   for (const PageArticle& article : disk.articles) {
     if (!article.missing) writer.File(article.link, ArticlePage(disk, article));
   }

@@ -138,7 +138,7 @@ std::string PlayerFragment(const std::string& articleName, int line) {
   return UrlPath(articleName) + ":" + std::to_string(line);
 }
 
-std::string PageHead(const std::string& title, const std::string& description, const std::string& base,
+std::string PageHead(const std::string& title, const std::string& description, const std::string& icon,
                      const std::string& style) {
   std::string out = "<!doctype html>\n<html lang=\"" + std::string(kLanguage) +
                     "\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -146,7 +146,7 @@ std::string PageHead(const std::string& title, const std::string& description, c
                     "<meta name=\"generator\" content=\"qel --web\">\n<title>" +
                     platform::HtmlEscaped(title) + "</title>\n";
   if (!description.empty()) out += "<meta name=\"description\" content=\"" + platform::HtmlEscaped(description) + "\">\n";
-  out += "<link rel=\"icon\" type=\"image/png\" href=\"" + base + kFaviconFile + "\">\n";
+  if (!icon.empty()) out += "<link rel=\"icon\" type=\"image/png\" href=\"" + icon + "\">\n";
   return out + style + "</head>\n";
 }
 
@@ -156,7 +156,8 @@ std::string IndexPage(const PageDisk& disk, const PlayerParts& player) {
                                     : "<link rel=\"stylesheet\" href=\"" + disk.base + "player_page.css\">\n";
   const std::string title = DiskTitle(disk);
   std::string out = PageHead(disk.collection.empty() ? title : title + " - " + disk.collection,
-                             launcher::FillIn(kDiskDescription, title), oneFile ? std::string() : disk.base, style);
+                             launcher::FillIn(kDiskDescription, title), oneFile ? player.icon : disk.base + kFaviconFile,
+                             style);
   out += "<body>\n";
   if (!disk.collection.empty()) {
     out += "<nav aria-label=\"" + std::string(kCollectionLabel) + "\"><a href=\"" + disk.base + "index.html\">" +
@@ -189,7 +190,7 @@ std::string ArticlePage(const PageDisk& disk, const PageArticle& article) {
   const std::string title = article.title.empty() ? article.name : Cp437AsUtf8(article.title);
   const std::string base = "../" + disk.base;
   std::string out = PageHead(title + " - " + DiskTitle(disk), launcher::FillIn(kArticleDescription, title, DiskTitle(disk)),
-                             base, ArticleStyle(base));
+                             base + kFaviconFile, ArticleStyle(base));
   out += "<body>\n<nav><a href=\"../index.html\">" + std::string(kBackToDisk) + "</a></nav>\n<main>\n";
   out += "<h1>" + platform::HtmlEscaped(title) + "</h1>\n";
   out += "<p>" + platform::HtmlEscaped(launcher::FillIn(kFileOnDisk, article.name)) + "</p>\n";

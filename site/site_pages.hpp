@@ -48,6 +48,7 @@ struct PlayerParts {
   // Empty in a served folder: the files stand beside the page. In a
   // one-file page: their texts.
   std::string pageStyle, pageScript, playerScript;
+  std::string icon;  // in a one-file page: the icon as a data: address; empty: none
 };
 
 // The site's shared files the pages name.
@@ -64,8 +65,9 @@ std::string PlayerFragment(const std::string& articleName, int line);
 std::string IndexPage(const PageDisk& disk, const PlayerParts& player);
 std::string ArticlePage(const PageDisk& disk, const PageArticle& article);
 
-// The <head> every page of a site shares: title, description, icon, style.
-std::string PageHead(const std::string& title, const std::string& description, const std::string& base,
+// The <head> every page of a site shares: title, description, the icon's
+// address (empty: none), style.
+std::string PageHead(const std::string& title, const std::string& description, const std::string& icon,
                      const std::string& style);
 
 }  // namespace site

@@ -117,6 +117,7 @@ void WriteContent(const SiteRequest& request, const std::string& staging) {
     parts.playerScript = AsText(Part(player, PlayerPart::PlayerScript));
     parts.pageScript = AsText(Part(player, PlayerPart::PageScript));
     parts.pageStyle = AsText(Part(player, PlayerPart::PageStyle));
+    if (request.pictures != nullptr) parts.icon = "data:image/png;base64," + Base64(request.pictures->Favicon());
     writer.File("index.html", IndexPage(disk, parts));
     return;
   }
