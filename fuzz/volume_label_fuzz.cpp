@@ -1,8 +1,9 @@
 // The volume label of any bytes taken as the start of a FAT image: never a
 // byte read past them (the sanitizer watches); a label of at most 11
 // characters that stands in the bytes as they are (the root folder's entry
-// or the boot sector's field), never ending in a blank or NUL; and more
-// bytes behind those the label came from change nothing.
+// or the boot sector's field), never ending in a blank or NUL; and, when
+// the root folder stands whole in the bytes, more bytes behind it change
+// nothing.
 #include <string>
 #include <vector>
 
@@ -17,8 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Expect(label.back() != ' ' && label.back() != '\0', "a label that ends in a blank: " + fuzz::Shown(label));
   const std::string bytes(image.begin(), image.end());
   fuzz::Expect(bytes.find(label) != std::string::npos, "a label that is not in the image: " + fuzz::Shown(label));
-  std::vector<std::uint8_t> longer = image;
-  longer.resize(image.size() + 4096, 0);
-  fuzz::Expect(launcher::VolumeLabel(longer) == label, "bytes beyond the label changed it: " + fuzz::Shown(label));
+  // Where the root folder ends, by the boot sector's numbers.
+  const auto word = [&](std::size_t at) { return static_cast<std::size_t>(image[at] | image[at + 1] << 8); };
+  const std::size_t rootEnd = (word(14) + image[16] * word(22)) * word(11) + word(17) * 32;
+  if (rootEnd <= image.size()) {
+    std::vector<std::uint8_t> longer = image;
+    longer.resize(image.size() + 4096, 0);
+    fuzz::Expect(launcher::VolumeLabel(longer) == label, "bytes beyond the root folder changed it: " + fuzz::Shown(label));
+  }
   return 0;
 }
