@@ -61,7 +61,16 @@ std::string ReadText(const std::string& path) {
   return text.str();
 }
 
-std::string WorkFolder(const std::string& root, const std::string& slug) { return platform::JoinPath(root, "." + slug + ".qel-new"); }
+// ".NAME" + suffix beside path: a work file's or folder's name the next build knows.
+std::string HiddenBeside(const std::string& path, std::string_view suffix) {
+  std::string name(1, '.');
+  name.append(platform::NamePart(path)).append(suffix);
+  return platform::JoinPath(platform::DirectoryPart(path), name);
+}
+
+std::string WorkFolder(const std::string& root, const std::string& slug) {
+  return HiddenBeside(platform::JoinPath(root, slug), ".qel-new");
+}
 
 // The launcher's run of a disk that writes its part.
 class PartRunner final : public launcher::DiskRunner {
@@ -110,7 +119,8 @@ bool WriteIfChanged(const std::string& root, const std::string& relative, std::s
     return true;
   }
   fs::create_directories(fs::path(path).parent_path());
-  const std::string fresh = path + ".qel-new";
+  // Hidden, and known as work by the next build, should this one stop here.
+  const std::string fresh = HiddenBeside(path, ".qel-new");
   unlink(fresh.c_str());
   const int fd = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   const bool written = fd >= 0 && platform::WriteFully(fd, bytes.data(), bytes.size());
@@ -124,7 +134,7 @@ bool WriteIfChanged(const std::string& root, const std::string& relative, std::s
 // Puts a built work folder at its place, the earlier folder swapped out whole.
 bool PlaceFolder(const std::string& work, const std::string& place) {
   if (rename(work.c_str(), place.c_str()) == 0) return true;
-  const std::string aside = place + ".qel-old";
+  const std::string aside = HiddenBeside(place, ".qel-old");
   if (rename(place.c_str(), aside.c_str()) != 0) return false;
   if (rename(work.c_str(), place.c_str()) != 0) {
     rename(aside.c_str(), place.c_str());

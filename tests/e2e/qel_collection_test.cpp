@@ -157,10 +157,15 @@ TEST_F(QelCollection, ARebuildRewritesOnlyWhatChanged) {
     }
   }
   EXPECT_NE(ScratchDir::ReadFile(scratch.File("site/ZIP/articles/01-EIGEN.TXT.html")).find("iets anders"), std::string::npos);
+  // What a stopped build left (its work folders and files) is taken for work and goes.
+  scratch.MakeDir("site/.ZIP.qel-new");
+  scratch.Write("site/.index.html.qel-new", "half");
   // A disk no longer listed goes, its words with it.
   args.erase(args.begin());
   ASSERT_EQ(Qel(args).exitCode, 0);
   EXPECT_FALSE(fs::exists(scratch.File("site/MAP")));
+  EXPECT_FALSE(fs::exists(scratch.File("site/.ZIP.qel-new")));
+  EXPECT_FALSE(fs::exists(scratch.File("site/.index.html.qel-new")));
   EXPECT_EQ(ScratchDir::ReadFile(scratch.File("site/index.html")).find("MAP/index.html"), std::string::npos);
   // The base keeps its words; the page drops the places of the disks the recent part renews.
   const std::string page = ScratchDir::ReadFile(scratch.File("site/index.html"));
