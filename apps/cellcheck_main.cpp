@@ -18,7 +18,7 @@
 #include <vector>
 
 #ifdef QEL_HAVE_WINDOW
-#include "apps/window_start.hpp"
+#include "hosts/window_start.hpp"
 #endif
 #include "platform/terminal/terminal_capabilities.hpp"
 #include "platform/terminal/terminal_console.hpp"
@@ -98,9 +98,9 @@ std::unique_ptr<platform::Console> OpenConsole(std::vector<std::string>& args, b
                                                int& failure) {
   failure = 2;
 #ifdef QEL_HAVE_WINDOW
-  apps::WindowRequest request;
+  hosts::WindowRequest request;
   std::string wrong;
-  if (!apps::TakeWindowOptions(args, request, wrong)) {
+  if (!hosts::TakeWindowOptions(args, request, wrong)) {
     std::fprintf(stderr, "cellcheck: %s\n", wrong.c_str());
     return nullptr;
   }
@@ -108,7 +108,7 @@ std::unique_ptr<platform::Console> OpenConsole(std::vector<std::string>& args, b
     inWindow = true;
     platform::WindowOptions window;
     window.title = "cellcheck";
-    return args.empty() ? apps::StartWindow(request, "cellcheck", std::move(window)) : nullptr;
+    return args.empty() ? hosts::StartWindow(request, "cellcheck", std::move(window)) : nullptr;
   }
 #endif
   platform::TerminalOptions options;

@@ -12,7 +12,7 @@
 // qel --web [--single-file] [--font FILE] DISKETTE DOEL writes the disk as a
 // web page: the site writer, qel-web, takes qel's place for it.
 //
-// With --window (and its options, apps/window_choice.hpp), and when started
+// With --window (and its options, hosts/window_choice.hpp), and when started
 // without a terminal while a graphical display is there (from a file
 // manager), the whole disk runs in one process in a window of its own
 // (qel-window takes qel's place): closing the window ends it as Ctrl-C
@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "apps/qel_terminal.hpp"
+#include "hosts/intro_terminal_fit.hpp"
 #include "apps/version.hpp"
-#include "apps/window_choice.hpp"
+#include "hosts/window_choice.hpp"
 #include "launcher/launch.hpp"
 #include "launcher/program_places.hpp"
 #include "launcher/report.hpp"
@@ -108,9 +108,9 @@ int main(int argc, char** argv) {
     }
     return HandOverToSiteWriter(places->web, args);
   }
-  apps::WindowRequest request;
+  hosts::WindowRequest request;
   std::string wrong;
-  if (!apps::TakeWindowOptions(args, request, wrong)) {
+  if (!hosts::TakeWindowOptions(args, request, wrong)) {
     launcher::Report(wrong);
     return launcher::kExitUnreadableDisk;
   }
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   if (call.help) {
     std::fputs(launcher::kHelpText.data(), stdout);
     std::fputs("\n", stdout);
-    std::fwrite(apps::kWindowHelp.data(), 1, apps::kWindowHelp.size(), stdout);
+    std::fwrite(hosts::kWindowHelp.data(), 1, hosts::kWindowHelp.size(), stdout);
     return 0;
   }
   if (call.version) {
@@ -141,11 +141,11 @@ int main(int argc, char** argv) {
     return launcher::kExitUnreadableDisk;
   }
   const std::string disk = call.disks.empty() ? places->sampleDisk : call.disks.front();
-  if (request.window || apps::WindowWithoutAsking()) {
-    apps::HandOverToWindow(places->window, "qel", request, {disk});
-    return apps::kExitNoWindow;
+  if (request.window || hosts::WindowWithoutAsking()) {
+    hosts::HandOverToWindow(places->window, "qel", request, {disk});
+    return hosts::kExitNoWindow;
   }
   launcher::LaunchSettings settings;
-  settings.checkTerminal = apps::IntroTerminalFit;
+  settings.checkTerminal = hosts::IntroTerminalFit;
   return launcher::Launch(disk, *places, settings);
 }

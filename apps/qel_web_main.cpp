@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "apps/web_export.hpp"
+#include "apps/version.hpp"
+#include "hosts/web_export.hpp"
 #include "launcher/launch.hpp"
 #include "launcher/report.hpp"
 #include "launcher/texts.hpp"
@@ -16,7 +17,7 @@
 namespace {
 
 // The call's words into request; false for a wrong call.
-bool ReadCall(const std::vector<std::string>& args, apps::WebExport& request) {
+bool ReadCall(const std::vector<std::string>& args, hosts::WebExport& request) {
   std::vector<std::string> names;
   bool options = true;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -45,10 +46,13 @@ bool ReadCall(const std::vector<std::string>& args, apps::WebExport& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  apps::WebExport request;
+  hosts::WebExport request;
   if (!ReadCall({argv + (argc > 0 ? 1 : 0), argv + argc}, request)) {
     launcher::Report(launcher::kWebArguments);
     return launcher::kExitUnreadableDisk;
   }
-  return apps::ExportWeb(request, QEL_WEB_FROM_LIBEXEC);
+  std::string version = apps::VersionLine("qel");
+  version.pop_back();
+  request.generator = version;
+  return hosts::ExportWeb(request, QEL_WEB_FROM_LIBEXEC);
 }

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "apps/window_disk.hpp"
-#include "apps/window_start.hpp"
+#include "hosts/window_disk.hpp"
+#include "hosts/window_start.hpp"
 #include "launcher/program_places.hpp"
 #include "platform/system/own_executable.hpp"
 #include "platform/text/dos_files.hpp"
@@ -25,31 +25,31 @@ namespace {
 constexpr char kUsage[] =
     "qel-window wordt door qel en tavrex gestart: qel --window DISKETTE, tavrex --window BESTAND\n";
 
-int ViewFile(const apps::WindowRequest& request, const std::vector<std::string>& args) {
+int ViewFile(const hosts::WindowRequest& request, const std::vector<std::string>& args) {
   // tavrex's own options (-c) came along with its files.
   const viewer::CommandLine line = viewer::ParseCommandLine(args);
   if (line.action != viewer::Action::View) {
     std::fputs(kUsage, stderr);
-    return apps::kExitNoWindow;
+    return hosts::kExitNoWindow;
   }
   // A file size limit makes writes to the backing file fail, which the viewer reports.
   std::signal(SIGXFSZ, SIG_IGN);
   platform::WindowOptions options;
   options.title = "tavrex" + (line.files.empty() ? std::string() : " " + platform::NamePart(line.files[0]));
-  auto console = apps::StartWindow(request, "tavrex", std::move(options));
-  if (!console) return apps::kExitNoWindow;
+  auto console = hosts::StartWindow(request, "tavrex", std::move(options));
+  if (!console) return hosts::kExitNoWindow;
   return viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
 }
 
-int RunDisk(const apps::WindowRequest& request, const std::vector<std::string>& args) {
+int RunDisk(const hosts::WindowRequest& request, const std::vector<std::string>& args) {
   if (args.size() != 1) {
     std::fputs(kUsage, stderr);
-    return apps::kExitNoWindow;
+    return hosts::kExitNoWindow;
   }
   // The menu stands beside this program in both layouts, installed and built.
   launcher::ProgramPlaces places;
   places.menu = platform::JoinPath(platform::ExecutableDirectory(), "qel-menu");
-  return apps::RunDiskInWindow(args[0], places, request);
+  return hosts::RunDiskInWindow(args[0], places, request);
 }
 
 }  // namespace
@@ -57,15 +57,15 @@ int RunDisk(const apps::WindowRequest& request, const std::vector<std::string>& 
 int main(int argc, char** argv) {
   const std::string program = argc > 1 ? argv[1] : "";
   std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
-  apps::WindowRequest request;
+  hosts::WindowRequest request;
   std::string wrong;
-  if (!apps::TakeWindowOptions(args, request, wrong)) {
+  if (!hosts::TakeWindowOptions(args, request, wrong)) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), wrong.c_str());
-    return apps::kExitNoWindow;
+    return hosts::kExitNoWindow;
   }
   if (!args.empty() && args.front() == "--") args.erase(args.begin());
   if (program == "qel") return RunDisk(request, args);
   if (program == "tavrex") return ViewFile(request, args);
   std::fputs(kUsage, stderr);
-  return apps::kExitNoWindow;
+  return hosts::kExitNoWindow;
 }

@@ -16,7 +16,7 @@
 //
 // tavrex --window FILE (or any of the window's options first, before the
 // viewer's own; see
-// apps/window_choice.hpp) shows the file in a window of its own instead,
+// hosts/window_choice.hpp) shows the file in a window of its own instead,
 // pixel for pixel as a VGA screen (qel-window takes tavrex's place);
 // closing the window ends the viewer with exit code 130, as Ctrl-C does a
 // program; a font or display that fails: 2.
@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "apps/version.hpp"
-#include "apps/window_choice.hpp"
+#include "hosts/window_choice.hpp"
 #include "launcher/program_places.hpp"
 #include "platform/system/own_executable.hpp"
 #include "platform/system/system_text.hpp"
@@ -60,11 +60,11 @@ bool MonochromeAsked() {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   // The window's options stand first; the viewer's own follow.
-  apps::WindowRequest request;
+  hosts::WindowRequest request;
   std::string wrong;
-  if (!apps::TakeWindowOptions(args, request, wrong)) {
+  if (!hosts::TakeWindowOptions(args, request, wrong)) {
     std::fprintf(stderr, "tavrex: %s\n", wrong.c_str());
-    return apps::kExitNoWindow;
+    return hosts::kExitNoWindow;
   }
   const viewer::CommandLine line = viewer::ParseCommandLine(args);
   switch (line.action) {
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     case viewer::Action::Help:
       std::fputs(viewer::kUsageText.data(), stdout);
       std::fputs(viewer::kHelpText.data(), stdout);
-      std::fputs(apps::kWindowHelp.data(), stdout);
+      std::fputs(hosts::kWindowHelp.data(), stdout);
       return 0;
     case viewer::Action::Refused:
       std::fprintf(stderr, "tavrex: %s\n", platform::Printable(line.error).c_str());
@@ -100,8 +100,8 @@ int main(int argc, char** argv) {
   if (request.window) {
     std::string missing;
     const auto places = launcher::FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
-    apps::HandOverToWindow(places ? places->window : std::string(), "tavrex", request, args);
-    return apps::kExitNoWindow;
+    hosts::HandOverToWindow(places ? places->window : std::string(), "tavrex", request, args);
+    return hosts::kExitNoWindow;
   }
   platform::TerminalOptions options;
   options.mode = platform::ScreenMode::Alternate;

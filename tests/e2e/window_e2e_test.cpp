@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/window_disk.hpp"
+#include "hosts/window_disk.hpp"
 #include "platform/pixel_files/font_files.hpp"
 #include "platform/pixels/rasterizer.hpp"
 #include "platform/pixels/screen_text.hpp"
@@ -92,10 +92,10 @@ class WindowE2e : public testing::Test {
     platform::WindowOptions options;
     options.clock = &clock;
     options.onIdle = std::ref(script);
-    apps::WindowRequest request;
+    hosts::WindowRequest request;
     request.window = true;
     request.scale = 1;
-    return apps::RunDiskInWindow(disk, places, request, std::move(options));
+    return hosts::RunDiskInWindow(disk, places, request, std::move(options));
   }
   // The private folders (qel-XXXXXX) left in the temporary folder, also
   // those of a death test's child (whose own fixture's folder stands inside).

@@ -3,9 +3,9 @@
 # project's headers only from the rooms listed for it, so the platform
 # knows nothing of the programs, the toolkit nothing of the viewer and the
 # intro nothing of the toolkit. A room is a top folder, or one folder of
-# platform/ (platform/text, platform/pc, ...). Only the applications, the
-# tests, the benchmarks and the fuzzing harnesses choose a console, so only
-# they may include one.
+# platform/ (platform/text, platform/pc, ...). Only the hosts (what a
+# program runs on), the applications over them, the tests, the benchmarks
+# and the fuzzing harnesses choose a console, so only they may include one.
 # platform/text, platform/pc and platform/pixels serve every display, the
 # web page's included, and platform/web builds for the page: they use
 # neither curses, nor the libraries of one display (SDL, FreeType, zlib,
@@ -34,11 +34,12 @@ declare -A allowed=(
   [menu]="$ground toolkit"
   [session]="$ground toolkit viewer intro launcher menu"
   [site]="$ground platform/pixels launcher menu viewer"
+  [hosts]="$ground platform/terminal platform/pixels platform/pixel_files platform/window platform/web toolkit viewer intro launcher menu session site"
   [rig]=""
 )
 # Rooms that must build for any display.
 portable="platform/text platform/pc platform/pixels platform/web"
-project_dirs="platform toolkit viewer intro launcher menu session site rig apps tests bench fuzz"
+project_dirs="platform toolkit viewer intro launcher menu session site hosts rig apps tests bench fuzz"
 
 # The room an include path or a file path belongs to.
 room_of() {

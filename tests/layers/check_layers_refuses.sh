@@ -46,6 +46,10 @@ expect window_uses_sdl 0 '^$' \
   platform/window/w.cpp $'#include <SDL.h>\n#include "platform/pixels/rasterizer.hpp"'
 expect comment_is_no_call 0 '^$' \
   platform/text/w.cpp $'// no fork() here\nint Wait(int x) { return x; }'
+expect session_opens_window 1 'session/ may not include hosts/' \
+  session/disk_session.cpp '#include "hosts/window_disk.hpp"'
+expect hosts_open_terminal 0 '^$' \
+  hosts/runner.cpp '#include "platform/terminal/terminal_console.hpp"'
 expect apps_open_terminal 0 '^$' \
   apps/main.cpp '#include "platform/terminal/terminal_console.hpp"'
 exit $((failures > 0))

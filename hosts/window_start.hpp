@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "apps/window_choice.hpp"
+#include "hosts/window_choice.hpp"
 #include "platform/window/window_console.hpp"
 
-namespace apps {
+namespace hosts {
 
 // The window for program with the font, scale and aspect of request, the
 // monochrome wish of NO_COLOR and screenshots in the folder the program was
@@ -25,4 +25,4 @@ std::unique_ptr<platform::WindowConsole> StartWindow(const WindowRequest& reques
 // standard error nobody reads).
 void Tell(std::string_view program, const std::string& message, bool onStandardError = true);
 
-}  // namespace apps
+}  // namespace hosts

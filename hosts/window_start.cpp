@@ -1,5 +1,5 @@
 // The window's start.
-#include "apps/window_start.hpp"
+#include "hosts/window_start.hpp"
 
 #include <SDL.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include "platform/pc/no_color.hpp"
 #include "platform/pixel_files/font_files.hpp"
 
-namespace apps {
+namespace hosts {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::unique_ptr<platform::WindowConsole> StartWindow(const WindowRequest& reques
   return console;
 }
 
-}  // namespace apps
+}  // namespace hosts

@@ -1,6 +1,6 @@
 // The request is the terminal console's own (GrowRequestBytes); a terminal
 // that honours it has resized within kGrowWaitMilliseconds.
-#include "apps/qel_terminal.hpp"
+#include "hosts/intro_terminal_fit.hpp"
 
 #include <unistd.h>
 
@@ -13,7 +13,7 @@
 #include "platform/terminal/terminal_capabilities.hpp"
 #include "platform/terminal/terminal_modes.hpp"
 
-namespace apps {
+namespace hosts {
 
 std::optional<launcher::TerminalFit> IntroTerminalFit() {
   launcher::TerminalFit fit;
@@ -32,4 +32,4 @@ std::optional<launcher::TerminalFit> IntroTerminalFit() {
   return fit;
 }
 
-}  // namespace apps
+}  // namespace hosts

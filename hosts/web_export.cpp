@@ -1,9 +1,8 @@
 // qel --web, step by step: the player found first (without it nothing can
 // be written), then the font, and the disk through the launcher, whose run
 // writes the site instead of starting anything.
-#include "apps/web_export.hpp"
+#include "hosts/web_export.hpp"
 
-#include "apps/version.hpp"
 #include "launcher/launch.hpp"
 #include "launcher/report.hpp"
 #include "platform/pixel_files/font_files.hpp"
@@ -13,7 +12,7 @@
 #include "site/texts.hpp"
 #include "site/web_text.hpp"
 
-namespace apps {
+namespace hosts {
 
 namespace {
 
@@ -68,11 +67,9 @@ int ExportWeb(const WebExport& request, const std::string& webFromHere) {
   site.diskName = DiskName(request.disk);
   site.target = request.target;
   site.singleFile = request.singleFile;
-  std::string version = VersionLine("qel");
-  version.pop_back();
-  site.generator = version;
+  site.generator = request.generator;
   SiteRunner runner(std::move(site));
   return launcher::Launch(request.disk, runner);
 }
 
-}  // namespace apps
+}  // namespace hosts

@@ -1,5 +1,5 @@
 // The window's options, and the hand-over to the window program by execv.
-#include "apps/window_choice.hpp"
+#include "hosts/window_choice.hpp"
 
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 
 #include "platform/system/system_text.hpp"
 
-namespace apps {
+namespace hosts {
 
 namespace {
 
@@ -109,4 +109,4 @@ void HandOverToWindow(const std::string& windowProgram, std::string_view program
   std::fputs(line.c_str(), stderr);
 }
 
-}  // namespace apps
+}  // namespace hosts

@@ -7,13 +7,14 @@
 
 #include <string>
 
-namespace apps {
+namespace hosts {
 
 struct WebExport {
   std::string disk;
   std::string target;
   std::string font;  // empty: the VGA font of fonts-pc
   bool singleFile = false;
+  std::string generator;  // the program and version named in the pages
 };
 
 // Writes the site; qel's exit code (0, or 2 after a message on standard
@@ -22,4 +23,4 @@ struct WebExport {
 // signal came.
 int ExportWeb(const WebExport& request, const std::string& webFromHere);
 
-}  // namespace apps
+}  // namespace hosts

@@ -1,18 +1,18 @@
 // The wiring of the disk's window: launcher, session and window console.
-#include "apps/window_disk.hpp"
+#include "hosts/window_disk.hpp"
 
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 
-#include "apps/window_display.hpp"
+#include "hosts/window_display.hpp"
 #include "launcher/launch.hpp"
 #include "platform/system/error_capture.hpp"
 #include "platform/text/dos_files.hpp"
 #include "session/disk_session.hpp"
 
-namespace apps {
+namespace hosts {
 
 namespace {
 
@@ -60,4 +60,4 @@ int RunDiskInWindow(const std::string& path, const launcher::ProgramPlaces& plac
   return exitCode;
 }
 
-}  // namespace apps
+}  // namespace hosts

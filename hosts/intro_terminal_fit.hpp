@@ -7,10 +7,10 @@
 
 #include "launcher/launch.hpp"
 
-namespace apps {
+namespace hosts {
 
 // The terminal on standard output after asking it to grow to the intro's
 // size, with that size; nothing when its size cannot be told.
 std::optional<launcher::TerminalFit> IntroTerminalFit();
 
-}  // namespace apps
+}  // namespace hosts

@@ -8,14 +8,14 @@
 
 #include <string>
 
-#include "apps/window_start.hpp"
+#include "hosts/window_start.hpp"
 #include "launcher/program_places.hpp"
 
-namespace apps {
+namespace hosts {
 
 // Runs the disk at path in a window; options may bring a test's idle hook
 // and clock (the title and the end handler are set here). qel's exit code.
 int RunDiskInWindow(const std::string& path, const launcher::ProgramPlaces& places, const WindowRequest& request,
                     platform::WindowOptions options = {});
 
-}  // namespace apps
+}  // namespace hosts

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace apps {
+namespace hosts {
 
 // qel's and tavrex's exit code when the window cannot be opened (a font
 // missing or damaged, no display, a build without the window).
@@ -42,4 +42,4 @@ void HandOverToWindow(const std::string& windowProgram, std::string_view program
 // The help lines for the window's options and keys (Dutch), for --help texts.
 extern const std::string_view kWindowHelp;
 
-}  // namespace apps
+}  // namespace hosts

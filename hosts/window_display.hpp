@@ -10,7 +10,7 @@
 #include "platform/window/window_console.hpp"
 #include "session/display.hpp"
 
-namespace apps {
+namespace hosts {
 
 class WindowDisplay final : public session::Display {
  public:
@@ -33,4 +33,4 @@ class WindowDisplay final : public session::Display {
   std::function<void()> tidy_;
 };
 
-}  // namespace apps
+}  // namespace hosts
