@@ -29,7 +29,8 @@
 #include "apps/version.hpp"
 #include "hosts/window_choice.hpp"
 #include "launcher/launch.hpp"
-#include "launcher/program_places.hpp"
+#include "hosts/program_places.hpp"
+#include "hosts/terminal_runner.hpp"
 #include "launcher/report.hpp"
 #include "launcher/texts.hpp"
 #include "platform/system/own_executable.hpp"
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (AsksForWeb(args)) {
     std::string missing;
-    const auto places = launcher::FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
+    const auto places = hosts::FindOwnPlaces(missing);
     if (!places) {
       launcher::Report(launcher::kPartMissing, missing);
       return launcher::kExitUnreadableDisk;
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
   }
   if (call.kind) return launcher::ShowKind(call.disks.front());
   std::string missing;
-  const auto places = launcher::FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
+  const auto places = hosts::FindOwnPlaces(missing);
   if (!places) {
     launcher::Report(launcher::kPartMissing, missing);
     return launcher::kExitUnreadableDisk;
@@ -145,7 +146,5 @@ int main(int argc, char** argv) {
     hosts::HandOverToWindow(places->window, "qel", request, {disk});
     return hosts::kExitNoWindow;
   }
-  launcher::LaunchSettings settings;
-  settings.checkTerminal = hosts::IntroTerminalFit;
-  return launcher::Launch(disk, *places, settings);
+  return hosts::LaunchOnTerminal(disk, *places);
 }

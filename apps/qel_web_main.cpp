@@ -54,5 +54,5 @@ int main(int argc, char** argv) {
   std::string version = apps::VersionLine("qel");
   version.pop_back();
   request.generator = version;
-  return hosts::ExportWeb(request, QEL_WEB_FROM_LIBEXEC);
+  return hosts::ExportWeb(request);
 }

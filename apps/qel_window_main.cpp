@@ -14,7 +14,6 @@
 
 #include "hosts/window_disk.hpp"
 #include "hosts/window_start.hpp"
-#include "launcher/program_places.hpp"
 #include "platform/system/own_executable.hpp"
 #include "platform/text/dos_files.hpp"
 #include "viewer/command_line.hpp"
@@ -47,9 +46,7 @@ int RunDisk(const hosts::WindowRequest& request, const std::vector<std::string>&
     return hosts::kExitNoWindow;
   }
   // The menu stands beside this program in both layouts, installed and built.
-  launcher::ProgramPlaces places;
-  places.menu = platform::JoinPath(platform::ExecutableDirectory(), "qel-menu");
-  return hosts::RunDiskInWindow(args[0], places, request);
+  return hosts::RunDiskInWindow(args[0], platform::JoinPath(platform::ExecutableDirectory(), "qel-menu"), request);
 }
 
 }  // namespace

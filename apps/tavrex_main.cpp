@@ -37,7 +37,7 @@
 
 #include "apps/version.hpp"
 #include "hosts/window_choice.hpp"
-#include "launcher/program_places.hpp"
+#include "hosts/program_places.hpp"
 #include "platform/system/own_executable.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
@@ -98,9 +98,7 @@ int main(int argc, char** argv) {
   // reports, instead of killing the process with the terminal in raw mode.
   std::signal(SIGXFSZ, SIG_IGN);
   if (request.window) {
-    std::string missing;
-    const auto places = launcher::FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
-    hosts::HandOverToWindow(places ? places->window : std::string(), "tavrex", request, args);
+    hosts::HandOverToWindow(hosts::FindWindowProgram(), "tavrex", request, args);
     return hosts::kExitNoWindow;
   }
   platform::TerminalOptions options;

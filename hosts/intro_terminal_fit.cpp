@@ -15,8 +15,8 @@
 
 namespace hosts {
 
-std::optional<launcher::TerminalFit> IntroTerminalFit() {
-  launcher::TerminalFit fit;
+std::optional<TerminalFit> IntroTerminalFit() {
+  TerminalFit fit;
   fit.neededRows = intro::TextScreen::kRows;
   fit.neededColumns = intro::TextScreen::kColumns;
   if (!platform::TerminalSize(STDOUT_FILENO, fit.rows, fit.columns)) return std::nullopt;

@@ -60,9 +60,7 @@ int RunDiskInPage(const std::string& font, const std::string& disk) {
   platform::BrowserPage page;
   platform::WebConsole console(page, std::move(options));
   display.Attach(console);
-  launcher::ProgramPlaces places;
-  places.menu = kMenuStandIn;
-  session::DiskSession session(display, "", places);
+  session::DiskSession session(display, "", kMenuStandIn);
   const int exitCode = session.RunIn(disk);
   console.Release();
   return exitCode;

@@ -16,11 +16,14 @@ namespace hosts {
 
 namespace {
 
+// The installed player's folder, seen from the site writer's (libexec/qel).
+constexpr const char* kWebFromHere = QEL_WEB_FROM_LIBEXEC;
+
 // The player installed with qel (share/qel/web), or in the build folder
 // beside this program; empty when neither holds it.
-std::string FindPlayer(const std::string& webFromHere) {
+std::string FindPlayer() {
   const std::string own = platform::ExecutableDirectory();
-  for (const std::string& folder : {platform::JoinPath(own, webFromHere), platform::JoinPath(own, "share/qel/web")}) {
+  for (const std::string& folder : {platform::JoinPath(own, kWebFromHere), platform::JoinPath(own, "share/qel/web")}) {
     if (site::HasPlayer(folder)) return folder;
   }
   return {};
@@ -51,11 +54,11 @@ class SiteRunner final : public launcher::DiskRunner {
 
 }  // namespace
 
-int ExportWeb(const WebExport& request, const std::string& webFromHere) {
+int ExportWeb(const WebExport& request) {
   site::SiteRequest site;
-  site.playerFolder = FindPlayer(webFromHere);
+  site.playerFolder = FindPlayer();
   if (site.playerFolder.empty()) {
-    launcher::Report(site::kNoPlayer, platform::JoinPath(platform::ExecutableDirectory(), webFromHere));
+    launcher::Report(site::kNoPlayer, platform::JoinPath(platform::ExecutableDirectory(), kWebFromHere));
     return launcher::kExitUnreadableDisk;
   }
   const std::string font = request.font.empty() ? std::string(platform::kDefaultFontPath) : request.font;

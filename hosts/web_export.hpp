@@ -17,10 +17,9 @@ struct WebExport {
   std::string generator;  // the program and version named in the pages
 };
 
-// Writes the site; qel's exit code (0, or 2 after a message on standard
-// error). webFromHere: the installed player's folder seen from the folder
-// of this program. Ends the process by the signal when a terminating
-// signal came.
-int ExportWeb(const WebExport& request, const std::string& webFromHere);
+// Writes the site with the player installed with qel (or the build's);
+// qel's exit code (0, or 2 after a message on standard error). Ends the
+// process by the signal when a terminating signal came.
+int ExportWeb(const WebExport& request);
 
 }  // namespace hosts

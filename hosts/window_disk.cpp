@@ -43,7 +43,7 @@ int LaunchInWindow(const std::string& path, session::DiskSession& session) {
 
 }  // namespace
 
-int RunDiskInWindow(const std::string& path, const launcher::ProgramPlaces& places, const WindowRequest& request,
+int RunDiskInWindow(const std::string& path, const std::string& menuProgram, const WindowRequest& request,
                     platform::WindowOptions options) {
   // A file size limit makes the viewer's writes fail, which it reports.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -54,7 +54,7 @@ int RunDiskInWindow(const std::string& path, const launcher::ProgramPlaces& plac
   std::unique_ptr<platform::WindowConsole> window = StartWindow(request, "qel", std::move(options));
   if (!window) return kExitNoWindow;
   display.Attach(*window);
-  session::DiskSession session(display, name, places);
+  session::DiskSession session(display, name, menuProgram);
   const int exitCode = LaunchInWindow(path, session);
   window->Release();
   return exitCode;

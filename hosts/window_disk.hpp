@@ -9,13 +9,13 @@
 #include <string>
 
 #include "hosts/window_start.hpp"
-#include "launcher/program_places.hpp"
 
 namespace hosts {
 
-// Runs the disk at path in a window; options may bring a test's idle hook
-// and clock (the title and the end handler are set here). qel's exit code.
-int RunDiskInWindow(const std::string& path, const launcher::ProgramPlaces& places, const WindowRequest& request,
+// Runs the disk at path in a window, menuProgram in the copy's MAIN.TBC;
+// options may bring a test's idle hook and clock (the title and the end
+// handler are set here). qel's exit code.
+int RunDiskInWindow(const std::string& path, const std::string& menuProgram, const WindowRequest& request,
                     platform::WindowOptions options = {});
 
 }  // namespace hosts

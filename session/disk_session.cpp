@@ -62,7 +62,7 @@ int DiskSession::Run(launcher::PrivateFolder& folder, const std::string& disk, b
 
 int DiskSession::RunIn(const std::string& disk) {
   started_ = true;
-  if (!launcher::PlaceMenuAsModule(disk, places_.menu)) {
+  if (!launcher::PlaceMenuAsModule(disk, menuProgram_)) {
     launcher::Report(launcher::kCannotStart, disk + "/MAIN.TBC", platform::ReasonText(errno));
     return launcher::kExitUnreadableDisk;
   }

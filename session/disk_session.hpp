@@ -17,9 +17,10 @@ namespace session {
 
 class DiskSession final : public launcher::DiskRunner {
  public:
-  // diskName names the disk in the display's title.
-  DiskSession(Display& display, std::string diskName, const launcher::ProgramPlaces& places)
-      : display_(display), diskName_(std::move(diskName)), places_(places) {}
+  // diskName names the disk in the display's title; menuProgram is what the
+  // copy's MAIN.TBC becomes (the menu program, or a stand-in for it).
+  DiskSession(Display& display, std::string diskName, std::string menuProgram)
+      : display_(display), diskName_(std::move(diskName)), menuProgram_(std::move(menuProgram)) {}
   int Run(launcher::PrivateFolder& folder, const std::string& disk, bool fromFolder) override;
   // Runs the disk in the folder disk that is the display's own already, a
   // copy read and checked before (a web page's, whose files are the page's
@@ -35,7 +36,7 @@ class DiskSession final : public launcher::DiskRunner {
 
   Display& display_;
   std::string diskName_;
-  const launcher::ProgramPlaces& places_;
+  std::string menuProgram_;
   bool started_ = false;
 };
 

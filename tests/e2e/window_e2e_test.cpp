@@ -84,7 +84,6 @@ class WindowE2e : public testing::Test {
     test_support::UseDummyDisplay();
     setenv("TMPDIR", privateRoot.Path().c_str(), 1);
     unsetenv("NO_COLOR");
-    places.menu = std::string(BUILD_DIR) + "/qel-menu";
   }
   ~WindowE2e() override { unsetenv("TMPDIR"); }
 
@@ -95,7 +94,7 @@ class WindowE2e : public testing::Test {
     hosts::WindowRequest request;
     request.window = true;
     request.scale = 1;
-    return hosts::RunDiskInWindow(disk, places, request, std::move(options));
+    return hosts::RunDiskInWindow(disk, std::string(BUILD_DIR) + "/qel-menu", request, std::move(options));
   }
   // The private folders (qel-XXXXXX) left in the temporary folder, also
   // those of a death test's child (whose own fixture's folder stands inside).
@@ -123,7 +122,6 @@ class WindowE2e : public testing::Test {
 
   test_support::ScratchDir privateRoot;
   platform::VirtualClock clock;
-  launcher::ProgramPlaces places;
 };
 
 TEST_F(WindowE2e, FromThePictureThroughTheMenuAndAnArticleToTheEnd) {

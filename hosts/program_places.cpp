@@ -1,21 +1,24 @@
 // The installed layout is tried first: it is the one a user meets.
-#include "launcher/program_places.hpp"
+#include "hosts/program_places.hpp"
 
+#include "platform/system/own_executable.hpp"
 #include "platform/system/program_lookup.hpp"
 #include "platform/text/dos_files.hpp"
 
-namespace launcher {
+namespace hosts {
 
 namespace {
 
+// The path of name in folder when a program stands there, else empty.
+std::string ProgramIn(const std::string& folder, const char* name) {
+  const std::string path = platform::JoinPath(folder, name);
+  return platform::IsRunnableProgram(path) ? path : std::string();
+}
+
 std::optional<ProgramPlaces> PlacesIn(const std::string& programs, const std::string& tavrexDir,
                                       const std::string& disk) {
-  const auto optional = [&](const char* name) {
-    const std::string path = platform::JoinPath(programs, name);
-    return platform::IsRunnableProgram(path) ? path : std::string();
-  };
   ProgramPlaces places{platform::JoinPath(programs, "intro"), platform::JoinPath(programs, "qel-menu"), tavrexDir,
-                       disk, optional("qel-window"), optional("qel-web")};
+                       disk, ProgramIn(programs, "qel-window"), ProgramIn(programs, "qel-web")};
   if (!platform::IsRunnableProgram(places.intro) || !platform::IsRunnableProgram(places.menu)) return std::nullopt;
   return places;
 }
@@ -31,4 +34,14 @@ std::optional<ProgramPlaces> FindPlaces(const std::string& ownDir, const std::st
   return std::nullopt;
 }
 
-}  // namespace launcher
+std::optional<ProgramPlaces> FindOwnPlaces(std::string& missing) {
+  return FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
+}
+
+std::string FindWindowProgram() {
+  const std::string own = platform::ExecutableDirectory();
+  const std::string installed = ProgramIn(platform::JoinPath(own, QEL_LIBEXEC_FROM_BIN), "qel-window");
+  return installed.empty() ? ProgramIn(own, "qel-window") : installed;
+}
+
+}  // namespace hosts
