@@ -12,6 +12,7 @@
 // signals), --grow (ask the terminal to grow to 25 x 80), --min=ROWSxCOLUMNS
 // (refuse a smaller terminal); or first the window's options (--window,
 // --font FILE, --scale N, --aspect 4:3) to show it all in a window instead.
+// The options are read by the platform's one syntax (--min 25x80 too).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,6 +21,7 @@
 #ifdef QEL_HAVE_WINDOW
 #include "hosts/window_start.hpp"
 #endif
+#include "platform/system/option_reader.hpp"
 #include "platform/terminal/terminal_capabilities.hpp"
 #include "platform/terminal/terminal_console.hpp"
 #include "platform/terminal/terminal_presenter.hpp"
@@ -29,6 +31,17 @@
 namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
+
+constexpr platform::OptionRule kOptions[] = {
+    {"--normal", false},
+    {"--signals", false},
+    {"--grow", false},
+    {"--min", true},
+};
+
+constexpr char kUsage[] =
+    "gebruik: cellcheck [--normal] [--signals] [--grow] [--min=REGELSxKOLOMMEN]\n"
+    "         cellcheck --window [--font BESTAND] [--scale N] [--aspect 4:3]\n";
 
 void Write(platform::VideoMemory& video, int row, int column, const std::string& text, std::uint8_t attr) {
   for (char c : text) {
@@ -113,20 +126,16 @@ std::unique_ptr<platform::Console> OpenConsole(std::vector<std::string>& args, b
 #endif
   platform::TerminalOptions options;
   options.rows = 25;
-  for (const std::string& arg : args) {
-    if (arg == "--normal") {
-      options.mode = platform::ScreenMode::Normal;
-    } else if (arg == "--signals") {
-      options.keysRaiseSignals = true;
-    } else if (arg == "--grow") {
-      grow = true;
-    } else if (std::sscanf(arg.c_str(), "--min=%dx%d", &options.minRows, &options.minColumns) == 2) {
-    } else {
-      std::fprintf(stderr, "gebruik: cellcheck [--normal] [--signals] [--grow] [--min=REGELSxKOLOMMEN]\n"
-                           "         cellcheck --window [--font BESTAND] [--scale N] [--aspect 4:3]\n");
-      return nullptr;
-    }
+  const platform::OptionCall call = platform::ReadOptions(args, kOptions, platform::OptionsEnd::AtDoubleDash);
+  const platform::GivenOption* least = call.Last("--min");
+  if (call.FirstWrong() != nullptr || !call.operands.empty() ||
+      (least != nullptr && std::sscanf(least->value.c_str(), "%dx%d", &options.minRows, &options.minColumns) != 2)) {
+    std::fputs(kUsage, stderr);
+    return nullptr;
   }
+  if (call.Has("--normal")) options.mode = platform::ScreenMode::Normal;
+  options.keysRaiseSignals = call.Has("--signals");
+  grow = call.Has("--grow");
   std::string error;
   std::unique_ptr<platform::Console> console = platform::OpenTerminal(options, error);
   if (!console) std::fprintf(stderr, "cellcheck: %s\n", error.c_str());

@@ -5,16 +5,51 @@
 // an error report on the screen, one line on standard error that says what went
 // wrong, and exit code 1. Ctrl-C stops it at once; every other key is a key.
 // Keys the intro does not take stay in the terminal's queue for the module.
+// --help and --version print their text; any other word is a wrong call
+// (the usage on standard error, exit code 1).
 #include <cstdio>
 #include <string>
 
+#include "apps/version.hpp"
 #include "intro/module_starter.hpp"
 #include "intro/random_source.hpp"
 #include "intro/sequence.hpp"
 #include "intro/text_screen.hpp"
+#include "platform/system/option_reader.hpp"
 #include "platform/terminal/terminal_console.hpp"
 
-int main() {
+namespace {
+
+constexpr platform::OptionRule kOptions[] = {
+    {"--help", false, "-h"},
+    {"--version", false},
+};
+
+constexpr char kHelpText[] =
+    "Gebruik: intro\n"
+    "Het startprogramma van de diskette, in de map van de diskette: de openingsplaat,\n"
+    "het titelscherm met het logo, de opmerkingen en dan het menu (MAIN.TBC), op een\n"
+    "terminal van 80 x 25 tekens. Ctrl-C stopt het. Gewoonlijk start qel het.\n"
+    "  -h, --help  deze tekst\n"
+    "  --version   de versie\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const platform::OptionCall call =
+      platform::ReadOptions({argv + (argc > 0 ? 1 : 0), argv + argc}, kOptions, platform::OptionsEnd::AtDoubleDash);
+  if (call.Has("--help")) {
+    std::fputs(kHelpText, stdout);
+    return 0;
+  }
+  if (call.Has("--version")) {
+    std::fputs(apps::VersionLine("intro").c_str(), stdout);
+    return 0;
+  }
+  if (call.FirstWrong() != nullptr || !call.operands.empty()) {
+    std::fputs(kHelpText, stderr);
+    return 1;
+  }
   platform::TerminalOptions options;
   options.mode = platform::ScreenMode::Normal;
   options.rows = intro::TextScreen::kRows;

@@ -21,27 +21,38 @@
 #include "menu/menu_loop.hpp"
 #include "menu/tavrex_reader.hpp"
 #include "menu/texts.hpp"
+#include "platform/system/option_reader.hpp"
 #include "platform/system/signal_relay.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
 #include "toolkit/look.hpp"
 #include "toolkit/toolkit.hpp"
 
+namespace {
+
+constexpr platform::OptionRule kOptions[] = {
+    {"--help", false, "-h"},
+    {"--version", false},
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const std::string first = argc > 1 ? argv[1] : "";
-  if (first == "-h" || first == "--help") {
+  const platform::OptionCall call =
+      platform::ReadOptions({argv + 1, argv + argc}, kOptions, platform::OptionsEnd::AtDoubleDash);
+  if (call.Has("--help")) {
     std::fputs(menu::kHelpText.data(), stdout);
     return 0;
   }
-  if (first == "--version") {
+  if (call.Has("--version")) {
     std::fputs(apps::VersionLine("qel-menu").c_str(), stdout);
     return 0;
   }
-  if (argc > 2 || (first.size() > 1 && first[0] == '-' && first != "--")) {
+  if (call.FirstWrong() != nullptr || call.operands.size() > 1) {
     std::fputs(menu::kHelpText.data(), stderr);
     return 1;
   }
-  const std::string folder = argc > 1 && first != "--" ? first : ".";
+  const std::string folder = call.operands.empty() ? "." : call.operands.front();
   if (chdir(folder.c_str()) != 0) {
     const std::string line = "qel-menu: " + platform::Printable(folder) + ": " + platform::ReasonText(errno) + "\n";
     std::fputs(line.c_str(), stderr);

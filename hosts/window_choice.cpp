@@ -1,33 +1,57 @@
-// The window's options, and the hand-over to the window program by execv.
+// The window's options read by the platform's option syntax, and the
+// hand-over to the window program by exec.
 #include "hosts/window_choice.hpp"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/system/process_spawn.hpp"
 #include "platform/system/system_text.hpp"
 
 namespace hosts {
 
 namespace {
 
-// The value of an option given as "--name=value" or "--name value".
-bool OptionValue(std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string& value,
-                 bool& missing) {
-  const std::string& arg = args[i];
-  if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') {
-    value = arg.substr(name.size() + 1);
-    return true;
+constexpr platform::OptionRule kWindowRules[] = {
+    {"--window", false},
+    {"--font", true},
+    {"--scale", true},
+    {"--aspect", true},
+};
+
+// The window's wish in one option; false with a message for a bad value.
+bool TakeOption(const platform::GivenOption& option, WindowRequest& request, std::string& error) {
+  if (option.valueMissing) {
+    error = option.word + " wil een waarde";
+    return false;
   }
-  if (arg != name) return false;
-  missing = i + 1 >= args.size();
-  if (!missing) value = args[++i];
+  if (option.name == "--font") {
+    request.font = option.value;
+  } else if (option.name == "--scale") {
+    char* end = nullptr;
+    const long scale = std::strtol(option.value.c_str(), &end, 10);
+    if (option.value.empty() || *end != '\0' || scale < 1 || scale > 16) {
+      error = "--scale wil een geheel getal van 1 tot en met 16";
+      return false;
+    }
+    request.scale = static_cast<int>(scale);
+  } else if (option.name == "--aspect") {
+    if (option.value != "4:3" && option.value != "1:1") {
+      error = "--aspect wil 4:3 of 1:1";
+      return false;
+    }
+    request.fourThree = option.value == "4:3";
+  }
   return true;
 }
 
 }  // namespace
+
+const std::span<const platform::OptionRule> kWindowOptions = kWindowRules;
 
 const std::string_view kWindowHelp =
     "Venster:\n"
@@ -41,42 +65,26 @@ const std::string_view kWindowHelp =
     "tekst van het scherm naar het klembord; het muiswiel schuift als de pijltjes.\n"
     "Sluiten stopt alles (afsluitwaarde 130).\n";
 
-bool TakeWindowOptions(std::vector<std::string>& args, WindowRequest& request, std::string& error) {
-  std::size_t i = 0;
-  for (; i < args.size(); ++i) {
-    const std::size_t first = i;
-    const std::string option = args[i];
-    std::string value;
-    bool missing = false;
-    if (option == "--window") {
-    } else if (OptionValue(args, i, "--font", value, missing)) {
-      request.font = value;
-    } else if (OptionValue(args, i, "--scale", value, missing)) {
-      char* end = nullptr;
-      const long scale = std::strtol(value.c_str(), &end, 10);
-      if (!missing && (value.empty() || *end != '\0' || scale < 1 || scale > 16)) {
-        error = "--scale wil een geheel getal van 1 tot en met 16";
-        return false;
-      }
-      request.scale = static_cast<int>(scale);
-    } else if (OptionValue(args, i, "--aspect", value, missing)) {
-      if (!missing && value != "4:3" && value != "1:1") {
-        error = "--aspect wil 4:3 of 1:1";
-        return false;
-      }
-      request.fourThree = value == "4:3";
-    } else {
-      break;
-    }
-    if (missing) {
-      error = option + " wil een waarde";
-      return false;
-    }
-    request.window = true;
-    request.given.insert(request.given.end(), args.begin() + static_cast<std::ptrdiff_t>(first),
-                         args.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+bool TakeWindowRequest(const platform::OptionCall& call, WindowRequest& request, std::string& error) {
+  std::vector<platform::GivenOption> given;
+  for (const platform::GivenOption& option : call.options) {
+    const bool ours = std::any_of(std::begin(kWindowRules), std::end(kWindowRules),
+                                  [&option](const platform::OptionRule& rule) { return rule.name == option.name; });
+    if (!ours) continue;
+    if (!TakeOption(option, request, error)) return false;
+    given.push_back(option);
   }
-  args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(i));
+  if (given.empty()) return true;
+  request.window = true;
+  const std::vector<std::string> words = platform::OptionWords(given);
+  request.given.insert(request.given.end(), words.begin(), words.end());
+  return true;
+}
+
+bool TakeWindowOptions(std::vector<std::string>& args, WindowRequest& request, std::string& error) {
+  platform::OptionCall call = platform::ReadOptions(args, kWindowRules, platform::OptionsEnd::AtFirstStranger);
+  if (!TakeWindowRequest(call, request, error)) return false;
+  args = std::move(call.operands);
   return true;
 }
 
@@ -99,11 +107,7 @@ void HandOverToWindow(const std::string& windowProgram, std::string_view program
   words.emplace_back("--window");
   words.emplace_back("--");
   words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  std::fflush(nullptr);
-  execv(windowProgram.c_str(), argv.data());
+  platform::ExecInPlace(windowProgram, std::move(words));
   const std::string line = std::string(program) + ": " + platform::Printable(windowProgram) +
                            " is niet te starten: " + platform::ReasonText(errno) + "\n";
   std::fputs(line.c_str(), stderr);

@@ -7,9 +7,12 @@
 // qel and tavrex hand over to it when the window is asked for.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/system/option_reader.hpp"
 
 namespace hosts {
 
@@ -25,8 +28,14 @@ struct WindowRequest {
   std::vector<std::string> given;  // the options as they were given
 };
 
+// The window's options, for a program's own table beside its other options.
+extern const std::span<const platform::OptionRule> kWindowOptions;
+
+// The window's options read from call into request; false with a Dutch
+// message for a bad or missing value.
+[[nodiscard]] bool TakeWindowRequest(const platform::OptionCall& call, WindowRequest& request, std::string& error);
 // Takes the window's options from the front of args (the rest stays, in
-// order); false with a Dutch message for a bad value.
+// order) into request, as TakeWindowRequest.
 [[nodiscard]] bool TakeWindowOptions(std::vector<std::string>& args, WindowRequest& request, std::string& error);
 
 // True when the program runs without a terminal while a graphical display
