@@ -27,18 +27,17 @@
 //                     through its backing file (used by tests and benchmarks).
 //   TAVREX_PRINTER    where printed lines go (see viewer/printing.hpp).
 //   NO_COLOR          set and not empty: the monochrome colour set.
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "apps/version.hpp"
-#include "hosts/window_choice.hpp"
 #include "hosts/program_places.hpp"
-#include "platform/system/own_executable.hpp"
+#include "hosts/window_choice.hpp"
+#include "platform/pc/no_color.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
 #include "viewer/command_line.hpp"
@@ -46,16 +45,6 @@
 #include "viewer/text_export.hpp"
 #include "viewer/text_input.hpp"
 #include "viewer/texts.hpp"
-
-namespace {
-
-// NO_COLOR set and not empty: the monochrome set, here for the page.
-bool MonochromeAsked() {
-  const char* value = std::getenv("NO_COLOR");
-  return value != nullptr && *value != '\0';
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -85,7 +74,7 @@ int main(int argc, char** argv) {
     case viewer::Action::Utf8:
     case viewer::Action::Html:
       return viewer::ExportText({line.action == viewer::Action::Html ? viewer::ExportForm::Html : viewer::ExportForm::Utf8,
-                                 line.files[0], line.charset, MonochromeAsked()},
+                                 line.files[0], line.charset, platform::NoColorAsked()},
                                 STDOUT_FILENO);
     case viewer::Action::View:
       break;
