@@ -21,6 +21,7 @@
 #ifdef QEL_HAVE_WINDOW
 #include "hosts/window_start.hpp"
 #endif
+#include "hosts/screen_options.hpp"
 #include "platform/system/option_reader.hpp"
 #include "platform/terminal/terminal_capabilities.hpp"
 #include "platform/terminal/terminal_console.hpp"
@@ -124,8 +125,7 @@ std::unique_ptr<platform::Console> OpenConsole(std::vector<std::string>& args, b
     return args.empty() ? hosts::StartWindow(request, "cellcheck", std::move(window)) : nullptr;
   }
 #endif
-  platform::TerminalOptions options;
-  options.rows = 25;
+  platform::TerminalOptions options = hosts::kCellcheckScreen;
   const platform::OptionCall call = platform::ReadOptions(args, kOptions, platform::OptionsEnd::AtDoubleDash);
   const platform::GivenOption* least = call.Last("--min");
   if (call.FirstWrong() != nullptr || !call.operands.empty() ||

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "apps/version.hpp"
+#include "hosts/screen_options.hpp"
 #include "intro/module_starter.hpp"
 #include "intro/random_source.hpp"
 #include "intro/sequence.hpp"
@@ -50,16 +51,8 @@ int main(int argc, char** argv) {
     std::fputs(kHelpText, stderr);
     return 1;
   }
-  platform::TerminalOptions options;
-  options.mode = platform::ScreenMode::Normal;
-  options.rows = intro::TextScreen::kRows;
-  options.columns = intro::TextScreen::kColumns;
-  options.keysRaiseSignals = true;
-  options.leaveUnreadInput = true;
-  // After a report or Ctrl-C, the explanation and the shell's prompt go below the picture.
-  options.normalEnd = platform::NormalScreenEnd::BelowContent;
   std::string error;
-  auto console = platform::OpenTerminal(options, error);
+  auto console = platform::OpenTerminal(hosts::kIntroScreen, error);
   if (!console) {
     std::fprintf(stderr, "intro: %s\n", error.c_str());
     return 1;

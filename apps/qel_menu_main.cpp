@@ -17,6 +17,7 @@
 #include <string>
 
 #include "apps/version.hpp"
+#include "hosts/screen_options.hpp"
 #include "menu/article_list.hpp"
 #include "menu/menu_loop.hpp"
 #include "menu/tavrex_reader.hpp"
@@ -25,7 +26,6 @@
 #include "platform/system/signal_relay.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
-#include "toolkit/look.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace {
@@ -63,17 +63,8 @@ int main(int argc, char** argv) {
   state.heading = std::move(contents.heading);
   state.articles = std::move(contents.articles);
 
-  platform::TerminalOptions options;
-  options.mode = platform::ScreenMode::Normal;
-  options.rows = 0;
-  options.columns = toolkit::kLookColumns;
-  options.minRows = toolkit::kLookMinRows;
-  options.minColumns = toolkit::kLookColumns;
-  options.keysRaiseSignals = false;
-  options.followResize = true;
-  options.normalEnd = platform::NormalScreenEnd::Blank;
   std::string error;
-  auto console = platform::OpenTerminal(options, error);
+  auto console = platform::OpenTerminal(hosts::kMenuScreen, error);
   if (!console) {
     std::fprintf(stderr, "qel-menu: %s\n", error.c_str());
     return 1;

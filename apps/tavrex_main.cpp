@@ -36,6 +36,7 @@
 
 #include "apps/version.hpp"
 #include "hosts/program_places.hpp"
+#include "hosts/screen_options.hpp"
 #include "hosts/window_choice.hpp"
 #include "platform/pc/no_color.hpp"
 #include "platform/system/system_text.hpp"
@@ -90,16 +91,8 @@ int main(int argc, char** argv) {
     hosts::HandOverToWindow(hosts::FindWindowProgram(), "tavrex", request, args);
     return hosts::kExitNoWindow;
   }
-  platform::TerminalOptions options;
-  options.mode = platform::ScreenMode::Alternate;
-  options.rows = 0;
-  options.columns = 80;
-  options.minRows = 24;
-  options.minColumns = 80;
-  options.keysRaiseSignals = false;
-  options.followResize = true;
   std::string error;
-  auto console = platform::OpenTerminal(options, error);
+  auto console = platform::OpenTerminal(hosts::kViewerScreen, error);
   if (!console) {
     std::fprintf(stderr, "%s\n", viewer::kScreenError.data());
     if (!error.empty()) std::fprintf(stderr, "(%s)\n", error.c_str());

@@ -1,5 +1,6 @@
 // The request is the terminal console's own (GrowRequestBytes); a terminal
-// that honours it has resized within kGrowWaitMilliseconds.
+// that honours it has resized within kGrowWaitMilliseconds. The size is the
+// intro's screen (screen_options.hpp).
 #include "hosts/intro_terminal_fit.hpp"
 
 #include <unistd.h>
@@ -8,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "intro/text_screen.hpp"
+#include "hosts/screen_options.hpp"
 #include "platform/system/fd_io.hpp"
 #include "platform/terminal/terminal_capabilities.hpp"
 #include "platform/terminal/terminal_modes.hpp"
@@ -17,8 +18,8 @@ namespace hosts {
 
 std::optional<TerminalFit> IntroTerminalFit() {
   TerminalFit fit;
-  fit.neededRows = intro::TextScreen::kRows;
-  fit.neededColumns = intro::TextScreen::kColumns;
+  fit.neededRows = kIntroScreen.rows;
+  fit.neededColumns = kIntroScreen.columns;
   if (!platform::TerminalSize(STDOUT_FILENO, fit.rows, fit.columns)) return std::nullopt;
   if (fit.Fits()) return fit;
   platform::TerminalCapabilities caps;
