@@ -7,7 +7,6 @@
 // the menu and the viewer), tavrex's form views one file. Exit codes as
 // qel's and tavrex's own; 2 when the window cannot be opened; 130 when it
 // is closed.
-#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -31,8 +30,6 @@ int ViewFile(const hosts::WindowRequest& request, const std::vector<std::string>
     std::fputs(kUsage, stderr);
     return hosts::kExitNoWindow;
   }
-  // A file size limit makes writes to the backing file fail, which the viewer reports.
-  std::signal(SIGXFSZ, SIG_IGN);
   platform::WindowOptions options;
   options.title = "tavrex" + (line.files.empty() ? std::string() : " " + platform::NamePart(line.files[0]));
   auto console = hosts::StartWindow(request, "tavrex", std::move(options));

@@ -29,7 +29,6 @@
 //   NO_COLOR          set and not empty: the monochrome colour set.
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -84,9 +83,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tavrex: %s: %s\n", viewer::kUnknownCharset.data(), platform::Printable(line.charset).c_str());
     return 1;
   }
-  // A file size limit makes writes to the backing file fail, which the viewer
-  // reports, instead of killing the process with the terminal in raw mode.
-  std::signal(SIGXFSZ, SIG_IGN);
   if (request.window) {
     hosts::HandOverToWindow(hosts::FindWindowProgram(), "tavrex", request, args);
     return hosts::kExitNoWindow;

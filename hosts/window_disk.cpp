@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 
 #include "hosts/window_display.hpp"
@@ -45,8 +44,6 @@ int LaunchInWindow(const std::string& path, session::DiskSession& session) {
 
 int RunDiskInWindow(const std::string& path, const std::string& menuProgram, const WindowRequest& request,
                     platform::WindowOptions options) {
-  // A file size limit makes the viewer's writes fail, which it reports.
-  std::signal(SIGXFSZ, SIG_IGN);
   const std::string name = DiskName(path);
   WindowDisplay display;
   options.title = "QEL " + name;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "platform/system/signals.hpp"
 #include "platform/system/temporary_folder.hpp"
 #include "platform/text/dos_files.hpp"
 #include "toolkit/files.hpp"
@@ -125,6 +126,9 @@ std::size_t RamBudgetFromEnvironment() {
 
 int RunViewer(platform::Console& console, const std::vector<std::string>& args,
               std::size_t ramBudget, const std::string& charset) {
+  // A file size limit makes writes to the backing file fail, which the viewer
+  // reports, instead of killing the process with the display taken.
+  const platform::FileSizeLimitFails limitFails;
   toolkit::Toolkit tk(console);
   ViewerState state(tk);
   state.RamBudget = ramBudget;
