@@ -18,7 +18,6 @@
 
 #include "apps/version.hpp"
 #include "hosts/screen_options.hpp"
-#include "menu/article_list.hpp"
 #include "menu/menu_loop.hpp"
 #include "menu/tavrex_reader.hpp"
 #include "menu/texts.hpp"
@@ -26,7 +25,6 @@
 #include "platform/system/signal_relay.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
-#include "toolkit/toolkit.hpp"
 
 namespace {
 
@@ -58,21 +56,14 @@ int main(int argc, char** argv) {
     std::fputs(line.c_str(), stderr);
     return 1;
   }
-  menu::MenuState state;
-  menu::DiskContents contents = menu::ReadDiskContents(".");
-  state.heading = std::move(contents.heading);
-  state.articles = std::move(contents.articles);
-
   std::string error;
   auto console = platform::OpenTerminal(hosts::kMenuScreen, error);
   if (!console) {
     std::fprintf(stderr, "qel-menu: %s\n", error.c_str());
     return 1;
   }
-  toolkit::Toolkit tk(*console);
   menu::TavrexReader reader;
-  const int signal = menu::RunMenu(tk, state, reader);
-  tk.Release();
+  const int signal = menu::RunMenuHere(*console, reader);
   if (signal != 0) platform::EndBySignal(signal);
   return 0;
 }

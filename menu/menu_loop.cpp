@@ -1,6 +1,7 @@
 // The loop: draw, wait for a key, carry it out.
 #include "menu/menu_loop.hpp"
 
+#include "menu/article_list.hpp"
 #include "menu/menu_screen.hpp"
 #include "menu/texts.hpp"
 #include "platform/text/code_page.hpp"
@@ -85,6 +86,17 @@ int RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
   tk.CloseTopWindow();
   tk.SetCursor(1, 1);
   tk.ShowCursor();
+  return signal;
+}
+
+int RunMenuHere(platform::Console& console, ArticleReader& reader) {
+  MenuState state;
+  DiskContents contents = ReadDiskContents(".");
+  state.heading = std::move(contents.heading);
+  state.articles = std::move(contents.articles);
+  toolkit::Toolkit tk(console);
+  const int signal = RunMenu(tk, state, reader);
+  tk.Release();
   return signal;
 }
 

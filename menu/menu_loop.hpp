@@ -7,6 +7,7 @@
 #include <string>
 
 #include "menu/menu_state.hpp"
+#include "platform/pc/console.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace menu {
@@ -35,6 +36,11 @@ class ArticleReader {
 // that signal (the caller ends by it once the display is given back), or 0.
 // state.articles and state.heading are filled in by the caller.
 int RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader);
+
+// The menu of the disk in the current folder (its articles and heading read
+// there) on console, released at the end: what qel-menu and the disk in one
+// process run. Returns the terminating signal as RunMenu does.
+int RunMenuHere(platform::Console& console, ArticleReader& reader);
 
 // The notice (code page 437) for an outcome; empty when all went well.
 std::string NoticeFor(const ReadOutcome& outcome);

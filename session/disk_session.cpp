@@ -17,12 +17,10 @@
 #include "launcher/module_choice.hpp"
 #include "launcher/report.hpp"
 #include "launcher/texts.hpp"
-#include "menu/article_list.hpp"
 #include "menu/menu_loop.hpp"
 #include "platform/system/system_text.hpp"
 #include "session/lent_console.hpp"
 #include "session/viewer_reader.hpp"
-#include "toolkit/toolkit.hpp"
 
 namespace session {
 
@@ -92,14 +90,8 @@ int DiskSession::RunHere() {
   }
   const std::string menuTitle = Title("menu");
   display_.SetTitle(menuTitle);
-  menu::MenuState state;
-  menu::DiskContents contents = menu::ReadDiskContents(".");
-  state.heading = std::move(contents.heading);
-  state.articles = std::move(contents.articles);
-  toolkit::Toolkit tk(console);
   ViewerReader reader(display_, menuTitle, Title("tavrex"));
-  menu::RunMenu(tk, state, reader);
-  tk.Release();
+  menu::RunMenuHere(console, reader);
   return 0;
 }
 

@@ -1,11 +1,12 @@
-// The whole disk in one process on one display (a window): the intro in the
-// private copy when the disk has the intro's files, its hand-over to the
-// menu in the same process, and the menu's articles shown by the viewer in
-// the same process, each program with its own state record. The disk's own
+// The whole disk in one process on one display (a window, a web page): the
+// intro in the private copy when the disk has the intro's files, its
+// hand-over to the menu in the same process, and the menu's articles shown
+// by the viewer in the same process (menu::RunMenuHere with the viewer as
+// its reader), each program with its own state record. The disk's own
 // MAIN.TBC never runs here; the menu stands in for it, as for images and
 // ZIPs (MAIN.TBC in the copy is the menu program, so the intro's test of it
 // passes as on a terminal). The private folder is removed also when the
-// display ends the program itself.
+// display ends the program itself (a closed window, Ctrl-C in the intro).
 #pragma once
 
 #include <string>

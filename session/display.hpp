@@ -1,7 +1,7 @@
 // The display a whole disk runs on in one process: a console, and what a
-// window adds to one (a title, Ctrl-C that ends everything at once, and
-// the tidying to do when the display ends the program itself: a closed
-// window, a terminating signal).
+// window or a web page adds to one (a title, Ctrl-C that ends everything at
+// once, and the tidying to do when the display ends the program itself: a
+// closed window, Ctrl-C in the intro, a terminating signal).
 #pragma once
 
 #include <functional>
