@@ -40,10 +40,11 @@
 #include "platform/pc/no_color.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
+#include "reading/text_input.hpp"
+#include "reading/texts.hpp"
 #include "viewer/command_line.hpp"
 #include "viewer/startup.hpp"
 #include "viewer/text_export.hpp"
-#include "viewer/text_input.hpp"
 #include "viewer/texts.hpp"
 
 int main(int argc, char** argv) {
@@ -79,8 +80,8 @@ int main(int argc, char** argv) {
     case viewer::Action::View:
       break;
   }
-  if (!line.charset.empty() && !viewer::CharsetKnown(line.charset)) {
-    std::fprintf(stderr, "tavrex: %s: %s\n", viewer::kUnknownCharset.data(), platform::Printable(line.charset).c_str());
+  if (!line.charset.empty() && !reading::CharsetKnown(line.charset)) {
+    std::fprintf(stderr, "tavrex: %s: %s\n", reading::kUnknownCharset.data(), platform::Printable(line.charset).c_str());
     return 1;
   }
   if (request.window) {

@@ -18,12 +18,13 @@
 #include "platform/text/dos_files.hpp"
 #include "platform/text/text_decoding.hpp"
 #include "platform/text/utf8.hpp"
+#include "reading/judged_input.hpp"
+#include "reading/line_reader.hpp"
+#include "reading/text_input.hpp"
+#include "reading/text_source.hpp"
+#include "reading/texts.hpp"
 #include "toolkit/files.hpp"
-#include "viewer/judged_input.hpp"
-#include "viewer/line_reader.hpp"
-#include "viewer/text_input.hpp"
 #include "viewer/text_out.hpp"
-#include "viewer/text_source.hpp"
 #include "viewer/texts.hpp"
 
 namespace viewer {
@@ -54,8 +55,8 @@ std::size_t CutOffTail(std::string_view bytes) {
 // The pieces of a line as code page 437, decoded where they are UTF-8.
 class PieceDecoder {
  public:
-  void Take(std::string_view piece, TextCoding coding, bool textStart, TextOut& out) {
-    if (coding == TextCoding::Cp437) {
+  void Take(std::string_view piece, reading::TextCoding coding, bool textStart, TextOut& out) {
+    if (coding == reading::TextCoding::Cp437) {
       out.Chars(piece, nullptr);
       return;
     }
@@ -95,24 +96,24 @@ class PieceDecoder {
 };
 
 // Opens the file of the request, or says why not: 0, or the exit code.
-int OpenForExport(const std::string& file, TextSource& source, std::string& name) {
-  if (file == kStandardInputName) {
-    if (isatty(STDIN_FILENO) != 0) return Tell(kInputIsTerminal);
-    if (OpenStandardInput(source) != OpenOutcome::Opened) return Tell(kOpenError, file, errno);
+int OpenForExport(const std::string& file, reading::TextSource& source, std::string& name) {
+  if (file == reading::kStandardInputName) {
+    if (isatty(STDIN_FILENO) != 0) return Tell(reading::kInputIsTerminal);
+    if (reading::OpenStandardInput(source) != reading::OpenOutcome::Opened) return Tell(reading::kOpenError, file, errno);
   } else {
     std::string found;
-    if (!toolkit::LocateFile(file, found)) return Tell(kFileNotFound, file);
-    const OpenOutcome opened = OpenText(found, source);
-    if (opened == OpenOutcome::IsDirectory) return Tell(kIsDirectory, found);
-    if (opened != OpenOutcome::Opened) return Tell(kOpenError, found, errno);
+    if (!toolkit::LocateFile(file, found)) return Tell(reading::kFileNotFound, file);
+    const reading::OpenOutcome opened = reading::OpenText(found, source);
+    if (opened == reading::OpenOutcome::IsDirectory) return Tell(reading::kIsDirectory, found);
+    if (opened != reading::OpenOutcome::Opened) return Tell(reading::kOpenError, found, errno);
   }
-  const std::string held = DescriptorName(source);
+  const std::string held = reading::DescriptorName(source);
   name = held.empty() ? source.path : held;
   return 0;
 }
 
 // Every line of the reader, in pieces, through the decoder to out.
-void WriteLines(LineReader& reader, const JudgedInput& judged, TextOut& out, const OutputBuffer& buffer) {
+void WriteLines(reading::LineReader& reader, const reading::JudgedInput& judged, TextOut& out, const OutputBuffer& buffer) {
   PieceDecoder decoder;
   bool textStart = true;
   while (!buffer.Failed() && !reader.AtEnd()) {
@@ -131,14 +132,14 @@ void WriteLines(LineReader& reader, const JudgedInput& judged, TextOut& out, con
 int ExportText(const ExportRequest& request, int outFd) {
   // A reader that goes away is a failed write to tell, not a silent death.
   std::signal(SIGPIPE, SIG_IGN);
-  TextSource source;
+  reading::TextSource source;
   std::string name;
   if (const int code = OpenForExport(request.file, source, name); code != 0) return code;
-  TextInput input(source, request.charset);
-  if (!input.Usable()) return Tell(kUnknownCharset, request.charset);
-  JudgedInput judged(input, source, platform::TemporaryFolder());
+  reading::TextInput input(source, request.charset);
+  if (!input.Usable()) return Tell(reading::kUnknownCharset, request.charset);
+  reading::JudgedInput judged(input, source, platform::TemporaryFolder());
   int readError = 0;
-  LineReader reader(
+  reading::LineReader reader(
       [&](char* bytes, std::size_t size) {
         const ssize_t n = judged.Read(bytes, size);
         if (n < 0) readError = errno;
@@ -150,10 +151,10 @@ int ExportText(const ExportRequest& request, int outFd) {
                                                                         : MakeUtf8Out(buffer);
   out->Begin(platform::Utf8ToCp437(platform::NamePart(name)));
   WriteLines(reader, judged, *out, buffer);
-  if (reader.Failed()) return Tell(kReadError, name, readError);
+  if (reader.Failed()) return Tell(reading::kReadError, name, readError);
   out->End();
   if (!buffer.Flush()) return Tell(kOutputError, {}, buffer.Error());
-  (void)CloseText(source);
+  (void)reading::CloseText(source);
   return 0;
 }
 

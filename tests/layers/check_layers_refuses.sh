@@ -46,6 +46,10 @@ expect window_uses_sdl 0 '^$' \
   platform/window/w.cpp $'#include <SDL.h>\n#include "platform/pixels/rasterizer.hpp"'
 expect comment_is_no_call 0 '^$' \
   platform/text/w.cpp $'// no fork() here\nint Wait(int x) { return x; }'
+expect reading_includes_viewer 1 'reading/ may not include viewer/' \
+  reading/line_reader.cpp '#include "viewer/viewer_state.hpp"'
+expect site_includes_viewer 1 'site/ may not include viewer/' \
+  site/article_text.cpp '#include "viewer/load_file.hpp"'
 expect session_opens_window 1 'session/ may not include hosts/' \
   session/disk_session.cpp '#include "hosts/window_disk.hpp"'
 expect hosts_open_terminal 0 '^$' \

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "viewer/viewer_state.hpp"
+#include "reading/stored_line.hpp"
 
-namespace viewer {
+namespace reading {
 
 // The stored form of chars (code-page-437 bytes): tabs expanded, cut to 128.
 // True when the line was cut: a character other than a blank lay beyond 128,
@@ -18,4 +18,4 @@ namespace viewer {
 // characters beyond ASCII: a byte 9 among them is the picture ○, not a tab.
 bool MakeStoredLine(std::string_view chars, bool truncated, StoredLine& line, const bool* pictures = nullptr);
 
-}  // namespace viewer
+}  // namespace reading

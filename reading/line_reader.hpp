@@ -17,7 +17,7 @@
 #include <sys/types.h>
 #include <string_view>
 
-namespace viewer {
+namespace reading {
 
 constexpr std::size_t kReadBufferSize = 8192;
 constexpr std::size_t kLineReadLimit = 512;
@@ -69,4 +69,4 @@ class LineReader {
   bool skipLf_ = false;  // a CR ended the last buffer: a LF opening the next one belongs to it
 };
 
-}  // namespace viewer
+}  // namespace reading

@@ -1,11 +1,11 @@
 // The stored form of a line: tabs every eight columns and the cut at 128.
-#include "viewer/line_coding.hpp"
+#include "reading/line_coding.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace viewer {
+namespace reading {
 namespace {
 
 TEST(MakeStoredLine, TabsEveryEightAndTheCutAt128) {
@@ -41,4 +41,4 @@ TEST(MakeStoredLine, ADecodedPictureOfATabIsNoTab) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace reading

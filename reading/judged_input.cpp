@@ -1,5 +1,5 @@
 // The text out's input: passing, deciding, then replaying and live.
-#include "viewer/judged_input.hpp"
+#include "reading/judged_input.hpp"
 
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 #include "platform/system/fd_io.hpp"
 #include "toolkit/private_file.hpp"
 
-namespace viewer {
+namespace reading {
 
 namespace {
 
@@ -108,4 +108,4 @@ ssize_t JudgedInput::Replay(char* buffer, std::size_t size) {
   return static_cast<ssize_t>(n);
 }
 
-}  // namespace viewer
+}  // namespace reading

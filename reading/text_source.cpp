@@ -1,7 +1,7 @@
 // Opening a text for reading without ever waiting: O_NONBLOCK while opening
 // (a FIFO without a writer would hang the open otherwise), then the reads
 // block again; a stream is only read when poll says it has something.
-#include "viewer/text_source.hpp"
+#include "reading/text_source.hpp"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -12,9 +12,9 @@
 #include <cctype>
 #include <climits>
 
-#include "viewer/texts.hpp"
+#include "reading/texts.hpp"
 
-namespace viewer {
+namespace reading {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::string DescriptorName(const TextSource& source) {
   return std::string(kStreamName);
 }
 
-}  // namespace viewer
+}  // namespace reading

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "platform/text/text_decoding.hpp"
-#include "viewer/text_input.hpp"
-#include "viewer/text_source.hpp"
+#include "reading/text_input.hpp"
+#include "reading/text_source.hpp"
 
-namespace viewer {
+namespace reading {
 
 // What the bytes of a read are.
 enum class TextCoding {
@@ -66,4 +66,4 @@ class JudgedInput {
   std::uint64_t replayed_ = 0;  // of them given out again
 };
 
-}  // namespace viewer
+}  // namespace reading

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace viewer {
+namespace reading {
 
 struct TextSource {
   int fd = -1;
@@ -38,4 +38,4 @@ bool CloseText(TextSource& source);
 // "(stroom)"; empty for any other name.
 std::string DescriptorName(const TextSource& source);
 
-}  // namespace viewer
+}  // namespace reading

@@ -2,14 +2,14 @@
 // return and the next line feed are each found once with memchr and kept
 // until the reading passes them, so a file of either line end is scanned
 // once; Ctrl-Z is looked for only inside the line.
-#include "viewer/line_reader.hpp"
+#include "reading/line_reader.hpp"
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/system/fd_io.hpp"
 
-namespace viewer {
+namespace reading {
 
 namespace {
 constexpr char kCarriageReturn = 13;
@@ -110,4 +110,4 @@ std::string_view LineReader::ReadLine(bool& truncated) {
   return {line_.data(), length};
 }
 
-}  // namespace viewer
+}  // namespace reading

@@ -1,11 +1,11 @@
 // The stored form of a line: tabs expanded, the cut at 128.
-#include "viewer/line_coding.hpp"
+#include "reading/line_coding.hpp"
 
 #include <algorithm>
 
 #include "toolkit/text.hpp"
 
-namespace viewer {
+namespace reading {
 
 namespace {
 
@@ -30,4 +30,4 @@ bool MakeStoredLine(std::string_view chars, bool truncated, StoredLine& line, co
   return truncated || std::any_of(dropped.begin(), dropped.end(), [](char c) { return c != ' ' && c != '\t'; });
 }
 
-}  // namespace viewer
+}  // namespace reading

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "platform/text/text_transcoder.hpp"
-#include "viewer/text_source.hpp"
+#include "reading/text_source.hpp"
 
-namespace viewer {
+namespace reading {
 
 class TextInput {
  public:
@@ -42,4 +42,4 @@ class TextInput {
 // True when the system knows a character set of that name.
 bool CharsetKnown(const std::string& charset);
 
-}  // namespace viewer
+}  // namespace reading

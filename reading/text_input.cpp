@@ -1,13 +1,13 @@
 // The text's input: read(2) on the source, through the transcoder when a
 // set was named. A read that brings only the start of a character reads on,
 // so 0 always means the end.
-#include "viewer/text_input.hpp"
+#include "reading/text_input.hpp"
 
 #include <algorithm>
 
 #include "platform/system/fd_io.hpp"
 
-namespace viewer {
+namespace reading {
 
 TextInput::TextInput(const TextSource& source, const std::string& charset)
     : fd_(source.fd), charset_(charset), transcoder_(platform::TextTranscoder::Open(charset)) {}
@@ -34,4 +34,4 @@ ssize_t TextInput::Read(char* buffer, std::size_t size) {
 
 bool CharsetKnown(const std::string& charset) { return platform::TextTranscoder::Open(charset) != nullptr; }
 
-}  // namespace viewer
+}  // namespace reading
