@@ -42,9 +42,9 @@
 #include "platform/terminal/terminal_console.hpp"
 #include "reading/text_input.hpp"
 #include "reading/texts.hpp"
+#include "text_out/text_export.hpp"
 #include "viewer/command_line.hpp"
 #include "viewer/startup.hpp"
-#include "viewer/text_export.hpp"
 #include "viewer/texts.hpp"
 
 int main(int argc, char** argv) {
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
       return 1;
     case viewer::Action::Utf8:
     case viewer::Action::Html:
-      return viewer::ExportText({line.action == viewer::Action::Html ? viewer::ExportForm::Html : viewer::ExportForm::Utf8,
+      return text_out::ExportText({line.action == viewer::Action::Html ? text_out::ExportForm::Html : text_out::ExportForm::Utf8,
                                  line.files[0], line.charset, platform::NoColorAsked()},
                                 STDOUT_FILENO);
     case viewer::Action::View:

@@ -56,8 +56,6 @@ constexpr std::string_view kLoadingPrefix = "Lezen ";
 constexpr std::string_view kLoadingSuffix = "...";
 constexpr std::string_view kFilePrompt = "Bestand: ";
 
-// The text out's own failure (the failures of reading: reading/texts.hpp).
-constexpr std::string_view kOutputError = "FOUT tijdens schrijven van de uitvoer";
 
 // Raw material of the column ruler: eight times "000", three dots (249), a
 // triangle (31), three dots; then "000", three dots, a triangle and one dot.

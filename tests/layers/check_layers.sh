@@ -30,17 +30,18 @@ declare -A allowed=(
   [toolkit]="$ground"
   [reading]="$ground toolkit"
   [viewer]="$ground toolkit reading"
+  [text_out]="$ground toolkit reading"
   [intro]="$ground"
   [launcher]="$ground"
   [menu]="$ground toolkit"
   [session]="$ground toolkit viewer intro launcher menu"
   [site]="$ground platform/pixels launcher menu reading"
-  [hosts]="$ground platform/terminal platform/pixels platform/pixel_files platform/window platform/web toolkit reading viewer intro launcher menu session site"
+  [hosts]="$ground platform/terminal platform/pixels platform/pixel_files platform/window platform/web toolkit reading viewer text_out intro launcher menu session site"
   [rig]=""
 )
 # Rooms that must build for any display.
 portable="platform/text platform/pc platform/pixels platform/web"
-project_dirs="platform toolkit reading viewer intro launcher menu session site hosts rig apps tests bench fuzz"
+project_dirs="platform toolkit reading viewer text_out intro launcher menu session site hosts rig apps tests bench fuzz"
 
 # The room an include path or a file path belongs to.
 room_of() {

@@ -48,6 +48,8 @@ expect comment_is_no_call 0 '^$' \
   platform/text/w.cpp $'// no fork() here\nint Wait(int x) { return x; }'
 expect reading_includes_viewer 1 'reading/ may not include viewer/' \
   reading/line_reader.cpp '#include "viewer/viewer_state.hpp"'
+expect text_out_includes_viewer 1 'text_out/ may not include viewer/' \
+  text_out/text_export.cpp '#include "viewer/screen.hpp"'
 expect site_includes_viewer 1 'site/ may not include viewer/' \
   site/article_text.cpp '#include "viewer/load_file.hpp"'
 expect session_opens_window 1 'session/ may not include hosts/' \

@@ -2,7 +2,7 @@
 // judged by the UTF-8 rule (or turned into UTF-8 from the set named), the
 // line reader's pieces decoded into code page 437 and written in the form
 // asked for. A character of UTF-8 cut between two pieces is joined again.
-#include "viewer/text_export.hpp"
+#include "text_out/text_export.hpp"
 
 #include <unistd.h>
 
@@ -23,11 +23,11 @@
 #include "reading/text_input.hpp"
 #include "reading/text_source.hpp"
 #include "reading/texts.hpp"
+#include "text_out/text_out.hpp"
+#include "text_out/texts.hpp"
 #include "toolkit/files.hpp"
-#include "viewer/text_out.hpp"
-#include "viewer/texts.hpp"
 
-namespace viewer {
+namespace text_out {
 
 namespace {
 
@@ -158,4 +158,4 @@ int ExportText(const ExportRequest& request, int outFd) {
   return 0;
 }
 
-}  // namespace viewer
+}  // namespace text_out

@@ -10,7 +10,7 @@
 
 #include "platform/system/system_fonts.hpp"
 
-namespace viewer {
+namespace text_out {
 
 // Buffered writes to a descriptor, all or nothing.
 class OutputBuffer {
@@ -54,4 +54,4 @@ std::unique_ptr<TextOut> MakeUtf8Out(OutputBuffer& out);
 // when it is there, else in the browser's monospace font.
 std::unique_ptr<TextOut> MakeHtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath = platform::kVgaFontFile);
 
-}  // namespace viewer
+}  // namespace text_out

@@ -1,12 +1,12 @@
 // The output buffer and the UTF-8 form of the text out.
-#include "viewer/text_out.hpp"
+#include "text_out/text_out.hpp"
 
 #include <cerrno>
 
 #include "platform/system/fd_io.hpp"
 #include "platform/text/code_page.hpp"
 
-namespace viewer {
+namespace text_out {
 
 namespace {
 
@@ -58,4 +58,4 @@ bool OutputBuffer::Flush() {
 
 std::unique_ptr<TextOut> MakeUtf8Out(OutputBuffer& out) { return std::make_unique<Utf8Out>(out); }
 
-}  // namespace viewer
+}  // namespace text_out

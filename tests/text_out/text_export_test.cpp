@@ -3,7 +3,7 @@
 // given through a pipe (where the UTF-8 rule is decided on bytes kept
 // aside); the set named with -c; and the round trip: the text out, read by
 // the viewer again, fills the store exactly as the text itself did.
-#include "viewer/text_export.hpp"
+#include "text_out/text_export.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@
 #include "tests/viewer/viewer_fixture.hpp"
 #include "viewer/line_store.hpp"
 
-namespace viewer {
+namespace text_out {
 namespace {
 
-using testing::ViewerTest;
+using viewer::testing::ViewerTest;
 
 // Every byte of code page 437: 10 and 13 end lines, 26 the text, so they
 // stand where they cut it into three lines.
@@ -86,7 +86,7 @@ class TextExport : public ViewerTest, public ::testing::WithParamInterface<Expor
   std::vector<std::string> StoreOf(const std::string& path) {
     Load(path);
     std::vector<std::string> lines;
-    for (int n = 1; n <= state.LineCount; ++n) lines.emplace_back(FetchLine(state, static_cast<std::uint16_t>(n)).View());
+    for (int n = 1; n <= state.LineCount; ++n) lines.emplace_back(viewer::FetchLine(state, static_cast<std::uint16_t>(n)).View());
     return lines;
   }
 };
@@ -142,4 +142,4 @@ TEST_F(ViewerTest, APipedTextIsJudgedWholeLikeAFile) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace text_out

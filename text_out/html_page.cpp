@@ -15,10 +15,10 @@
 #include "platform/pc/palette.hpp"
 #include "platform/system/fd_io.hpp"
 #include "platform/text/code_page.hpp"
+#include "text_out/text_out.hpp"
 #include "toolkit/look.hpp"
-#include "viewer/text_out.hpp"
 
-namespace viewer {
+namespace text_out {
 
 namespace {
 
@@ -133,4 +133,4 @@ std::unique_ptr<TextOut> MakeHtmlOut(OutputBuffer& out, bool monochrome, const c
   return std::make_unique<HtmlOut>(out, monochrome, fontPath);
 }
 
-}  // namespace viewer
+}  // namespace text_out

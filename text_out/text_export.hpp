@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace viewer {
+namespace text_out {
 
 enum class ExportForm { Utf8, Html };
 
@@ -24,4 +24,4 @@ struct ExportRequest {
 // closed pipe).
 int ExportText(const ExportRequest& request, int outFd);
 
-}  // namespace viewer
+}  // namespace text_out

@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include "tests/support/scratch_dir.hpp"
-#include "viewer/text_out.hpp"
+#include "text_out/text_out.hpp"
 
-namespace viewer {
+namespace text_out {
 namespace {
 
 TEST(HtmlPage, WithoutTheFontAPlainMonospacePageInTheMonochromeSet) {
@@ -31,4 +31,4 @@ TEST(HtmlPage, WithoutTheFontAPlainMonospacePageInTheMonochromeSet) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace text_out
