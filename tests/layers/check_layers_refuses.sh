@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The layer check itself: on small trees that break one rule each it fails
-# and names the line; on a tree that keeps the rules it passes.
-# Usage: check_layers_refuses.sh CHECK_SCRIPT
+# and names the line; on a tree that keeps the rules it passes; without
+# the build's list of layers it refuses to say anything.
+# Usage: check_layers_refuses.sh CHECK_SCRIPT LAYERS_FILE
 set -u
 check="${1:?check_layers.sh}"
+layers="${2:?layers.txt of the build}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -15,7 +17,7 @@ expect() {
   mkdir -p "$tree/$(dirname "$file")"
   printf '%s\n' "$content" >"$tree/$file"
   local out status
-  out=$(bash "$check" "$tree" 2>&1); status=$?
+  out=$(bash "$check" "$tree" "$layers" 2>&1); status=$?
   if [ "$status" -ne "$want" ] || ! grep -qE "$pattern" <<<"$out"; then
     echo "FAIL $name: status $status (want $want), output: $out"
     failures=$((failures + 1))
@@ -58,4 +60,9 @@ expect hosts_open_terminal 0 '^$' \
   hosts/runner.cpp '#include "platform/terminal/terminal_console.hpp"'
 expect apps_open_terminal 0 '^$' \
   apps/main.cpp '#include "platform/terminal/terminal_console.hpp"'
+out=$(bash "$check" "$work" "$work/no-layers.txt" 2>&1); status=$?
+if [ "$status" -ne 2 ] || ! grep -q "no list of layers" <<<"$out"; then
+  echo "FAIL without a list of layers: status $status, output: $out"
+  failures=$((failures + 1))
+fi
 exit $((failures > 0))
