@@ -74,14 +74,16 @@ int main(int argc, char** argv) {
       return 1;
     case viewer::Action::Utf8:
     case viewer::Action::Html:
-      return text_out::ExportText({line.action == viewer::Action::Html ? text_out::ExportForm::Html : text_out::ExportForm::Utf8,
-                                 line.files[0], line.charset, platform::NoColorAsked()},
-                                STDOUT_FILENO);
+      return text_out::ExportText(
+          {line.action == viewer::Action::Html ? text_out::ExportForm::Html : text_out::ExportForm::Utf8, line.files[0],
+           line.charset, platform::NoColorAsked()},
+          STDOUT_FILENO);
     case viewer::Action::View:
       break;
   }
   if (!line.charset.empty() && !reading::CharsetKnown(line.charset)) {
-    std::fprintf(stderr, "tavrex: %s: %s\n", reading::kUnknownCharset.data(), platform::Printable(line.charset).c_str());
+    std::fprintf(stderr, "tavrex: %s: %s\n", reading::kUnknownCharset.data(),
+                 platform::Printable(line.charset).c_str());
     return 1;
   }
   if (request.window) {

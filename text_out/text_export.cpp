@@ -99,7 +99,8 @@ class PieceDecoder {
 int OpenForExport(const std::string& file, reading::TextSource& source, std::string& name) {
   if (file == reading::kStandardInputName) {
     if (isatty(STDIN_FILENO) != 0) return Tell(reading::kInputIsTerminal);
-    if (reading::OpenStandardInput(source) != reading::OpenOutcome::Opened) return Tell(reading::kOpenError, file, errno);
+    if (reading::OpenStandardInput(source) != reading::OpenOutcome::Opened)
+      return Tell(reading::kOpenError, file, errno);
   } else {
     std::string found;
     if (!toolkit::LocateFile(file, found)) return Tell(reading::kFileNotFound, file);
@@ -113,7 +114,8 @@ int OpenForExport(const std::string& file, reading::TextSource& source, std::str
 }
 
 // Every line of the reader, in pieces, through the decoder to out.
-void WriteLines(reading::LineReader& reader, const reading::JudgedInput& judged, TextOut& out, const OutputBuffer& buffer) {
+void WriteLines(reading::LineReader& reader, const reading::JudgedInput& judged, TextOut& out,
+                const OutputBuffer& buffer) {
   PieceDecoder decoder;
   bool textStart = true;
   while (!buffer.Failed() && !reader.AtEnd()) {

@@ -130,8 +130,11 @@ class Loader {
     cutByteForms_ += reading::MakeStoredLine(raw, truncated, line) ? 1 : 0;
     toolkit::ArrayPut(byteForms_, state_.LineCount, 0, &line);
     if (toolkit::ArrayErrorCode(byteForms_) != 0) FatalError(state_, kStoreWriteError);
-    if (kind == platform::Utf8Kind::Utf8) Store(line, reading::MakeStoredLine({decoded.data(), n}, truncated, line, pictures.data()));
-    else Store(line, reading::MakeStoredLine(raw, truncated, line));
+    if (kind == platform::Utf8Kind::Utf8) {
+      Store(line, reading::MakeStoredLine({decoded.data(), n}, truncated, line, pictures.data()));
+    } else {
+      Store(line, reading::MakeStoredLine(raw, truncated, line));
+    }
   }
 
   void Store(const reading::StoredLine& line, bool cut) {

@@ -108,7 +108,8 @@ bool StartUp(ViewerState& state, const std::vector<std::string>& args) {
     if (reading::OpenStandardInput(source) != reading::OpenOutcome::Opened) FatalError(state, reading::kOpenError);
   } else {
     if (!FindFile(state)) return false;
-    if (reading::OpenText(state.FileName, source) != reading::OpenOutcome::Opened) FatalError(state, reading::kOpenError);
+    if (reading::OpenText(state.FileName, source) != reading::OpenOutcome::Opened)
+      FatalError(state, reading::kOpenError);
   }
   state.StoreDirectory = StoreDirectoryFor(args);
   CreateStore(state);

@@ -86,7 +86,8 @@ class TextExport : public ViewerTest, public ::testing::WithParamInterface<Expor
   std::vector<std::string> StoreOf(const std::string& path) {
     Load(path);
     std::vector<std::string> lines;
-    for (int n = 1; n <= state.LineCount; ++n) lines.emplace_back(viewer::FetchLine(state, static_cast<std::uint16_t>(n)).View());
+    for (int n = 1; n <= state.LineCount; ++n)
+      lines.emplace_back(viewer::FetchLine(state, static_cast<std::uint16_t>(n)).View());
     return lines;
   }
 };

@@ -94,7 +94,8 @@ TEST_P(LoadingRules, StoresTheLinesOfTheBytes) {
   EXPECT_EQ(StoredLines(state), GetParam().lines);
   EXPECT_EQ(state.BytesText, std::to_string(GetParam().bytes.size()));
   std::vector<std::string> told;
-  if (GetParam().cut > 0) told.push_back(Padded(reading::LoadNotice({GetParam().cut, false, false}) + ". Druk een toets in..."));
+  if (GetParam().cut > 0)
+    told.push_back(Padded(reading::LoadNotice({GetParam().cut, false, false}) + ". Druk een toets in..."));
   EXPECT_EQ(notices, told);
 }
 
