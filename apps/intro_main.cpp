@@ -17,6 +17,7 @@
 #include "intro/sequence.hpp"
 #include "intro/text_screen.hpp"
 #include "platform/system/option_reader.hpp"
+#include "platform/system/program_outcome.hpp"
 #include "platform/terminal/terminal_console.hpp"
 
 namespace {
@@ -62,8 +63,7 @@ int main(int argc, char** argv) {
 
   intro::SeededRandom random;
   intro::ExecModuleStarter starter(*console);
-  const intro::IntroOutcome outcome = intro::IntroMain(*console, random, starter);
+  const platform::ProgramOutcome outcome = intro::IntroMain(*console, random, starter);
   console->Release();
-  std::fprintf(stderr, "intro: %s\n", outcome.explanation.c_str());
-  return outcome.exitCode;
+  return platform::ExitCodeAfter(outcome, "intro");
 }

@@ -22,7 +22,7 @@
 #include "menu/tavrex_reader.hpp"
 #include "menu/texts.hpp"
 #include "platform/system/option_reader.hpp"
-#include "platform/system/signal_relay.hpp"
+#include "platform/system/program_outcome.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
 
@@ -63,7 +63,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   menu::TavrexReader reader;
-  const int signal = menu::RunMenuHere(*console, reader);
-  if (signal != 0) platform::EndBySignal(signal);
-  return 0;
+  const platform::ProgramOutcome outcome = menu::RunMenuHere(*console, reader);
+  return platform::ExitCodeAfter(outcome, "qel-menu");
 }

@@ -14,6 +14,7 @@
 #include "hosts/window_disk.hpp"
 #include "hosts/window_start.hpp"
 #include "platform/system/own_executable.hpp"
+#include "platform/system/program_outcome.hpp"
 #include "platform/text/dos_files.hpp"
 #include "viewer/command_line.hpp"
 #include "viewer/startup.hpp"
@@ -34,7 +35,9 @@ int ViewFile(const hosts::WindowRequest& request, const std::vector<std::string>
   options.title = "tavrex" + (line.files.empty() ? std::string() : " " + platform::NamePart(line.files[0]));
   auto console = hosts::StartWindow(request, "tavrex", std::move(options));
   if (!console) return hosts::kExitNoWindow;
-  return viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
+  const platform::ProgramOutcome outcome =
+      viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
+  return platform::ExitCodeAfter(outcome, "");
 }
 
 int RunDisk(const hosts::WindowRequest& request, const std::vector<std::string>& args) {

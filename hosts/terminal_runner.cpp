@@ -84,7 +84,7 @@ int TerminalRunner::Run(launcher::PrivateFolder&, const std::string& disk, bool 
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     launcher::Report(launcher::kNoTerminal);
-    return 1;
+    return launcher::kExitNotStarted;
   }
   const bool intro = launcher::HasIntroFiles(disk);
   if (intro && checkTerminal_) {
@@ -99,7 +99,7 @@ int TerminalRunner::Run(launcher::PrivateFolder&, const std::string& disk, bool 
   const int status = RunProgramInFolder(program, disk, SearchPath(places_));
   if (status < 0) {
     launcher::Report(launcher::kCannotStart, program, platform::ReasonText(errno));
-    return 1;
+    return launcher::kExitNotStarted;
   }
   return platform::ExitCodeOf(status);
 }

@@ -36,7 +36,7 @@ int ReadChosen(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
   const ReadOutcome outcome = reader.Read(path);
   tk.Resume();
   state.notice = NoticeFor(outcome);
-  return outcome.signal;
+  return outcome.viewer.signal;
 }
 
 // The list fitted to the screen's rows, the choice kept in view, all drawn.
@@ -58,12 +58,13 @@ void ClearScreen(toolkit::Toolkit& tk) {
 std::string NoticeFor(const ReadOutcome& outcome) {
   if (!outcome.found) return std::string(kViewerMissing);
   if (!outcome.started) return std::string(kViewerNotStarted);
-  if (outcome.exitCode == 0) return {};
-  if (!outcome.errorLine.empty()) return "tavrex: " + platform::Utf8ToCp437(outcome.errorLine);
-  return std::string(kViewerFailedPrefix) + " (" + toolkit::LongToText(outcome.exitCode) + ")";
+  const platform::ProgramOutcome& viewer = outcome.viewer;
+  if (viewer.exitCode == 0) return {};
+  if (!viewer.explanation.empty()) return "tavrex: " + platform::Utf8ToCp437(viewer.explanation);
+  return std::string(kViewerFailedPrefix) + " (" + toolkit::LongToText(viewer.exitCode) + ")";
 }
 
-int RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
+platform::ProgramOutcome RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
   toolkit::SetWindowOptions(tk);
   const toolkit::ColourSet& colours = toolkit::UseDisplayColours(tk);
   state.listRows = ListRowsFor(tk.ScreenRows());
@@ -72,7 +73,7 @@ int RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
   ClearScreen(tk);
   const auto window = tk.NewWindow(1, 1, tk.ScreenColumns(), tk.ScreenRows(), true, true, colours.text,
                                    colours.frame, colours.title, WindowTitle(state));
-  if (!window || !tk.ShowWindow(*window)) return 0;
+  if (!window || !tk.ShowWindow(*window)) return {};
   tk.HideCursor();
   // The one window covers the screen, so a resize stretches it; the menu draws the rest.
   toolkit::FollowLookSize(tk, [&] { FitMenu(tk, state, colours); });
@@ -86,18 +87,20 @@ int RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
   tk.CloseTopWindow();
   tk.SetCursor(1, 1);
   tk.ShowCursor();
-  return signal;
+  platform::ProgramOutcome outcome;
+  outcome.signal = signal;
+  return outcome;
 }
 
-int RunMenuHere(platform::Console& console, ArticleReader& reader) {
+platform::ProgramOutcome RunMenuHere(platform::Console& console, ArticleReader& reader) {
   MenuState state;
   DiskContents contents = ReadDiskContents(".");
   state.heading = std::move(contents.heading);
   state.articles = std::move(contents.articles);
   toolkit::Toolkit tk(console);
-  const int signal = RunMenu(tk, state, reader);
+  const platform::ProgramOutcome outcome = RunMenu(tk, state, reader);
   tk.Release();
-  return signal;
+  return outcome;
 }
 
 }  // namespace menu

@@ -67,7 +67,7 @@ int DiskSession::RunIn(const std::string& disk) {
   InFolder inDisk(disk);
   if (!inDisk.Entered()) {
     launcher::Report(launcher::kCannotStart, disk, platform::ReasonText(errno));
-    return 1;
+    return launcher::kExitNotStarted;
   }
   return RunHere();
 }
@@ -79,7 +79,7 @@ int DiskSession::RunHere() {
     display_.SetBreakEnds(true);
     intro::SeededRandom random;
     intro::InProcessModuleStarter starter;
-    const intro::IntroOutcome outcome = intro::IntroMain(console, random, starter, ".");
+    const platform::ProgramOutcome outcome = intro::IntroMain(console, random, starter, ".");
     display_.SetBreakEnds(false);
     if (outcome.handedOverTo.empty()) {
       std::fprintf(stderr, "intro: %s\n", outcome.explanation.c_str());
@@ -91,8 +91,7 @@ int DiskSession::RunHere() {
   const std::string menuTitle = Title("menu");
   display_.SetTitle(menuTitle);
   ViewerReader reader(display_, menuTitle, Title("tavrex"));
-  menu::RunMenuHere(console, reader);
-  return 0;
+  return menu::RunMenuHere(console, reader).exitCode;
 }
 
 }  // namespace session
