@@ -15,26 +15,23 @@ namespace hosts {
 using platform::NormalScreenEnd;
 using platform::ScreenMode;
 
-constexpr platform::TerminalOptions kViewerScreen{
-    .mode = ScreenMode::Alternate,
-    .rows = 0,
-    .columns = toolkit::kLookColumns,
-    .minRows = toolkit::kLookMinRows,
-    .minColumns = toolkit::kLookColumns,
-    .keysRaiseSignals = false,
-    .followResize = true,
-};
+// The look's screen (toolkit/look): 80 columns, every row of the terminal,
+// at least 80 x 24, following a resize, Ctrl-C a key.
+constexpr platform::TerminalOptions LookScreen(ScreenMode mode, NormalScreenEnd end) {
+  return {
+      .mode = mode,
+      .rows = 0,
+      .columns = toolkit::kLookColumns,
+      .minRows = toolkit::kLookMinRows,
+      .minColumns = toolkit::kLookColumns,
+      .keysRaiseSignals = false,
+      .followResize = true,
+      .normalEnd = end,
+  };
+}
 
-constexpr platform::TerminalOptions kMenuScreen{
-    .mode = ScreenMode::Normal,
-    .rows = 0,
-    .columns = toolkit::kLookColumns,
-    .minRows = toolkit::kLookMinRows,
-    .minColumns = toolkit::kLookColumns,
-    .keysRaiseSignals = false,
-    .followResize = true,
-    .normalEnd = NormalScreenEnd::Blank,
-};
+constexpr platform::TerminalOptions kViewerScreen = LookScreen(ScreenMode::Alternate, NormalScreenEnd::CursorInPlace);
+constexpr platform::TerminalOptions kMenuScreen = LookScreen(ScreenMode::Normal, NormalScreenEnd::Blank);
 
 constexpr platform::TerminalOptions kIntroScreen{
     .mode = ScreenMode::Normal,
