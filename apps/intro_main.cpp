@@ -11,21 +11,15 @@
 #include <string>
 
 #include "apps/version.hpp"
+#include "hosts/plain_call.hpp"
 #include "hosts/screen_options.hpp"
 #include "intro/module_starter.hpp"
 #include "intro/random_source.hpp"
 #include "intro/sequence.hpp"
-#include "intro/text_screen.hpp"
-#include "platform/system/option_reader.hpp"
 #include "platform/system/program_outcome.hpp"
 #include "platform/terminal/terminal_console.hpp"
 
 namespace {
-
-constexpr platform::OptionRule kOptions[] = {
-    {"--help", false, "-h"},
-    {"--version", false},
-};
 
 constexpr char kHelpText[] =
     "Gebruik: intro\n"
@@ -38,20 +32,8 @@ constexpr char kHelpText[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-  const platform::OptionCall call =
-      platform::ReadOptions({argv + (argc > 0 ? 1 : 0), argv + argc}, kOptions, platform::OptionsEnd::AtDoubleDash);
-  if (call.Has("--help")) {
-    std::fputs(kHelpText, stdout);
-    return 0;
-  }
-  if (call.Has("--version")) {
-    std::fputs(apps::VersionLine("intro").c_str(), stdout);
-    return 0;
-  }
-  if (call.FirstWrong() != nullptr || !call.operands.empty()) {
-    std::fputs(kHelpText, stderr);
-    return 1;
-  }
+  const hosts::PlainCall call = hosts::ReadPlainCall(argc, argv, kHelpText, apps::VersionLine("intro"), 0);
+  if (call.answered) return *call.answered;
   std::string error;
   auto console = platform::OpenTerminal(hosts::kIntroScreen, error);
   if (!console) {
@@ -59,7 +41,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The screen the intro is laid out for; a terminal that cannot grow stays clipped.
-  console->RequestSize(intro::TextScreen::kRows, intro::TextScreen::kColumns);
+  console->RequestSize(hosts::kIntroScreen.rows, hosts::kIntroScreen.columns);
 
   intro::SeededRandom random;
   intro::ExecModuleStarter starter(*console);

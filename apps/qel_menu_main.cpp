@@ -17,39 +17,18 @@
 #include <string>
 
 #include "apps/version.hpp"
+#include "hosts/plain_call.hpp"
 #include "hosts/screen_options.hpp"
 #include "menu/menu_loop.hpp"
 #include "menu/tavrex_reader.hpp"
 #include "menu/texts.hpp"
-#include "platform/system/option_reader.hpp"
 #include "platform/system/program_outcome.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
 
-namespace {
-
-constexpr platform::OptionRule kOptions[] = {
-    {"--help", false, "-h"},
-    {"--version", false},
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  const platform::OptionCall call =
-      platform::ReadOptions({argv + 1, argv + argc}, kOptions, platform::OptionsEnd::AtDoubleDash);
-  if (call.Has("--help")) {
-    std::fputs(menu::kHelpText.data(), stdout);
-    return 0;
-  }
-  if (call.Has("--version")) {
-    std::fputs(apps::VersionLine("qel-menu").c_str(), stdout);
-    return 0;
-  }
-  if (call.FirstWrong() != nullptr || call.operands.size() > 1) {
-    std::fputs(menu::kHelpText.data(), stderr);
-    return 1;
-  }
+  const hosts::PlainCall call = hosts::ReadPlainCall(argc, argv, menu::kHelpText, apps::VersionLine("qel-menu"), 1);
+  if (call.answered) return *call.answered;
   const std::string folder = call.operands.empty() ? "." : call.operands.front();
   if (chdir(folder.c_str()) != 0) {
     const std::string line = "qel-menu: " + platform::Printable(folder) + ": " + platform::ReasonText(errno) + "\n";
