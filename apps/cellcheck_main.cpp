@@ -15,6 +15,7 @@
 #include "hosts/window_start.hpp"
 #endif
 #include "hosts/cell_chart.hpp"
+#include "hosts/display_end.hpp"
 #include "hosts/screen_options.hpp"
 #include "platform/system/option_reader.hpp"
 #include "platform/terminal/terminal_console.hpp"
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
   int failure = 0;
   std::unique_ptr<platform::Console> console = OpenConsole(args, grow, inWindow, failure);
   if (!console) return failure;
-  hosts::RunCellChart(*console, grow, inWindow);
+  try {
+    hosts::RunCellChart(*console, grow, inWindow);
+  } catch (const platform::DisplayEnded& ended) {
+    return platform::ExitCodeAfter(hosts::EndedByDisplay(ended), "");  // the window was closed
+  }
   return 0;
 }

@@ -6,11 +6,12 @@
 // qel's form runs the whole disk in one process in the window (the intro,
 // the menu and the viewer), tavrex's form views one file. Exit codes as
 // qel's and tavrex's own; 2 when the window cannot be opened; 130 when it
-// is closed.
+// is closed (a terminating signal: ended by it, after the tidying).
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "hosts/display_end.hpp"
 #include "hosts/window_disk.hpp"
 #include "hosts/window_start.hpp"
 #include "platform/system/own_executable.hpp"
@@ -24,26 +25,28 @@ namespace {
 constexpr char kUsage[] =
     "qel-window wordt door qel en tavrex gestart: qel --window DISKETTE, tavrex --window BESTAND\n";
 
-int ViewFile(const hosts::WindowRequest& request, const std::vector<std::string>& args) {
+platform::ProgramOutcome ViewFile(const hosts::WindowRequest& request, const std::vector<std::string>& args) {
   // tavrex's own options (-c) came along with its files.
   const viewer::CommandLine line = viewer::ParseCommandLine(args);
   if (line.action != viewer::Action::View) {
     std::fputs(kUsage, stderr);
-    return hosts::kExitNoWindow;
+    return platform::Failure(hosts::kExitNoWindow, {});
   }
   platform::WindowOptions options;
   options.title = "tavrex" + (line.files.empty() ? std::string() : " " + platform::NamePart(line.files[0]));
   auto console = hosts::StartWindow(request, "tavrex", std::move(options));
-  if (!console) return hosts::kExitNoWindow;
-  const platform::ProgramOutcome outcome =
-      viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
-  return platform::ExitCodeAfter(outcome, "");
+  if (!console) return platform::Failure(hosts::kExitNoWindow, {});
+  try {
+    return viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
+  } catch (const platform::DisplayEnded& ended) {
+    return hosts::EndedByDisplay(ended);
+  }
 }
 
-int RunDisk(const hosts::WindowRequest& request, const std::vector<std::string>& args) {
+platform::ProgramOutcome RunDisk(const hosts::WindowRequest& request, const std::vector<std::string>& args) {
   if (args.size() != 1) {
     std::fputs(kUsage, stderr);
-    return hosts::kExitNoWindow;
+    return platform::Failure(hosts::kExitNoWindow, {});
   }
   // The menu stands beside this program in both layouts, installed and built.
   return hosts::RunDiskInWindow(args[0], platform::JoinPath(platform::ExecutableDirectory(), "qel-menu"), request);
@@ -61,8 +64,8 @@ int main(int argc, char** argv) {
     return hosts::kExitNoWindow;
   }
   if (!args.empty() && args.front() == "--") args.erase(args.begin());
-  if (program == "qel") return RunDisk(request, args);
-  if (program == "tavrex") return ViewFile(request, args);
+  if (program == "qel") return platform::ExitCodeAfter(RunDisk(request, args), "");
+  if (program == "tavrex") return platform::ExitCodeAfter(ViewFile(request, args), "");
   std::fputs(kUsage, stderr);
   return hosts::kExitNoWindow;
 }

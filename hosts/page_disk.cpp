@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "hosts/display_end.hpp"
 #include "hosts/page_display.hpp"
 #include "platform/pixels/psf_font.hpp"
 #include "platform/system/fd_io.hpp"
@@ -45,25 +46,28 @@ bool PlaceMenuStandIn() {
 
 }  // namespace
 
-int RunDiskInPage(const std::string& font, const std::string& disk) {
+platform::ProgramOutcome RunDiskInPage(const std::string& font, const std::string& disk) {
   platform::WebOptions options;
   if (!ReadFont(font, options.glyphs)) {
     std::fprintf(stderr, "qel-player: het lettertype %s is niet te lezen\n", font.c_str());
-    return kExitNoFont;
+    return platform::Failure(kExitNoFont, {});
   }
   if (!PlaceMenuStandIn()) {
     std::perror("qel-player");
-    return kExitNoFont;
+    return platform::Failure(kExitNoFont, {});
   }
-  PageDisplay display;
-  options.onBreak = [&display] { display.TidyUp(); };
   platform::BrowserPage page;
-  platform::WebConsole console(page, std::move(options));
-  display.Attach(console);
+  platform::WebConsole console(page, options);
+  PageDisplay display(console);
   session::DiskSession session(display, "", kMenuStandIn);
-  const int exitCode = session.RunIn(disk);
-  console.Release();
-  return exitCode;
+  platform::ProgramOutcome outcome;
+  try {
+    outcome.exitCode = session.RunIn(disk);
+    console.Release();
+  } catch (const platform::DisplayEnded& ended) {
+    outcome = EndedByDisplay(ended);
+  }
+  return outcome;
 }
 
 }  // namespace hosts

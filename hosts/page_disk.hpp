@@ -8,13 +8,16 @@
 
 #include <string>
 
+#include "platform/system/program_outcome.hpp"
+
 namespace hosts {
 
 // The player's exit code when its font or its menu's stand-in fails.
 constexpr int kExitNoFont = 2;
 
 // Runs the disk in the folder disk with the glyphs of the PSF file font;
-// qel's exit code, or kExitNoFont after a message on standard error.
-int RunDiskInPage(const std::string& font, const std::string& disk);
+// qel's exit code, kExitNoFont after a message on standard error, or the
+// end the page brought about (Ctrl-C where it stops the program).
+platform::ProgramOutcome RunDiskInPage(const std::string& font, const std::string& disk);
 
 }  // namespace hosts

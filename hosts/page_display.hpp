@@ -1,12 +1,9 @@
-// The page as the display of a whole disk in one process: its console, and
-// the tidying that Ctrl-C does first where the session lets it end all at
-// once. The page names the disk itself, so the programs' titles are not
-// shown.
+// The page as the display of a whole disk in one process: its console;
+// Ctrl-C ends all at once where the session asks for it. The page names the
+// disk itself, so the programs' titles are not shown.
 #pragma once
 
-#include <functional>
 #include <string>
-#include <utility>
 
 #include "platform/web/web_console.hpp"
 #include "session/display.hpp"
@@ -15,19 +12,14 @@ namespace hosts {
 
 class PageDisplay final : public session::Display {
  public:
-  void Attach(platform::WebConsole& console) { console_ = &console; }
-  void TidyUp() {
-    if (tidy_) tidy_();
-  }
+  explicit PageDisplay(platform::WebConsole& console) : console_(console) {}
 
-  platform::Console& Screen() override { return *console_; }
+  platform::Console& Screen() override { return console_; }
   void SetTitle(const std::string&) override {}
-  void SetBreakEnds(bool ends) override { console_->SetBreakEnds(ends); }
-  void SetTidyUp(std::function<void()> tidy) override { tidy_ = std::move(tidy); }
+  void SetBreakEnds(bool ends) override { console_.SetBreakEnds(ends); }
 
  private:
-  platform::WebConsole* console_ = nullptr;
-  std::function<void()> tidy_;
+  platform::WebConsole& console_;
 };
 
 }  // namespace hosts

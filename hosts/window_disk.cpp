@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "hosts/display_end.hpp"
 #include "hosts/window_display.hpp"
 #include "launcher/launch.hpp"
 #include "platform/system/error_capture.hpp"
@@ -42,19 +43,22 @@ int LaunchInWindow(const std::string& path, session::DiskSession& session) {
 
 }  // namespace
 
-int RunDiskInWindow(const std::string& path, const std::string& menuProgram, const WindowRequest& request,
-                    platform::WindowOptions options) {
+platform::ProgramOutcome RunDiskInWindow(const std::string& path, const std::string& menuProgram,
+                                         const WindowRequest& request, platform::WindowOptions options) {
   const std::string name = DiskName(path);
-  WindowDisplay display;
   options.title = "QEL " + name;
-  options.onEnd = display.EndHandler();
   std::unique_ptr<platform::WindowConsole> window = StartWindow(request, "qel", std::move(options));
-  if (!window) return kExitNoWindow;
-  display.Attach(*window);
+  if (!window) return platform::Failure(kExitNoWindow, {});
+  WindowDisplay display(*window);
   session::DiskSession session(display, name, menuProgram);
-  const int exitCode = LaunchInWindow(path, session);
-  window->Release();
-  return exitCode;
+  try {
+    platform::ProgramOutcome outcome;
+    outcome.exitCode = LaunchInWindow(path, session);
+    window->Release();
+    return outcome;
+  } catch (const platform::DisplayEnded& ended) {
+    return EndedByDisplay(ended);
+  }
 }
 
 }  // namespace hosts
