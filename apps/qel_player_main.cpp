@@ -4,108 +4,18 @@
 // the folder DISK and the glyph bitmap as the PSF file FONT into the page's
 // own file system, then starts the player. The disk then runs as in the
 // window, the intro, the menu and the viewer one after the other in this one
-// process on the page's canvas (session/). DISK is a copy already: qel --web
-// read and checked the disk as qel reads it, and the page's file system is
-// the page's alone. Exit code as qel's; 2 when the font cannot be read.
-#include <fcntl.h>
-#include <unistd.h>
-
+// process on the page's canvas (hosts/page_disk.hpp). Exit code as qel's; 2
+// when the font cannot be read; 130 when Ctrl-C stopped it where it stops
+// the program (the page says so).
 #include <cstdio>
-#include <functional>
-#include <string>
-#include <vector>
 
-#include "launcher/program_places.hpp"
-#include "platform/pixels/psf_font.hpp"
-#include "platform/system/fd_io.hpp"
-#include "platform/web/browser_page.hpp"
-#include "platform/web/web_console.hpp"
-#include "session/disk_session.hpp"
-
-namespace {
-
-constexpr int kExitNoFont = 2;
-constexpr std::size_t kLargestFont = 1 << 20;
-// What the copy's MAIN.TBC points at: the menu's stand-in, a program only
-// to the intro's test of its module (the session runs the menu itself).
-constexpr const char* kMenuStandIn = "/qel/qel-menu";
-constexpr char kMenuStandInText[] = "#!/qel/qel-player\n# The disk's menu runs inside the player.\n";
-
-bool ReadFont(const std::string& path, platform::GlyphBitmap& glyphs) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  std::vector<std::uint8_t> bytes(kLargestFont);
-  const ssize_t n = platform::ReadFully(fd, bytes.data(), bytes.size());
-  close(fd);
-  if (n <= 0) return false;
-  bytes.resize(static_cast<std::size_t>(n));
-  return platform::ReadPsf(bytes, glyphs) == platform::PsfProblem::None;
-}
-
-bool PlaceMenuStandIn() {
-  const int fd = open(kMenuStandIn, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0755);
-  if (fd < 0) return false;
-  const bool written = platform::WriteFully(fd, kMenuStandInText, sizeof kMenuStandInText - 1);
-  return close(fd) == 0 && written;
-}
-
-// The page as the display of the whole disk: its console; Ctrl-C ends all
-// at once where the session asks for it. The page names the disk itself,
-// so the programs' titles are not shown.
-class PageDisplay final : public session::Display {
- public:
-  void Attach(platform::WebConsole& console) { console_ = &console; }
-  void TidyUp() {
-    if (tidy_) tidy_();
-  }
-
-  platform::Console& Screen() override { return *console_; }
-  void SetTitle(const std::string&) override {}
-  void SetBreakEnds(bool ends) override { console_->SetBreakEnds(ends); }
-  void SetTidyUp(std::function<void()> tidy) override { tidy_ = std::move(tidy); }
-
- private:
-  platform::WebConsole* console_ = nullptr;
-  std::function<void()> tidy_;
-};
-
-// "NAME:LINE" (or "NAME") as a place in the disk.
-session::ArticlePlace PlaceOf(const std::string& asked) {
-  session::ArticlePlace place;
-  const std::size_t colon = asked.rfind(':');
-  const std::string digits = colon == std::string::npos ? std::string() : asked.substr(colon + 1);
-  const bool numbered = !digits.empty() && digits.size() <= 5 && digits.find_first_not_of("0123456789") == std::string::npos;
-  place.article = numbered ? asked.substr(0, colon) : asked;
-  place.line = numbered ? std::stoi(digits) : 1;
-  return place;
-}
-
-}  // namespace
+#include "hosts/page_disk.hpp"
+#include "platform/system/program_outcome.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
     std::fputs("Gebruik: qel-player LETTERTYPE DISKETTE [ARTIKEL:REGEL]\n", stderr);
-    return kExitNoFont;
+    return hosts::kExitNoFont;
   }
-  platform::WebOptions options;
-  if (!ReadFont(argv[1], options.glyphs)) {
-    std::fprintf(stderr, "qel-player: het lettertype %s is niet te lezen\n", argv[1]);
-    return kExitNoFont;
-  }
-  if (!PlaceMenuStandIn()) {
-    std::perror("qel-player");
-    return kExitNoFont;
-  }
-  PageDisplay display;
-  options.onBreak = [&display] { display.TidyUp(); };
-  platform::BrowserPage page;
-  platform::WebConsole console(page, std::move(options));
-  display.Attach(console);
-  launcher::ProgramPlaces places;
-  places.menu = kMenuStandIn;
-  session::DiskSession session(display, "", places);
-  if (argc == 4) session.OpenAt(PlaceOf(argv[3]));
-  const int exitCode = session.RunIn(argv[2]);
-  console.Release();
-  return exitCode;
+  return platform::ExitCodeAfter(hosts::RunDiskInPage(argv[1], argv[2], argc == 4 ? argv[3] : ""), "");
 }

@@ -10,6 +10,7 @@
 
 #include "launcher/disk_kind.hpp"
 #include "launcher/disk_source.hpp"
+#include "platform/system/folder_lookup.hpp"
 #include "platform/text/dos_files.hpp"
 
 namespace launcher {

@@ -1,9 +1,11 @@
 // The loop: draw, wait for a key, carry it out.
 #include "menu/menu_loop.hpp"
 
+#include "menu/article_list.hpp"
 #include "menu/menu_screen.hpp"
 #include "menu/texts.hpp"
 #include "platform/text/code_page.hpp"
+#include "platform/text/dos_files.hpp"
 #include "toolkit/look.hpp"
 #include "toolkit/text.hpp"
 
@@ -52,6 +54,16 @@ void ClearScreen(toolkit::Toolkit& tk) {
   for (int row = 1; row <= tk.ScreenRows(); ++row) tk.WriteAt(blank, row, 1, kBlankAttr);
 }
 
+// The index of the article whose path in the current folder is name, without regard to case; -1: none.
+int ArticleNamed(const std::vector<Article>& articles, const std::string& name) {
+  for (std::size_t i = 0; i < articles.size(); ++i) {
+    std::string path = articles[i].path;
+    if (path.starts_with("./")) path.erase(0, 2);
+    if (!articles[i].missing && platform::SameNameIgnoringCase(path, name)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::string NoticeFor(const ReadOutcome& outcome) {
@@ -96,6 +108,21 @@ platform::ProgramOutcome RunMenu(toolkit::Toolkit& tk, MenuState& state, Article
   tk.ShowCursor();
   platform::ProgramOutcome outcome;
   outcome.signal = signal;
+  return outcome;
+}
+
+platform::ProgramOutcome RunMenuHere(platform::Console& console, ArticleReader& reader, const std::string& openFirst) {
+  MenuState state;
+  DiskContents contents = ReadDiskContents(".");
+  state.heading = std::move(contents.heading);
+  state.articles = std::move(contents.articles);
+  if (!openFirst.empty()) {
+    state.openAtStart = ArticleNamed(state.articles, openFirst);
+    if (state.openAtStart < 0) state.notice = platform::Utf8ToCp437(openFirst) + std::string(kArticleMissing);
+  }
+  toolkit::Toolkit tk(console);
+  const platform::ProgramOutcome outcome = RunMenu(tk, state, reader);
+  tk.Release();
   return outcome;
 }
 

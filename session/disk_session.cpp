@@ -17,15 +17,10 @@
 #include "launcher/module_choice.hpp"
 #include "launcher/report.hpp"
 #include "launcher/texts.hpp"
-#include "menu/article_list.hpp"
 #include "menu/menu_loop.hpp"
-#include "menu/texts.hpp"
-#include "platform/text/code_page.hpp"
-#include "platform/text/dos_files.hpp"
 #include "platform/system/system_text.hpp"
 #include "session/lent_console.hpp"
 #include "session/viewer_reader.hpp"
-#include "toolkit/toolkit.hpp"
 
 namespace session {
 
@@ -52,30 +47,15 @@ class InFolder {
   bool entered_ = false;
 };
 
-// The index of the article whose path in the disk folder (".") is name, without regard to case; -1: none.
-int ArticleAt(const std::vector<menu::Article>& articles, const std::string& name) {
-  for (std::size_t i = 0; i < articles.size(); ++i) {
-    std::string path = articles[i].path;
-    if (path.starts_with("./")) path.erase(0, 2);
-    if (!articles[i].missing && platform::SameNameIgnoringCase(path, name)) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 }  // namespace
 
 std::string DiskSession::Title(const std::string& program) const { return "QEL " + diskName_ + " - " + program; }
 
-int DiskSession::Run(launcher::PrivateFolder& folder, const std::string& disk, bool) {
-  display_.SetTidyUp([&folder] { folder.Remove(); });
-  const int exitCode = RunIn(disk);
-  display_.SetTidyUp(nullptr);
-  return exitCode;
-}
+int DiskSession::Run(launcher::PrivateFolder&, const std::string& disk, bool) { return RunIn(disk); }
 
 int DiskSession::RunIn(const std::string& disk) {
   started_ = true;
-  if (!launcher::PlaceMenuAsModule(disk, places_.menu)) {
+  if (!launcher::PlaceMenuAsModule(disk, menuProgram_)) {
     launcher::Report(launcher::kCannotStart, disk + "/MAIN.TBC", platform::ReasonText(errno));
     return launcher::kExitUnreadableDisk;
   }
@@ -98,27 +78,16 @@ int DiskSession::RunHere() {
     display_.SetBreakEnds(false);
     if (outcome.handedOverTo.empty()) {
       std::fprintf(stderr, "intro: %s\n", outcome.explanation.c_str());
-      console.DiscardKeys();
-      (void)console.WaitKey();
+      console->DiscardKeys();
+      (void)console->WaitKey();
       return outcome.exitCode;
     }
   }
   const std::string menuTitle = Title("menu");
   display_.SetTitle(menuTitle);
-  menu::MenuState state;
-  menu::DiskContents contents = menu::ReadDiskContents(".");
-  state.heading = std::move(contents.heading);
-  state.articles = std::move(contents.articles);
-  toolkit::Toolkit tk(console);
   ViewerReader reader(display_, menuTitle, Title("tavrex"));
-  if (!place_.article.empty()) {
-    state.openAtStart = ArticleAt(state.articles, place_.article);
-    if (state.openAtStart < 0) state.notice = platform::Utf8ToCp437(place_.article) + std::string(menu::kArticleMissing);
-    reader.OpenNextAt(place_.line);
-  }
-  const platform::ProgramOutcome outcome = menu::RunMenu(tk, state, reader);
-  tk.Release();
-  return outcome.exitCode;
+  if (!place_.article.empty()) reader.OpenNextAt(place_.line);
+  return menu::RunMenuHere(console, reader, place_.article).exitCode;
 }
 
 }  // namespace session

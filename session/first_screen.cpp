@@ -1,8 +1,9 @@
-// The capturing console: its clock is virtual; the cells are taken at the
-// first pause (the intro's picture stands then) or at the first wait for a
-// key (the menu, the viewer), whichever the caller asks for. Before that no
-// key is there, so nothing is cut short (a load that listens for Esc reads
-// on); after it Esc is always there.
+// The capturing console, a backend of the console core: its clock is
+// virtual; the cells are taken at the first pause (the intro's picture
+// stands then) or at the first wait for a key (the menu, the viewer),
+// whichever the caller asks for. Before that no key is there, so nothing is
+// cut short (a load that listens for Esc reads on); after it Esc is always
+// there.
 #include "session/first_screen.hpp"
 
 #include <optional>
@@ -27,57 +28,34 @@ constexpr platform::KeyCode kEsc = 27;
 
 class CaptureConsole final : public platform::Console {
  public:
-  explicit CaptureConsole(bool atFirstPause) : video_(kRows, kColumns), clock_(*this), atFirstPause_(atFirstPause) {}
-
-  platform::VideoMemory& Video() override { return video_; }
-  void Present() override {}
-  bool KeyWaiting() override { return taken_.has_value(); }
-  std::optional<platform::KeyCode> TakeKey() override {
-    if (!taken_) return std::nullopt;
-    return kEsc;
-  }
-  platform::KeyCode WaitKey() override {
-    Take();
-    return kEsc;
-  }
-  bool WaitInput(int, int) override { return taken_.has_value(); }
-  void DiscardKeys() override {}
-  void Bell() override {}
-  bool Monochrome() const override { return false; }
-  platform::Clock& Time() override { return clock_; }
-  int DisplayRows() const override { return kRows; }
-  int DisplayColumns() const override { return kColumns; }
-  bool RequestSize(int rows, int columns) override { return rows <= kRows && columns <= kColumns; }
-  void Release() override {}
-  void Suspend() override {}
-  void Resume() override {}
+  explicit CaptureConsole(bool atFirstPause) : Console(kRows, kColumns, false), atFirstPause_(atFirstPause) {}
 
   bool Taken() const { return taken_.has_value(); }
-  const platform::VideoMemory& Screen() const { return taken_ ? *taken_ : video_; }
+  const platform::VideoMemory& Screen() const { return taken_ ? *taken_ : Video(); }
+
+ protected:
+  platform::Clock& BaseClock() override { return clock_; }
+  void Show(const platform::VideoMemory&) override {}
+  void TakeInput() override {
+    if (taken_ && Keys().empty()) Keys().push_back(kEsc);
+  }
+  // A wait for input is a wait for a key (this console has no other input).
+  bool WaitForInput(int, int) override {
+    if (!atFirstPause_) Take();
+    return true;
+  }
+  void PassTime(std::uint64_t ms) override {
+    if (atFirstPause_) Take();
+    clock_.SleepMilliseconds(ms);
+  }
+  void Ring() override {}
 
  private:
-  // Virtual time; the first sleep is the first pause.
-  class PauseClock final : public platform::Clock {
-   public:
-    explicit PauseClock(CaptureConsole& owner) : owner_(owner) {}
-    std::uint64_t Milliseconds() override { return virtual_.Milliseconds(); }
-    double SecondsSinceMidnight() override { return virtual_.SecondsSinceMidnight(); }
-    void SleepMilliseconds(std::uint64_t ms) override {
-      if (owner_.atFirstPause_) owner_.Take();
-      virtual_.SleepMilliseconds(ms);
-    }
-
-   private:
-    CaptureConsole& owner_;
-    platform::VirtualClock virtual_;
-  };
-
   void Take() {
-    if (!taken_) taken_ = video_;
+    if (!taken_) taken_ = Video();
   }
 
-  platform::VideoMemory video_;
-  PauseClock clock_;
+  platform::VirtualClock clock_;
   bool atFirstPause_;
   std::optional<platform::VideoMemory> taken_;
 };

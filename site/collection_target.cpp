@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/system/system_text.hpp"
+#include "platform/system/folder_lookup.hpp"
 #include "platform/text/dos_files.hpp"
 #include "site/collection_pages.hpp"
 #include "site/player_files.hpp"

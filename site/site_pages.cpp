@@ -84,7 +84,7 @@ std::string OriginalBlock(const PageOriginal& original) {
 std::string ArticleBody(const PageArticle& article, bool anchors) {
   if (!article.text.readable) return "<p>" + std::string(kUnreadableArticle) + "</p>\n";
   std::string out;
-  const std::string notice = viewer::LoadNotice(article.text.report);
+  const std::string notice = reading::LoadNotice(article.text.report);
   if (!notice.empty()) out += "<p class=\"qel-cut\">" + platform::Cp437AsHtml(notice) + "</p>\n";
   out += "<pre>";
   int number = 0;

@@ -4,26 +4,32 @@
 // error that gives the menu back with its message), with the keys a
 // person would press pushed in whenever the window waits for one, and the
 // window's own pixels read back and compared with the rasterizer's picture
-// of the cells that stand. Time is virtual, so the intro's pauses pass at once.
+// of the cells that stand. Time is virtual, so the intro's pauses pass at
+// once. The window's ends (closed, Ctrl-C in the intro, a signal) come back
+// from the wiring as it hands them to qel-window's main.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "apps/window_disk.hpp"
+#include "hosts/window_disk.hpp"
 #include "platform/pixel_files/font_files.hpp"
 #include "platform/pixels/rasterizer.hpp"
 #include "platform/pixels/screen_text.hpp"
 #include "platform/pixels/vga_timing.hpp"
 #include "tests/support/file_size_limit.hpp"
+#include "tests/support/intro_walk.hpp"
 #include "tests/support/picture_checks.hpp"
 #include "tests/support/scratch_dir.hpp"
 #include "tests/support/text_files.hpp"
 #include "tests/support/window_events.hpp"
+#include "tests/support/window_time.hpp"
 
 namespace {
 
@@ -35,7 +41,7 @@ struct Step {
   std::function<void(WindowConsole&)> act;
 };
 
-// The steps, taken at the window's idle moments; a script that stands still
+// The steps, taken at the window's waits; a script that stands still
 // for 20 real seconds fails and closes the window (which ends the test).
 class Script {
  public:
@@ -63,6 +69,17 @@ class Script {
 
 void Press(SDL_Scancode scancode, SDL_Keycode symbol) { test_support::PushKeyDown(scancode, symbol); }
 
+// A key of the walk's table by its name: Enter, or a small letter typed.
+void PressNamed(const std::string& key) {
+  if (key == "Enter") {
+    Press(SDL_SCANCODE_RETURN, SDLK_RETURN);
+  } else if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') {
+    test_support::PushTyped(static_cast<SDL_Scancode>(SDL_SCANCODE_A + (key[0] - 'a')), key.c_str());
+  } else {
+    ASSERT_TRUE(key.empty()) << "no key of the window is named " << key;
+  }
+}
+
 // The window's pixels against the rasterizer's picture of its cells now.
 void ExpectPictureOfTheCells(WindowConsole& window, const std::string& name) {
   int width = 0;
@@ -87,18 +104,17 @@ class WindowE2e : public testing::Test {
     test_support::UseDummyDisplay();
     setenv("TMPDIR", privateRoot.Path().c_str(), 1);
     unsetenv("NO_COLOR");
-    places.menu = std::string(BUILD_DIR) + "/qel-menu";
   }
   ~WindowE2e() override { unsetenv("TMPDIR"); }
 
-  int Run(Script& script, const std::string& disk = SAMPLE_DISK) {
+  platform::ProgramOutcome Run(Script& script, const std::string& disk = SAMPLE_DISK) {
+    test_support::ScriptedWindowTime time(std::ref(script));
     platform::WindowOptions options;
-    options.clock = &clock;
-    options.onIdle = std::ref(script);
-    apps::WindowRequest request;
+    options.time = &time;
+    hosts::WindowRequest request;
     request.window = true;
     request.scale = 1;
-    return apps::RunDiskInWindow(disk, places, request, std::move(options));
+    return hosts::RunDiskInWindow(disk, std::string(BUILD_DIR) + "/qel-menu", request, std::move(options));
   }
   // The private folders (qel-XXXXXX) left in the temporary folder, also
   // those of a death test's child (whose own fixture's folder stands inside).
@@ -110,23 +126,22 @@ class WindowE2e : public testing::Test {
     return left;
   }
 
-  // From the opening picture through the title panel and the remarks to the menu.
+  // From the opening picture through the title panel and the remarks to the
+  // menu (the walk's table), the window's pixels checked on the way.
   static std::vector<Step> ToTheMenu() {
-    return {
-        {"Een uitgave van Hemvar Delta", [](WindowConsole& w) { ExpectPictureOfTheCells(w, "opening"); }},
-        {"In dit nummer ondermeer",
-         [](WindowConsole& w) {
-           ExpectPictureOfTheCells(w, "title");
-           Press(SDL_SCANCODE_RETURN, SDLK_RETURN);
-         }},
-        {"OPMERKINGEN BIJ DEZE DISKETTE", [](WindowConsole&) { test_support::PushTyped(SDL_SCANCODE_X, "x"); }},
-        {"Esc of q: stoppen", [](WindowConsole& w) { ExpectPictureOfTheCells(w, "menu"); }},
-    };
+    static const char* const kPictures[] = {"opening", "title", "remarks", "menu"};
+    std::vector<Step> steps;
+    for (const test_support::WalkStep& step : test_support::IntroWalk()) {
+      const std::string picture = steps.size() < std::size(kPictures) ? kPictures[steps.size()] : "step";
+      steps.push_back({step.shows, [picture, key = step.key](WindowConsole& w) {
+                         ExpectPictureOfTheCells(w, picture);
+                         PressNamed(key);
+                       }});
+    }
+    return steps;
   }
 
   test_support::ScratchDir privateRoot;
-  platform::VirtualClock clock;
-  launcher::ProgramPlaces places;
 };
 
 TEST_F(WindowE2e, FromThePictureThroughTheMenuAndAnArticleToTheEnd) {
@@ -150,7 +165,7 @@ TEST_F(WindowE2e, FromThePictureThroughTheMenuAndAnArticleToTheEnd) {
   };
   steps.insert(steps.end(), rest.begin(), rest.end());
   Script script(std::move(steps));
-  EXPECT_EQ(Run(script), 0);
+  EXPECT_EQ(Run(script).exitCode, 0);
   EXPECT_TRUE(script.Done());
   EXPECT_EQ(PrivateFoldersLeft(), "");
 }
@@ -166,7 +181,7 @@ TEST_F(WindowE2e, TheIntrosErrorReportStaysInTheWindowUntilAKey) {
                     ExpectPictureOfTheCells(w, "error-report");
                     test_support::PushTyped(SDL_SCANCODE_SPACE, " ");
                   }}});
-  EXPECT_EQ(Run(script, disk.Path()), 1);
+  EXPECT_EQ(Run(script, disk.Path()).exitCode, 1);
   EXPECT_TRUE(reportShown);
   EXPECT_EQ(PrivateFoldersLeft(), "");
 }
@@ -195,7 +210,7 @@ TEST_F(WindowE2e, AViewerErrorInAnArticleGivesTheMenuBackWithTheMessage) {
   });
   const int exitCode = [&] {
     const test_support::FileSizeLimit limit(32 * 1024);
-    return Run(script, disk.Path());
+    return Run(script, disk.Path()).exitCode;
   }();
   unsetenv("TAVREX_RAM_BYTES");
   EXPECT_EQ(exitCode, 0);
@@ -204,26 +219,38 @@ TEST_F(WindowE2e, AViewerErrorInAnArticleGivesTheMenuBackWithTheMessage) {
 }
 
 TEST_F(WindowE2e, ClosingTheWindowInTheViewerEndsAllWith130AndRemovesTheFolder) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  auto closeInTheViewer = [this] {
-    std::vector<Step> steps = ToTheMenu();
-    steps.push_back({"Esc of q: stoppen", [](WindowConsole&) { test_support::PushTyped(SDL_SCANCODE_1, "1"); }});
-    steps.push_back({"Totaal:", [](WindowConsole&) { test_support::PushClose(); }});
-    Script script(std::move(steps));
-    Run(script);
-  };
-  EXPECT_EXIT(closeInTheViewer(), testing::ExitedWithCode(130), "");
+  std::vector<Step> steps = ToTheMenu();
+  steps.push_back({"Esc of q: stoppen", [](WindowConsole&) { test_support::PushTyped(SDL_SCANCODE_1, "1"); }});
+  steps.push_back({"Totaal:", [](WindowConsole&) { test_support::PushClose(); }});
+  Script script(std::move(steps));
+  const platform::ProgramOutcome outcome = Run(script);
+  EXPECT_EQ(outcome.exitCode, 130);
+  EXPECT_EQ(outcome.signal, 0);
+  EXPECT_TRUE(script.Done());
   EXPECT_EQ(PrivateFoldersLeft(), "");
 }
 
 TEST_F(WindowE2e, CtrlCInTheIntroEndsAllWith130AndRemovesTheFolder) {
+  Script script({{"Een uitgave van Hemvar Delta",
+                  [](WindowConsole&) { test_support::PushKeyDown(SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL); }}});
+  EXPECT_EQ(Run(script).exitCode, 130);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(PrivateFoldersLeft(), "");
+}
+
+// In a child of its own, as the signal stays noted in the process: the
+// folder goes as everything unwinds, then main ends by the signal.
+TEST_F(WindowE2e, ASignalInTheMenuRemovesTheFolderAndEndsByIt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  auto breakInTheIntro = [this] {
-    Script script({{"Een uitgave van Hemvar Delta",
-                    [](WindowConsole&) { test_support::PushKeyDown(SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL); }}});
-    Run(script);
+  auto signalInTheMenu = [this] {
+    std::vector<Step> steps = ToTheMenu();
+    steps.push_back({"Esc of q: stoppen", [](WindowConsole&) { raise(SIGTERM); }});
+    Script script(std::move(steps));
+    const platform::ProgramOutcome outcome = Run(script);
+    if (PrivateFoldersLeft().empty()) platform::ExitCodeAfter(outcome, "");
+    std::exit(1);
   };
-  EXPECT_EXIT(breakInTheIntro(), testing::ExitedWithCode(130), "");
+  EXPECT_EXIT(signalInTheMenu(), testing::KilledBySignal(SIGTERM), "");
   EXPECT_EQ(PrivateFoldersLeft(), "");
 }
 
