@@ -33,7 +33,7 @@ const std::string_view kWindowHelp =
     "Venster:\n"
     "  --window        alles in een eigen venster, als op een VGA-scherm\n"
     "  --font BESTAND  lettertype (TrueType of PSF, ook .psf.gz); standaard\n"
-    "                  /usr/share/fonts/pc/Px_IBM_VGA8.ttf uit het pakket fonts-pc\n"
+    "                  /usr/share/fonts/pc/Px_IBM_VGA9.ttf uit het pakket fonts-pc\n"
     "  --scale N       het beeld N keer zo groot (standaard: zo groot als past)\n"
     "  --aspect 4:3    in de vorm van een VGA-monitor (standaard 1:1)\n"
     "In het venster: Alt-Enter volledig scherm; PrtSc of Ctrl-Shift-S een\n"

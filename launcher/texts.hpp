@@ -28,7 +28,7 @@ constexpr std::string_view kHelpText =
     "                  (voor een webserver; een verzameling: parallel qel --web {} site/{/.} ::: *.IMA)\n"
     "      --single-file  met --web: alles in een HTML-bestand DOEL, dat ook van schijf werkt\n"
     "      --font BESTAND met --web: het lettertype, TrueType of PSF (ook .psf.gz); standaard\n"
-    "                  /usr/share/fonts/pc/Px_IBM_VGA8.ttf (pakket fonts-pc)\n"
+    "                  /usr/share/fonts/pc/Px_IBM_VGA9.ttf (pakket fonts-pc)\n"
     "\n"
     "De diskette zelf blijft onaangeroerd: qel werkt op een kopie in een eigen\n"
     "tijdelijke map, die aan het einde weer verdwijnt. Diskettebeelden leest qel\n"

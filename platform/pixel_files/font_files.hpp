@@ -1,8 +1,10 @@
 // Fonts read at run time into the glyph bitmap, never copied into the
-// project: by default the IBM VGA's own 8 x 16 font from Debian's fonts-pc
-// (a TrueType font made from the ROM), rasterised once with FreeType at 16
-// pixels without smoothing; or any PSF1 or PSF2 font, gzipped or not (the
-// console fonts of console-data). The kind is told by the file's content.
+// project: by default the IBM VGA's own font of its 9-dot text modes from
+// Debian's fonts-pc (a TrueType font made from the ROM), rasterised once
+// with FreeType at 16 pixels without smoothing, its left 8 dots (the 9th is
+// the rasterizer's, by the VGA's rule); or any PSF1 or PSF2 font, gzipped or
+// not (the console fonts of console-data). The kind is told by the file's
+// content.
 #pragma once
 
 #include <string>

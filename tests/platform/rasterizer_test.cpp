@@ -139,15 +139,15 @@ TEST_P(GoldenPictures, MatchTheirHashAndTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, GoldenPictures,
-    testing::Values(Golden{"all_glyphs", AllGlyphsTwoColours, false, 0, 0x50d757275f374c55},
+    testing::Values(Golden{"all_glyphs", AllGlyphsTwoColours, false, 0, 0xfb5ca2122c9bf15d},
                     Golden{"colour_pairs", EveryColourPair, false, 0, 0xe18523dbee1395f7},
                     Golden{"box_joins", BoxJoins, false, 0, 0x39f666252dec8e90},
-                    Golden{"blink_frame_0", Blinking, false, 0, 0xbc3c425a0d3c34a9},
-                    Golden{"blink_frame_16", Blinking, false, 16, 0x5dfa909812d0ebeb},
-                    Golden{"cursor_frame_0", CursorAtTen, false, 0, 0xb4bf0712b88351cf},
-                    Golden{"cursor_frame_8", CursorAtTen, false, 8, 0xd02cfdb5594af117},
-                    Golden{"monochrome", MonochromeAttributes, true, 0, 0xd3e99d2164dd28fe},
-                    Golden{"monochrome_blink_off", MonochromeAttributes, true, 16, 0x63558b318e085c2c}),
+                    Golden{"blink_frame_0", Blinking, false, 0, 0x3809cc3f52db9be9},
+                    Golden{"blink_frame_16", Blinking, false, 16, 0x6e48161630e06096},
+                    Golden{"cursor_frame_0", CursorAtTen, false, 0, 0xc28d10e7a6578583},
+                    Golden{"cursor_frame_8", CursorAtTen, false, 8, 0x47215a7dc79f658b},
+                    Golden{"monochrome", MonochromeAttributes, true, 0, 0x9df15c74268f86ee},
+                    Golden{"monochrome_blink_off", MonochromeAttributes, true, 16, 0x8ea398066b6f3cf2}),
     [](const testing::TestParamInfo<Golden>& param) { return std::string(param.param.name); });
 
 TEST(Rasterizer, NinthColumnRepeatsTheEighthOnlyForLineDrawing) {
