@@ -53,7 +53,7 @@ std::vector<std::uint32_t> ByTheRules(const VideoMemory& video, const GlyphBitma
       const platform::CellColours c = platform::ColoursOf(cell.attr, mono);
       const std::uint8_t bits = glyphs.Row(cell.ch, line);
       bool on = dot < 8 ? ((bits >> (7 - dot)) & 1) != 0 : (cell.ch >= 0xC0 && cell.ch <= 0xDF && (bits & 1) != 0);
-      if (c.underline && line == 13) on = true;
+      if (c.underline && line == 15) on = true;  // mode 7's underline row, below the cursor's
       if (c.blink && !platform::BlinkShown(frame)) on = false;
       const bool cursor = video.CursorVisible() && video.CursorRow() == row && video.CursorColumn() == column &&
                           platform::CursorShown(frame) && (line == 13 || line == 14);
@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Golden{"blink_frame_16", Blinking, false, 16, 0x6e48161630e06096},
                     Golden{"cursor_frame_0", CursorAtTen, false, 0, 0xc28d10e7a6578583},
                     Golden{"cursor_frame_8", CursorAtTen, false, 8, 0x47215a7dc79f658b},
-                    Golden{"monochrome", MonochromeAttributes, true, 0, 0x9df15c74268f86ee},
-                    Golden{"monochrome_blink_off", MonochromeAttributes, true, 16, 0x8ea398066b6f3cf2}),
+                    Golden{"monochrome", MonochromeAttributes, true, 0, 0x1bf162dcda17e285},
+                    Golden{"monochrome_blink_off", MonochromeAttributes, true, 16, 0x8efe470f7b5e24dd}),
     [](const testing::TestParamInfo<Golden>& param) { return std::string(param.param.name); });
 
 TEST(Rasterizer, NinthColumnRepeatsTheEighthOnlyForLineDrawing) {
@@ -194,6 +194,28 @@ TEST(Rasterizer, MonochromeShowsAttributesAsTheMonochromeAdapter) {
     EXPECT_EQ(got.foreground, c.fg) << std::hex << int{c.attr};
     EXPECT_EQ(got.background, c.bg) << std::hex << int{c.attr};
     EXPECT_EQ(got.underline, c.underline) << std::hex << int{c.attr};
+  }
+}
+
+// Mode 7 underlines in dot row 15, below the cursor's rows 13 and 14.
+TEST(Rasterizer, TheMonochromeUnderlineIsDotRow15BelowTheCursor) {
+  VideoMemory video(1, 2);
+  video.At(1, 1) = {' ', 0x01};  // underlined
+  video.At(1, 2) = {' ', 0x07};
+  video.SetCursor(1, 2);
+  video.SetCursorVisible(true);
+  const std::uint32_t lit = platform::PackPixel(platform::kVgaPalette[7], platform::PixelOrder::Argb);
+  for (std::uint64_t frame : {0u, 8u}) {  // the cursor shown, then hidden
+    Rasterizer rasterizer(PatternFont(), true);
+    rasterizer.Update(video, frame);
+    for (int y = 0; y < 16; ++y) {
+      const bool underline = y == 15;
+      const bool cursor = frame == 0 && (y == 13 || y == 14);
+      for (int x = 0; x < 9; ++x) {
+        EXPECT_EQ(rasterizer.Pixel(x, y) == lit, underline) << "underline, frame " << frame << ", dot row " << y;
+        EXPECT_EQ(rasterizer.Pixel(9 + x, y) == lit, cursor) << "cursor, frame " << frame << ", dot row " << y;
+      }
+    }
   }
 }
 
