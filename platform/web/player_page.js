@@ -110,7 +110,20 @@
     screen.style.width = shownWidth + 'px';
     screen.style.height = shownHeight + 'px';
     screen.classList.toggle('qel-smooth', smooth);
+    snapToDevicePixels(ratio);
     drawScreen(0, kHeight);
+  }
+
+  // The screen's place on whole pixels of the display, as its size is: at a
+  // device scale of 1.5 the layout may put it at y = 55.5, where the browser
+  // would resample every dot row.
+  function snapToDevicePixels(ratio) {
+    screen.style.left = '0px';
+    screen.style.top = '0px';
+    const place = screen.getBoundingClientRect();
+    const off = (at) => (Math.round(at * ratio) - at * ratio) / ratio;
+    screen.style.left = off(place.left + window.scrollX) + 'px';
+    screen.style.top = off(place.top + window.scrollY) + 'px';
   }
 
   let textPending = false;
@@ -337,6 +350,15 @@
                   'of schrijf de pagina met qel --web --single-file.');
     });
   }
+
+  // The player ends by exit() where the disk ends it at once (Ctrl-C in
+  // the intro); emscripten then throws its ExitStatus to stop the program,
+  // which is the program's end, shown by ended(), and no fault of the page.
+  function isPlayersEnd(thrown) {
+    return thrown !== null && typeof thrown === 'object' && thrown.name === 'ExitStatus';
+  }
+  window.addEventListener('error', (event) => { if (isPlayersEnd(event.error)) event.preventDefault(); });
+  window.addEventListener('unhandledrejection', (event) => { if (isPlayersEnd(event.reason)) event.preventDefault(); });
 
   window.Module = {
     qelPage: page,
