@@ -1,11 +1,20 @@
 // Reading the command line: options first, in any order, then the files.
 #include "viewer/command_line.hpp"
 
+#include "toolkit/files.hpp"
+
 namespace viewer {
 
 namespace {
 
-bool AsksForUsage(const std::string& argument) { return argument.find('?') != std::string::npos; }
+// A "?" asked for the usage where no file name could hold one (on DOS); a
+// Linux name may, so the argument is a file wherever the viewer finds one of
+// that name.
+bool AsksForUsage(const std::string& argument) {
+  if (argument.find('?') == std::string::npos) return false;
+  std::string found;
+  return !toolkit::LocateFile(argument, found);
+}
 
 CommandLine Refuse(std::string why) {
   CommandLine refused;
@@ -64,12 +73,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   line.files.assign(arguments.begin() + static_cast<long>(i), arguments.end());
-  if (!line.files.empty() && AsksForUsage(line.files[0])) {
+  // The text out and a named set never take their file for a question.
+  const bool out = line.action == Action::Utf8 || line.action == Action::Html;
+  if (!out && line.charset.empty() && !line.files.empty() && AsksForUsage(line.files[0])) {
     CommandLine usage;
     usage.action = Action::Usage;
     return usage;
   }
-  const bool out = line.action == Action::Utf8 || line.action == Action::Html;
   if (out && line.files.size() != 1) return Refuse("geef precies een bestand om uit te schrijven (- voor de standaardinvoer)");
   return line;
 }
