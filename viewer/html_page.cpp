@@ -122,6 +122,9 @@ class HtmlOut final : public TextOut {
     out_.Append("</body>\n</html>\n");
   }
 
+ protected:
+  void Wide(std::string_view character) override { out_.Append(character); }
+
  private:
   OutputBuffer& out_;
   std::uint8_t attr_;
