@@ -1,10 +1,11 @@
-// qel: starts a disk of the magazine. qel [--window ...] [DISKETTE]
+// qel: starts a disk of the magazine. qel [--window ...] [--menu] [DISKETTE]
 //
 // DISKETTE is a folder, a raw floppy image or an archive (ZIP, also an .IMZ,
 // ARJ, LZH or ARC);
 // without it, the sample disk installed with qel. The disk is copied into a
-// private folder and the intro runs there, handing over to the disk's menu.
-// --help and --version print their text; --kind DISKETTE tells what qel
+// private folder and the intro runs there, handing over to the disk's menu;
+// --menu starts at the menu, past the intro (which wants 80 x 25 where the
+// menu and the viewer need 80 x 24). --help and --version print their text; --kind DISKETTE tells what qel
 // makes of DISKETTE and starts nothing. Exit code: 0, the intro's (or the
 // menu's) own, or 2 for a disk that cannot be read, a terminal too small for
 // the intro and a wrong call.
@@ -23,6 +24,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/qel_terminal.hpp"
@@ -67,6 +69,16 @@ Call ReadCall(const std::vector<std::string>& args) {
 }
 
 
+// Takes every flag among the options (before a "--") out of args; true
+// when there was one. --menu stands anywhere among them, the window's too.
+bool TakeFlag(std::vector<std::string>& args, std::string_view flag) {
+  const auto end = std::find(args.begin(), args.end(), "--");
+  const auto kept = std::remove(args.begin(), end, flag);
+  const bool found = kept != end;
+  args.erase(kept, end);
+  return found;
+}
+
 // True when --web stands among the options (before a "--").
 bool AsksForWeb(const std::vector<std::string>& args) {
   const auto end = std::find(args.begin(), args.end(), "--");
@@ -108,6 +120,7 @@ int main(int argc, char** argv) {
     }
     return HandOverToSiteWriter(places->web, args);
   }
+  const bool atMenu = TakeFlag(args, "--menu");
   apps::WindowRequest request;
   std::string wrong;
   if (!apps::TakeWindowOptions(args, request, wrong)) {
@@ -129,7 +142,11 @@ int main(int argc, char** argv) {
     launcher::Report(launcher::kUnknownOption, call.badOption);
     return launcher::kExitUnreadableDisk;
   }
-  if (call.disks.size() > 1 || (call.kind && call.disks.empty())) {
+  if (call.kind && call.disks.empty()) {
+    launcher::Report(launcher::kKindWantsDisk);
+    return launcher::kExitUnreadableDisk;
+  }
+  if (call.disks.size() > 1) {
     launcher::Report(launcher::kTooManyArguments);
     return launcher::kExitUnreadableDisk;
   }
@@ -142,10 +159,13 @@ int main(int argc, char** argv) {
   }
   const std::string disk = call.disks.empty() ? places->sampleDisk : call.disks.front();
   if (request.window || apps::WindowWithoutAsking()) {
-    apps::HandOverToWindow(places->window, "qel", request, {disk});
+    std::vector<std::string> options;
+    if (atMenu) options.emplace_back("--menu");
+    apps::HandOverToWindow(places->window, "qel", request, {disk}, options);
     return apps::kExitNoWindow;
   }
   launcher::LaunchSettings settings;
   settings.checkTerminal = apps::IntroTerminalFit;
+  settings.startAtMenu = atMenu;
   return launcher::Launch(disk, *places, settings);
 }

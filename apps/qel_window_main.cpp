@@ -1,10 +1,11 @@
 // qel-window: the window of qel and tavrex, started by them when the window
 // is asked for (never by hand; it alone links SDL, FreeType and libpng, so
 // the terminal programs start without them):
-//   qel-window qel [WINDOW OPTIONS] -- DISK
+//   qel-window qel [WINDOW OPTIONS] [--menu] -- DISK
 //   qel-window tavrex [WINDOW OPTIONS] -- [FILE [TEMP-PATH]]
 // qel's form runs the whole disk in one process in the window (the intro,
-// the menu and the viewer), tavrex's form views one file. Exit codes as
+// the menu and the viewer; from the menu on with --menu), tavrex's form
+// views one file. Exit codes as
 // qel's and tavrex's own; 2 when the window cannot be opened; 130 when it
 // is closed.
 #include <csignal>
@@ -41,7 +42,7 @@ int ViewFile(const apps::WindowRequest& request, const std::vector<std::string>&
   return viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
 }
 
-int RunDisk(const apps::WindowRequest& request, const std::vector<std::string>& args) {
+int RunDisk(const apps::WindowRequest& request, const std::vector<std::string>& args, bool atMenu) {
   if (args.size() != 1) {
     std::fputs(kUsage, stderr);
     return apps::kExitNoWindow;
@@ -49,7 +50,7 @@ int RunDisk(const apps::WindowRequest& request, const std::vector<std::string>& 
   // The menu stands beside this program in both layouts, installed and built.
   launcher::ProgramPlaces places;
   places.menu = platform::JoinPath(platform::ExecutableDirectory(), "qel-menu");
-  return apps::RunDiskInWindow(args[0], places, request);
+  return apps::RunDiskInWindow(args[0], places, request, {}, atMenu);
 }
 
 }  // namespace
@@ -63,8 +64,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), wrong.c_str());
     return apps::kExitNoWindow;
   }
+  const bool atMenu = !args.empty() && args.front() == "--menu";
+  if (atMenu) args.erase(args.begin());
   if (!args.empty() && args.front() == "--") args.erase(args.begin());
-  if (program == "qel") return RunDisk(request, args);
+  if (program == "qel") return RunDisk(request, args, atMenu);
   if (program == "tavrex") return ViewFile(request, args);
   std::fputs(kUsage, stderr);
   return apps::kExitNoWindow;

@@ -88,7 +88,7 @@ bool WindowWithoutAsking() {
 }
 
 void HandOverToWindow(const std::string& windowProgram, std::string_view program, const WindowRequest& request,
-                      const std::vector<std::string>& args) {
+                      const std::vector<std::string>& args, const std::vector<std::string>& options) {
   if (windowProgram.empty()) {
     std::fprintf(stderr, "%s: deze uitgave is gebouwd zonder venster (SDL2 en FreeType ontbraken)\n",
                  std::string(program).c_str());
@@ -97,6 +97,7 @@ void HandOverToWindow(const std::string& windowProgram, std::string_view program
   std::vector<std::string> words = {"qel-window", std::string(program)};
   words.insert(words.end(), request.given.begin(), request.given.end());
   words.emplace_back("--window");
+  words.insert(words.end(), options.begin(), options.end());
   words.emplace_back("--");
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;

@@ -24,7 +24,7 @@ std::string DiskName(std::string path) {
 
 // The launch; when standard error is no terminal, what is written there is
 // kept meanwhile and written at the end, and a disk that could not be read
-// is also told in a message box.
+// is also told (Tell: in a message box where no terminal is anywhere).
 int LaunchInWindow(const std::string& path, session::DiskSession& session) {
   if (isatty(STDERR_FILENO)) return launcher::Launch(path, session);
   std::string said;
@@ -44,7 +44,7 @@ int LaunchInWindow(const std::string& path, session::DiskSession& session) {
 }  // namespace
 
 int RunDiskInWindow(const std::string& path, const launcher::ProgramPlaces& places, const WindowRequest& request,
-                    platform::WindowOptions options) {
+                    platform::WindowOptions options, bool atMenu) {
   // A file size limit makes the viewer's writes fail, which it reports.
   std::signal(SIGXFSZ, SIG_IGN);
   const std::string name = DiskName(path);
@@ -55,6 +55,7 @@ int RunDiskInWindow(const std::string& path, const launcher::ProgramPlaces& plac
   if (!window) return kExitNoWindow;
   display.Attach(*window);
   session::DiskSession session(display, name, places);
+  if (atMenu) session.StartAtMenu();
   const int exitCode = LaunchInWindow(path, session);
   window->Release();
   return exitCode;

@@ -1,9 +1,9 @@
 // qel's whole disk in one window: the window opened with its font (before
 // the disk is read), the launcher's private copy run by the in-process
 // session, and the window's end (closed, Ctrl-C in the intro, a terminating
-// signal) tidying the private folder away first. When standard error is no
-// terminal (qel started from a file manager), a disk that cannot be read is
-// told in a message box too.
+// signal) tidying the private folder away first. When no terminal is on
+// standard input, output or error (qel started from a file manager), a disk
+// that cannot be read is told in a message box too.
 #pragma once
 
 #include <string>
@@ -13,9 +13,10 @@
 
 namespace apps {
 
-// Runs the disk at path in a window; options may bring a test's idle hook
-// and clock (the title and the end handler are set here). qel's exit code.
+// Runs the disk at path in a window, from its menu on when atMenu; options
+// may bring a test's idle hook and clock (the title and the end handler are
+// set here). qel's exit code.
 int RunDiskInWindow(const std::string& path, const launcher::ProgramPlaces& places, const WindowRequest& request,
-                    platform::WindowOptions options = {});
+                    platform::WindowOptions options = {}, bool atMenu = false);
 
 }  // namespace apps

@@ -131,7 +131,7 @@ int ProgramRunner::Run(PrivateFolder& folder, const std::string& disk, bool from
     Report(kNoTerminal);
     return 1;
   }
-  const bool intro = HasIntroFiles(disk);
+  const bool intro = !settings_.startAtMenu && HasIntroFiles(disk);
   if (intro && settings_.checkTerminal) {
     const auto fit = settings_.checkTerminal();
     if (fit && !fit->Fits()) {

@@ -4,7 +4,7 @@
 // terminating signal comes. On a terminal the run chooses the program the
 // intro hands over to, sees that the terminal is large enough for the intro
 // and starts the intro (or the menu at once, on a disk without the intro's
-// files) as programs; a program that dies by a signal leaves the terminal's
+// files or when asked to) as programs; a program that dies by a signal leaves the terminal's
 // modes as qel found them. A runner of its own runs the whole disk in one
 // process (a window).
 #pragma once
@@ -38,6 +38,8 @@ struct LaunchSettings {
   // Looks at qel's terminal for the intro (the launcher opens no console);
   // nothing when its size cannot be told. Empty: the size is not checked.
   std::function<std::optional<TerminalFit>()> checkTerminal;
+  // The disk starts at its menu, past the intro (qel --menu).
+  bool startAtMenu = false;
 };
 
 // What runs a disk once its files are in the private folder.

@@ -27,6 +27,8 @@ class DiskSession final : public launcher::DiskRunner {
   int RunIn(const std::string& disk);
   // True once the disk was read and its run began.
   bool Started() const { return started_; }
+  // The run starts at the disk's menu, past the intro (qel --menu).
+  void StartAtMenu() { atMenu_ = true; }
 
  private:
   // The intro, then the menu, in the current folder; the exit code.
@@ -37,6 +39,7 @@ class DiskSession final : public launcher::DiskRunner {
   std::string diskName_;
   const launcher::ProgramPlaces& places_;
   bool started_ = false;
+  bool atMenu_ = false;
 };
 
 }  // namespace session
