@@ -37,15 +37,18 @@ constexpr std::string_view kCodePageTables = "/usr/share/consoletrans/";
 // More glyphs than any PSF font holds: a table's positions are checked against the font's own count.
 constexpr std::size_t kMostTableGlyphs = 65536;
 
-// The package a font comes from, for the message about it.
-std::string PackageText(const std::string& path) {
-  if (path.starts_with("/usr/share/fonts/pc/")) return "uit het pakket fonts-pc";
-  if (path.starts_with("/usr/share/consolefonts/")) return "uit het pakket console-data";
-  return "lettertypen voor het venster staan in de pakketten fonts-pc en console-data";
+// What to do about a font that cannot serve: its package, or another font.
+std::string AdviceText(const std::string& path) {
+  if (path.starts_with("/usr/share/fonts/pc/")) return "installeer het pakket fonts-pc, of kies met --font een ander";
+  if (path.starts_with("/usr/share/consolefonts/")) {
+    return "installeer het pakket console-data, of kies met --font een ander";
+  }
+  return "kies met --font een ander, zoals die uit de pakketten fonts-pc en console-data";
 }
 
+// One line: which font, what is wrong with it, what to do.
 std::string Message(const std::string& path, const std::string& what) {
-  return "het lettertype " + Printable(path) + " " + what + " (" + PackageText(path) + ")";
+  return "het lettertype " + Printable(path) + " " + what + "; " + AdviceText(path);
 }
 
 // The whole file, or nothing with errno set (EFBIG past the bound).

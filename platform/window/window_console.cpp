@@ -36,6 +36,7 @@ constexpr std::uint64_t kLongestWaitMs = 100;
 constexpr std::uint64_t kFdSliceMs = 10;
 constexpr std::uint64_t kNoticeMs = 3000;
 constexpr const char* kNoDisplay = "er is geen grafisch scherm om een venster op te openen";
+constexpr const char* kNoDisplayAdvice = "; start zonder --window in een terminal, of zet DISPLAY op een scherm dat er is";
 
 // Without a display SDL falls back to drivers that show nothing (offscreen,
 // dummy): a window there only counts when such a driver was asked for
@@ -73,7 +74,8 @@ class SdlWindowConsole final : public WindowConsole {
         clock_(*this, options_.clock != nullptr ? *options_.clock : realClock_),
         screen_(std::move(screen)),
         speaker_(std::make_unique<Speaker>()),
-        title_(options_.title) {}
+        title_(options_.title),
+        scale_(screen_->Scale()) {}
   ~SdlWindowConsole() override { Release(); }
 
   // Console
@@ -104,6 +106,7 @@ class SdlWindowConsole final : public WindowConsole {
   std::vector<std::uint32_t> ReadBack(int& width, int& height) override;
   std::vector<std::uint32_t> Picture(int& width, int& height) const override;
   std::string SaveScreenshot(std::string& error) override;
+  int Scale() const override { return scale_; }
 
   // Lets ms milliseconds of base pass while the window's events are read
   // (a test's clock is only advanced); a window asking to be drawn again
@@ -138,6 +141,7 @@ class SdlWindowConsole final : public WindowConsole {
   bool released_ = false;
   std::string title_;
   std::uint64_t noticeEndMs_ = 0;  // a notice stands in the title until then
+  int scale_;
 };
 
 void PumpingClock::SleepMilliseconds(std::uint64_t ms) { console_.SleepAnswering(base_, ms); }
@@ -370,20 +374,41 @@ std::string SdlWindowConsole::SaveScreenshot(std::string& error) {
                                   rasterizer_.Width(), rasterizer_.Height(), error);
 }
 
+// Where Wayland cannot be reached (no WAYLAND_DISPLAY path and no
+// XDG_RUNTIME_DIR to find its socket in), SDL is not to try it: libwayland
+// would write its own English line before ours. A driver asked for in
+// SDL_VIDEODRIVER stands.
+void LeaveOutUnreachableWayland() {
+  const auto unset = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr || *value == '\0';
+  };
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!unset("SDL_VIDEODRIVER") || (wayland != nullptr && wayland[0] == '/') || !unset("XDG_RUNTIME_DIR")) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string name = SDL_GetVideoDriver(i);
+    if (name != "wayland") drivers += (drivers.empty() ? "" : ",") + name;
+  }
+  // Above an SDL_VIDEODRIVER that is set but empty, which SDL would take for its own.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+}
+
 }  // namespace
 
 std::unique_ptr<WindowConsole> OpenWindow(WindowOptions options, std::string& error) {
   // Terminating signals are noted and end the program from its own loop
   // (through the end handler), never from inside SDL.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  LeaveOutUnreachableWayland();
   InstallSignalRelay();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string(kNoDisplay) + " (SDL: " + Printable(SDL_GetError()) + ")";
+    error = std::string(kNoDisplay) + " (SDL: " + Printable(SDL_GetError()) + ")" + kNoDisplayAdvice;
     return nullptr;
   }
   if (!ShowsAWindow()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    error = kNoDisplay;
+    error = std::string(kNoDisplay) + kNoDisplayAdvice;
     return nullptr;
   }
   const int width = options.columns * kCellWidth;

@@ -256,8 +256,9 @@ TEST(FontFiles, AFontThatCannotServeIsNamedWithItsPackage) {
     std::string says;
   };
   const Case cases[] = {
-      {"/usr/share/fonts/pc/Px_Missing.ttf", "ontbreekt (uit het pakket fonts-pc)"},
-      {"/usr/share/consolefonts/missing.psf.gz", "ontbreekt (uit het pakket console-data)"},
+      {"/usr/share/fonts/pc/Px_Missing.ttf", "ontbreekt; installeer het pakket fonts-pc, of kies met --font een ander"},
+      {"/usr/share/consolefonts/missing.psf.gz", "ontbreekt; installeer het pakket console-data, of kies met --font"},
+      {"/geen/lettertype.ttf", "ontbreekt; kies met --font een ander, zoals die uit de pakketten fonts-pc en console-data"},
       {dir.Write("text.ttf", "geen lettertype\n"), "is beschadigd of geen lettertype"},
       {dir.Write("damaged.psf.gz", std::string("\x1F\x8B\x08\x00garbage", 11)), "is beschadigd (het uitpakken mislukt)"},
       {dir.Write("bomb.psf.gz", Gzip(std::string(5u << 20, '\0'))), "is beschadigd (het uitpakken mislukt)"},
