@@ -34,11 +34,13 @@ const std::string_view kWindowHelp =
     "  --window        alles in een eigen venster, als op een VGA-scherm\n"
     "  --font BESTAND  lettertype (TrueType of PSF, ook .psf.gz); standaard\n"
     "                  /usr/share/fonts/pc/Px_IBM_VGA9.ttf uit het pakket fonts-pc\n"
-    "  --scale N       het beeld N keer zo groot (standaard: zo groot als past)\n"
+    "  --scale N       het beeld N keer zo groot, hoogstens zo groot als op het\n"
+    "                  scherm past (standaard: zo groot als past)\n"
     "  --aspect 4:3    in de vorm van een VGA-monitor (standaard 1:1)\n"
     "In het venster: Alt-Enter volledig scherm; PrtSc of Ctrl-Shift-S een\n"
-    "schermafdruk (PNG, in de map waar het programma gestart is); Ctrl-Shift-C de\n"
-    "tekst van het scherm naar het klembord; het muiswiel schuift als de pijltjes.\n"
+    "schermafdruk (PNG, naar het programma genoemd: qel-JJJJMMDD-UUMMSS.png, in de\n"
+    "map waar het programma gestart is); Ctrl-Shift-C de tekst van het scherm naar\n"
+    "het klembord; het muiswiel schuift als de pijltjes.\n"
     "Sluiten stopt alles (afsluitwaarde 130).\n";
 
 bool TakeWindowOptions(std::vector<std::string>& args, WindowRequest& request, std::string& error) {
@@ -90,7 +92,9 @@ bool WindowWithoutAsking() {
 void HandOverToWindow(const std::string& windowProgram, std::string_view program, const WindowRequest& request,
                       const std::vector<std::string>& args, const std::vector<std::string>& options) {
   if (windowProgram.empty()) {
-    std::fprintf(stderr, "%s: deze uitgave is gebouwd zonder venster (SDL2 en FreeType ontbraken)\n",
+    std::fprintf(stderr,
+                 "%s: deze uitgave heeft geen venster: qel-window ontbreekt (installeer het pakket qel-window, "
+                 "of bouw qel met SDL2 en FreeType)\n",
                  std::string(program).c_str());
     return;
   }

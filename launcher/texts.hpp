@@ -41,17 +41,18 @@ constexpr std::string_view kHelpText =
     "met mtools, ZIP-archieven met unzip. ARJ-, LZH- en ARC-archieven somt lsar op\n"
     "en pakken arj, lhasa en arc uit (of anders unar).\n"
     "\n"
-    "Afsluitcode: 0, of die van de intro of het menu; 1 als standaardinvoer of\n"
-    "-uitvoer geen terminal is (start qel in een terminalvenster, of met --window);\n"
-    "2 als de diskette niet te lezen is, de terminal te klein is voor de intro, het\n"
-    "venster niet open kan of de aanroep niet klopt; 130 als het venster gesloten\n"
-    "wordt. Met --kind: 0 voor een diskette die qel leest, anders 1.\n";
+    "Afsluitcode: 0, of die van de intro of het menu; 1 als de intro of het menu\n"
+    "niet te starten is, zoals als standaardinvoer of standaarduitvoer geen terminal\n"
+    "is (start qel dan in een terminalvenster, of met --window); 2 als de diskette\n"
+    "niet te lezen is, de terminal te klein is voor de intro, het venster niet open\n"
+    "kan of de aanroep niet klopt; 130 als het venster gesloten wordt. Met --kind: 0\n"
+    "voor een diskette die qel leest, anders 1.\n";
 
 constexpr std::string_view kWebArguments =
     "qel --web wil een diskette en een doel: qel --web [--single-file] [--font BESTAND] DISKETTE DOEL";
 constexpr std::string_view kNoWebExport =
-    "deze qel kan geen website schrijven: hij is gebouwd zonder FreeType, libpng en zlib "
-    "(libfreetype-dev libpng-dev zlib1g-dev)";
+    "deze qel kan geen website schrijven: qel-web ontbreekt (installeer het pakket qel-web, of bouw qel "
+    "met FreeType, libpng en zlib: libfreetype-dev libpng-dev zlib1g-dev)";
 constexpr std::string_view kTooManyArguments = "een diskette tegelijk, graag; qel --help zegt meer";
 constexpr std::string_view kKindWantsDisk =
     "--kind wil weten om welke diskette het gaat: qel --kind DISKETTE (een map, beeld of archief)";

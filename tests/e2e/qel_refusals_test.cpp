@@ -168,9 +168,9 @@ TEST_F(QelRefusals, HelpVersionAndWrongCalls) {
             0u)
       << help.out;
   for (const char* part : {"--menu      begint bij het menu", "mtools", "Afsluitcode: 0, of die van de intro of het menu; 1 als",
-                           "geen terminal is", "\n2 als de diskette niet te lezen is, de terminal te klein is voor de intro",
-                           "130 als het venster gesloten", "Met --kind: 0 voor een diskette die qel leest, anders 1.",
-                           "--scale N       het beeld N keer zo groot"}) {
+                           "standaardinvoer of standaarduitvoer geen terminal", "2 als de diskette\nniet te lezen is",
+                           "de terminal te klein is voor de intro", "130 als het venster gesloten wordt",
+                           "Met --kind: 0\nvoor een diskette die qel leest, anders 1.", "--scale N       het beeld N keer"}) {
     EXPECT_NE(help.out.find(part), std::string::npos) << part;
   }
   // --kind without a disk says what it wants.
