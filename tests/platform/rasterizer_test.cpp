@@ -205,8 +205,9 @@ TEST(Rasterizer, TheMonochromeUnderlineIsDotRow15BelowTheCursor) {
   video.SetCursor(1, 2);
   video.SetCursorVisible(true);
   const std::uint32_t lit = platform::PackPixel(platform::kVgaPalette[7], platform::PixelOrder::Argb);
+  const GlyphBitmap glyphs = PatternFont();
   for (std::uint64_t frame : {0u, 8u}) {  // the cursor shown, then hidden
-    Rasterizer rasterizer(PatternFont(), true);
+    Rasterizer rasterizer(glyphs, true);
     rasterizer.Update(video, frame);
     for (int y = 0; y < 16; ++y) {
       const bool underline = y == 15;
