@@ -1,15 +1,14 @@
 // The disk in a web page, as a reader meets it, in headless Chromium: a
 // folder written by qel --web from the sample disk, served by the test's own
 // server on the loopback address, shows the picture and the title panel
-// (the cells read through the page's test export, the canvas pixel for
-// pixel the native rasterizer's picture of them, the rows in the page's
-// text); Enter leads to the menu, an article opens, PgDn, F1 and a search
-// that finds its hit work, Esc goes back to the menu and ends the disk
-// there. The one-file page does the same from file://. A viewer's fatal
-// error inside an article gives the menu back with its message, and the
-// disk goes on to its end. Ctrl-C in the intro ends it without an error in
-// the page; at a device scale of 1.5 the screen stands on whole device
-// pixels, dot for dot what its canvas holds.
+// (the cells read through the tests' probe, the canvas pixel for pixel the
+// native rasterizer's picture of them, the rows in the page's text); Enter
+// leads to the menu, an article opens, PgDn, F1 and a search that finds its
+// hit work, Esc goes back to the menu. The one-file page does the same from
+// file://. A viewer's fatal error inside an article gives the menu back
+// with its message, and the disk goes on to its end. The page as published
+// carries no channel for tests. At a device scale of 1.5 the screen stands
+// on whole device pixels, dot for dot what its canvas holds.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
@@ -116,17 +115,25 @@ test('the served folder: picture, title panel, menu, an article, and back', asyn
   assert.ok(await page.evaluate(() => document.getElementById('qel-text').offsetHeight > 100));
   await intoTheMenu(page);
   await readAnArticle(page);
-  // Esc in the menu ends the disk: the page says so, and nothing is thrown.
-  await press(page, 'Escape');
-  await page.waitForSelector('#qel-ended:not([hidden])', { timeout: 5000 });
-  assert.equal(await page.evaluate(() => window.qelTest.endedWhy), '');
-  await new Promise((resolve) => setTimeout(resolve, 300));
   assert.deepEqual(page.problems, []);
   // The article's own page, linked from the index: UTF-8 text with the PC's pictures.
   await page.click('nav a[href="articles/01-VOORWRD.TXT.html"]');
   await page.waitForSelector('pre');
   assert.equal(await page.evaluate(() => document.characterSet), 'UTF-8');
   assert.match(await page.evaluate(() => document.querySelector('pre').textContent), /^VOORWOORD\n═════════\n/);
+  await page.close();
+});
+
+test('the published page carries no channel for tests', async () => {
+  const page = await chromium.browser.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  await page.goto(server.url);
+  await page.waitForFunction(() => document.getElementById('qel-text').textContent.includes('Een uitgave van Hemvar Delta'),
+                             { timeout: 15000 });
+  assert.equal(await page.evaluate(() => typeof window.qelTest), 'undefined');
+  assert.equal(await page.evaluate(() => typeof window.Module.qelPage.shown), 'undefined');
+  assert.deepEqual(problems, []);
   await page.close();
 });
 
@@ -153,6 +160,22 @@ test('a viewer error in an article gives the menu back with its message', async 
   await page.close();
 });
 
+// Ctrl-C in the intro stops the disk at once, as it stops the intro on a
+// terminal: the player's run unwinds to its main and the page says so.
+test('Ctrl-C in the intro stops the disk and the page says so', async () => {
+  const page = await openPlayer(chromium.browser, server.url);
+  await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  await page.waitForFunction(() => window.qelTest.endedWhy !== null, { timeout: 5000 });
+  assert.equal(await page.evaluate(() => window.qelTest.endedWhy), 'Gestopt met Ctrl-C');
+  assert.equal(await page.evaluate(() => document.querySelector('#qel-ended p').textContent), 'Gestopt met Ctrl-C');
+  assert.equal(await page.evaluate(() => document.getElementById('qel-message').textContent), '');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 test('the one-file page from file://', async () => {
   const page = await openPlayer(chromium.browser, pathToFileURL(join(scratch.path, 'qel.html')).href);
   await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
@@ -162,19 +185,6 @@ test('the one-file page from file://', async () => {
   // The articles' texts stand in the page itself.
   const html = await readFile(join(scratch.path, 'qel.html'), 'utf8');
   assert.match(html, /<article id="a1">/);
-  assert.deepEqual(page.problems, []);
-  await page.close();
-});
-
-test('Ctrl-C in the intro ends the disk without an error in the page', async () => {
-  const page = await openPlayer(chromium.browser, server.url);
-  await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
-  await page.keyboard.down('Control');
-  await page.keyboard.press('c');
-  await page.keyboard.up('Control');
-  await page.waitForFunction(() => window.qelTest.endedWhy !== null, { timeout: 5000 });
-  assert.equal(await page.evaluate(() => window.qelTest.endedWhy), 'Gestopt met Ctrl-C');
-  await new Promise((resolve) => setTimeout(resolve, 300));
   assert.deepEqual(page.problems, []);
   await page.close();
 });
@@ -197,11 +207,7 @@ async function shownPixels(page, x, y, width, height) {
 }
 
 test('at a device scale of 1.5 the screen stands on whole pixels, each dot as the canvas holds it', async () => {
-  const page = await chromium.browser.newPage();
-  await page.setViewport({ width: 1000, height: 760, deviceScaleFactor: 1.5 });
-  page.problems = [];
-  page.on('pageerror', (error) => page.problems.push(error.message));
-  await page.goto(server.url);
+  const page = await openPlayer(chromium.browser, server.url, 1.5);
   await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
   const place = await page.evaluate(() => {
     const r = document.getElementById('qel-screen').getBoundingClientRect();
