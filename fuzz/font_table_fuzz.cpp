@@ -24,8 +24,7 @@ std::string Written(const platform::GlyphTable& table) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const platform::GlyphTable table =
-      platform::ReadTableText({reinterpret_cast<const char*>(data), size}, kGlyphs);
+  const platform::GlyphTable table = platform::ReadTableText({reinterpret_cast<const char*>(data), size}, kGlyphs);
   for (const auto& [ch, glyph] : table) {
     fuzz::Expect(glyph < kGlyphs, "a glyph outside the font: " + std::to_string(glyph));
     fuzz::Expect(ch <= 0x10FFFF, "no character: " + std::to_string(static_cast<unsigned>(ch)));

@@ -73,7 +73,9 @@ void ReadLine(std::string_view line, std::size_t glyphCount, GlyphTable& table) 
     if (first == last && characters->first == characters->second) {
       table.try_emplace(characters->first, first);
     } else if (characters->second - characters->first == last - first) {
-      for (std::size_t k = 0; k <= last - first; ++k) table.try_emplace(characters->first + static_cast<char32_t>(k), first + k);
+      for (std::size_t k = 0; k <= last - first; ++k) {
+        table.try_emplace(characters->first + static_cast<char32_t>(k), first + k);
+      }
     }
   }
 }
