@@ -40,7 +40,9 @@ TEST(OptionSyntax, EachProgramReadsTheSameFormsAndRefusesWithItsOwnWords) {
       {"the menu's folder after --", {QEL_MENU_EXE, "--", "-geen-map"}, 1, "", "qel-menu: -geen-map: "},
       {"the intro's version", {INTRO_EXE, "--version"}, 0, "intro 1.0 (QEL, september 1991)\n", ""},
       {"the intro's help", {INTRO_EXE, "-h"}, 0, "Gebruik: intro\n", ""},
-      {"the intro takes no names", {INTRO_EXE, "R.ASC"}, 1, "", "Gebruik: intro\n"},
+      // The intro takes no arguments and passes over any it is given, as on the PC: it
+      // goes on to open its screen (there is none here).
+      {"the intro passes over other words", {INTRO_EXE, "R.ASC", "-x"}, 1, "", "intro: standaardinvoer"},
       {"the site writer's font without its value", {web, "--font"}, 2, "", "qel: qel --web wil een diskette"},
   };
   for (const Case& c : cases) {
