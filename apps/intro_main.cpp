@@ -5,8 +5,8 @@
 // an error report on the screen, one line on standard error that says what went
 // wrong, and exit code 1. Ctrl-C stops it at once; every other key is a key.
 // Keys the intro does not take stay in the terminal's queue for the module.
-// --help and --version print their text; any other word is a wrong call
-// (the usage on standard error, exit code 1).
+// --help and --version print their text; any other word is passed over, as
+// the intro takes no arguments.
 #include <cstdio>
 #include <string>
 
@@ -32,7 +32,8 @@ constexpr char kHelpText[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-  const hosts::PlainCall call = hosts::ReadPlainCall(argc, argv, kHelpText, apps::VersionLine("intro"), 0);
+  const hosts::PlainCall call = hosts::ReadPlainCall(argc, argv, kHelpText, apps::VersionLine("intro"), 0,
+                                                     hosts::OtherWords::PassedOver);
   if (call.answered) return *call.answered;
   std::string error;
   auto console = platform::OpenTerminal(hosts::kIntroScreen, error);

@@ -22,11 +22,12 @@ PlainCall Answered(std::string_view text, std::FILE* to, int exitCode) {
 }  // namespace
 
 PlainCall ReadPlainCall(int argc, char** argv, std::string_view help, std::string_view version,
-                        std::size_t mostOperands) {
+                        std::size_t mostOperands, OtherWords others) {
   const std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
   platform::OptionCall call = platform::ReadOptions(words, kOptions, platform::OptionsEnd::AtDoubleDash);
   if (call.Has("--help")) return Answered(help, stdout, 0);
   if (call.Has("--version")) return Answered(version, stdout, 0);
+  if (others == OtherWords::PassedOver) return {};
   if (call.FirstWrong() != nullptr || call.operands.size() > mostOperands) return Answered(help, stderr, 1);
   return {std::nullopt, std::move(call.operands)};
 }

@@ -43,6 +43,8 @@ class DiskSession final : public launcher::DiskRunner {
   // at that line (the menu then as always); an article the disk lacks
   // gives the menu with its notice.
   void OpenAt(ArticlePlace place) { place_ = std::move(place); }
+  // The run starts at the disk's menu, past the intro (qel --menu).
+  void StartAtMenu() { atMenu_ = true; }
 
  private:
   // The intro, then the menu, in the current folder; the exit code.
@@ -54,6 +56,7 @@ class DiskSession final : public launcher::DiskRunner {
   std::string menuProgram_;
   bool started_ = false;
   ArticlePlace place_;
+  bool atMenu_ = false;
 };
 
 }  // namespace session

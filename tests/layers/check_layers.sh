@@ -9,7 +9,10 @@
 # The portable rooms serve every display, the web page's included (platform/
 # text, pc, pixels, web): they use neither curses, nor the libraries of one
 # display (SDL, FreeType, zlib, libpng), nor the calls that start, wait for
-# or signal processes. The rooms, what each may include and which are
+# or signal processes. No layer ends the process (exit, std::exit,
+# quick_exit, _Exit): a program run inside another's process returns its
+# outcome, and only a main in apps/ turns it into an exit code; _exit stays,
+# the end of a forked child or of a signal's last resort. The rooms, what each may include and which are
 # portable are the build's list of layers (cmake/layers.cmake), read from
 # LAYERS_FILE. Prints every line that breaks a rule and fails when there is
 # one. Usage: check_layers.sh SOURCE_DIR LAYERS_FILE
@@ -95,5 +98,18 @@ for room in $portable; do
     echo "$file:$line: $room/ starts, waits for and signals no process: $text"
     status=1
   done < <(sources "$process_calls" "$room")
+done
+
+# Comments are left out here too.
+ends='(^|[^A-Za-z0-9_.>])(std::|::)?(exit|quick_exit|_Exit)[[:space:]]*\('
+for room in "${!allowed[@]}"; do
+  [ -d "$room" ] || continue
+  while IFS= read -r hit; do
+    file="${hit%%:*}"; rest="${hit#*:}"; line="${rest%%:*}"; text="${rest#*:}"
+    code="${text%%//*}"
+    grep -qE "$ends" <<<"$code" || continue
+    echo "$file:$line: $room/ ends no process, it returns an outcome: $text"
+    status=1
+  done < <(sources "$ends" "$room")
 done
 exit $status

@@ -60,6 +60,14 @@ expect hosts_open_terminal 0 '^$' \
   hosts/runner.cpp '#include "platform/terminal/terminal_console.hpp"'
 expect apps_open_terminal 0 '^$' \
   apps/main.cpp '#include "platform/terminal/terminal_console.hpp"'
+expect viewer_exits 1 'viewer/messages.cpp:2: viewer/ ends no process, it returns an outcome' \
+  viewer/messages.cpp $'void Fatal() {\n  std::exit(1);\n}'
+expect hosts_exit_quickly 1 'hosts/run.cpp:1: hosts/ ends no process' \
+  hosts/run.cpp $'void End() { quick_exit(2); }'
+expect child_ends_with_underscore_exit 0 '^$' \
+  platform/system/spawn.cpp $'void Child() { _exit(127); }\nbool registered = std::atexit(Leave) == 0;'
+expect apps_main_exits 0 '^$' \
+  apps/main.cpp $'int main() { std::exit(0); }'
 out=$(bash "$check" "$work" "$work/no-layers.txt" 2>&1); status=$?
 if [ "$status" -ne 2 ] || ! grep -q "no list of layers" <<<"$out"; then
   echo "FAIL without a list of layers: status $status, output: $out"
