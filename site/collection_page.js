@@ -76,12 +76,16 @@
   }
 
   function parsePlaces(text) {
+    const places = [];
     let disk = 0;
-    return text.split(' ').filter(Boolean).map((triple) => {
-      const [d, a, l] = triple.split('.').map((n) => parseInt(n, 36));
-      disk += d;
-      return { disk, article: a, line: l };
-    });
+    for (const triple of text.split(' ')) {
+      if (!triple) continue;
+      const first = triple.indexOf('.');
+      const second = triple.indexOf('.', first + 1);
+      disk += parseInt(triple.slice(0, first), 36);
+      places.push({ disk, article: parseInt(triple.slice(first + 1, second), 36), line: parseInt(triple.slice(second + 1), 36) });
+    }
+    return places;
   }
 
   // A word's places: the base's (but of the disks the recent part renews) and the recent part's.
@@ -93,9 +97,11 @@
     if (base && base.places === '*') base = entryIn(await load('w/' + h.toString(16).padStart(8, '0')), word);
     const recent = entryIn(recentShard, word);
     const all = parsePlaces(base ? base.places : '');
-    const kept = all.filter((p) => !renewed.has(p.disk));
+    if (!recent && renewed.size === 0) return { count: base ? Math.max(base.count, all.length) : 0, places: all };
+    const kept = renewed.size === 0 ? all : all.filter((p) => !renewed.has(p.disk));
     const added = recent ? parsePlaces(recent.places) : [];
-    const places = kept.concat(added).sort((a, b) => a.disk - b.disk || a.article - b.article);
+    // Each part is in the disks' order already; the two are merged in it.
+    const places = added.length === 0 ? kept : kept.concat(added).sort((a, b) => a.disk - b.disk || a.article - b.article);
     const count = (base ? base.count - (all.length - kept.length) : 0) + (recent ? recent.count : 0);
     return { count: Math.max(count, places.length), places };
   }
