@@ -10,23 +10,14 @@
 #include <string_view>
 
 #include "platform/system/printer_channel.hpp"
+#include "reading/stored_line.hpp"
 #include "toolkit/toolkit.hpp"
 #include "toolkit/virtual_array.hpp"
 #include "viewer/texts.hpp"
 
 namespace viewer {
 
-constexpr int kMaxLines = 64000;
-constexpr int kLineCapacity = 128;           // characters of a stored line, and the last column
 constexpr std::size_t kShortNameWidth = 13;  // the name field of the status line
-
-// One element of the line store: a length byte and 128 character bytes.
-struct StoredLine {
-  std::uint8_t length = 0;
-  char chars[kLineCapacity] = {};
-  std::string_view View() const { return {chars, length}; }
-};
-static_assert(sizeof(StoredLine) == 129);
 
 // A remembered view; set only from a valid view, so a jump needs no check.
 struct Bookmark {
@@ -64,6 +55,8 @@ struct ViewerState {
   std::uint16_t TopLine = 0;   // the line on text row 1; may pass LastTop (blank rows follow the end)
   std::int16_t ColOffset = 0;  // the first text column shown
   std::uint16_t LastTop = 0;   // where End goes: the top of the last full screen, at least 1
+  std::uint16_t StartLine = 0; // asked for at start (a permalink): the line on text row 1 once the first file
+                               // is loaded, as G puts it there (at most LineCount); 0: the first line
   bool RulerOn = false;        // the ruler covers text row 1 (survives another file)
 
   // Geometry of the main window (screen rows R, 80 columns)

@@ -40,8 +40,12 @@
   // The screen is drawn through an OffscreenCanvas where the browser has
   // one: its pictures go to the compositor without a frame of the page's
   // own each time, which halves what a frequent change (the logo's twinkle,
-  // 50 a second) costs.
-  const surface = screen.transferControlToOffscreen ? screen.transferControlToOffscreen() : screen;
+  // 50 a second) costs. The browser shows one dot for dot only at a size it
+  // lays out exactly, which whole multiples of the picture always are at a
+  // device scale of 1, 2 or 4; at another (1.5) the page's own canvas draws.
+  const exactScale = Number.isInteger(Math.log2(window.devicePixelRatio || 1));
+  const offscreen = exactScale && screen.transferControlToOffscreen;
+  const surface = offscreen ? screen.transferControlToOffscreen() : screen;
   const screenContext = surface.getContext('2d', { alpha: false });
 
   const keys = [];
@@ -65,11 +69,12 @@
   }
 
   // Square dots at the largest whole multiple of the picture that fits (in
-  // the display's own pixels, so they stay crisp: the canvas holds the
-  // picture at its own size and the browser enlarges it dot by dot, so each
-  // change hands it a quarter of the pixels a canvas of twice the size
-  // would); smaller only when the page is; 4:3 as the monitor showed it,
-  // from a whole-multiple enlargement that the browser smooths down to size.
+  // the display's own pixels, so they stay crisp: where it can, the canvas
+  // holds the picture at its own size and the browser enlarges it dot by
+  // dot, so each change hands it a quarter of the pixels a canvas of twice
+  // the size would); smaller only when the page is; 4:3 as the monitor
+  // showed it, from a whole-multiple enlargement that the browser smooths
+  // down to size.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     const roomWidth = Math.max(box.clientWidth, 1);
@@ -87,9 +92,14 @@
       height = kHeight * scale;
     } else {
       const scale = Math.floor(Math.min(roomWidth * ratio / kWidth, roomHeight * ratio / kHeight));
+      // The browser enlarges a canvas exactly only to a size it can lay out
+      // exactly (sixty-fourths of a pixel); at other device scales (1.5)
+      // the canvas holds the display's own pixels.
+      const exact = (size) => Number.isInteger(size * scale / ratio * 64);
+      const enlarge = exact(kWidth) && exact(kHeight) ? 1 : scale;
       if (scale >= 1) {
-        width = kWidth;
-        height = kHeight;
+        width = kWidth * enlarge;
+        height = kHeight * enlarge;
         shownWidth = kWidth * scale / ratio;
         shownHeight = kHeight * scale / ratio;
       } else {
@@ -106,7 +116,20 @@
     screen.style.width = shownWidth + 'px';
     screen.style.height = shownHeight + 'px';
     screen.classList.toggle('qel-smooth', smooth);
+    snapToDevicePixels(ratio);
     drawScreen(0, 0, kWidth, kHeight);
+  }
+
+  // The screen's place on whole pixels of the display, as its size is: at a
+  // device scale of 1.5 the layout may put it at y = 55.5, where the browser
+  // would resample every dot row.
+  function snapToDevicePixels(ratio) {
+    screen.style.left = '0px';
+    screen.style.top = '0px';
+    const place = screen.getBoundingClientRect();
+    const off = (at) => (Math.round(at * ratio) - at * ratio) / ratio;
+    screen.style.left = off(place.left + window.scrollX) + 'px';
+    screen.style.top = off(place.top + window.scrollY) + 'px';
   }
 
   let textPending = false;
@@ -334,9 +357,23 @@
     });
   }
 
+  // A permalink: "#NAME:LINE" in the address opens that article at that
+  // line (the player is told so as it starts); another one asked for later
+  // starts the disk again there.
+  function placeAsked() {
+    let asked = '';
+    try {
+      asked = decodeURIComponent(location.hash.slice(1));
+    } catch (error) {
+      return [];
+    }
+    return asked && asked.length < 512 && !asked.includes('\0') && !asked.startsWith('zoek=') ? [asked] : [];
+  }
+  window.addEventListener('hashchange', () => location.reload());
+
   window.Module = {
     qelPage: page,
-    arguments: ['/qel/font.psf', '/disk'],
+    arguments: ['/qel/font.psf', '/disk'].concat(placeAsked()),
     preRun: [loadDisk],
     print: (text) => console.log(text),
     printErr: (text) => showMessage(text),

@@ -28,10 +28,13 @@ SDL_Rect RectOf(const PixelArea& area) { return {area.x, area.y, area.width, are
 
 std::unique_ptr<WindowScreen> WindowScreen::Open(const std::string& title, int width, int height, int scale,
                                                  Aspect aspect, std::string& error) {
-  if (scale <= 0) {
-    SDL_Rect usable{0, 0, width, height};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, width, height};
-    scale = LargestScale(usable.w, usable.h - kFrameRoom, width, height, aspect);
+  // At most the largest whole multiple that fits the screen, as far as its size can be told.
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    const int fits = LargestScale(usable.w, usable.h - kFrameRoom, width, height, aspect);
+    scale = scale <= 0 ? fits : std::min(scale, fits);
+  } else if (scale <= 0) {
+    scale = 1;
   }
   int windowWidth = 0;
   int windowHeight = 0;
@@ -51,7 +54,7 @@ std::unique_ptr<WindowScreen> WindowScreen::Open(const std::string& title, int w
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, width / 4, height / 4);
-  std::unique_ptr<WindowScreen> screen(new WindowScreen(window, width, height, aspect));
+  std::unique_ptr<WindowScreen> screen(new WindowScreen(window, width, height, aspect, scale));
   if (screen->Surface() == nullptr) {
     error = SdlReason();
     return nullptr;

@@ -24,8 +24,9 @@ namespace platform {
 
 class WindowScreen {
  public:
-  // Opens a window for a picture of width x height at scale (0: the largest
-  // that fits the screen); null with a reason in error.
+  // Opens a window for a picture of width x height at scale, or at the
+  // largest whole multiple that fits the screen when scale is 0 or larger
+  // than that; null with a reason in error.
   static std::unique_ptr<WindowScreen> Open(const std::string& title, int width, int height, int scale, Aspect aspect,
                                             std::string& error);
   ~WindowScreen();
@@ -41,10 +42,12 @@ class WindowScreen {
   std::vector<std::uint32_t> ReadBack(int& width, int& height);
   void ToggleFullScreen();
   void SetTitle(const std::string& title);
+  // The whole multiple the window opened at.
+  int Scale() const { return scale_; }
 
  private:
-  WindowScreen(SDL_Window* window, int width, int height, Aspect aspect)
-      : window_(window), width_(width), height_(height), aspect_(aspect) {}
+  WindowScreen(SDL_Window* window, int width, int height, Aspect aspect, int scale)
+      : window_(window), width_(width), height_(height), aspect_(aspect), scale_(scale) {}
   // The window's surface now, with the scaler for its size; null when SDL
   // has none to give.
   SDL_Surface* Surface();
@@ -54,6 +57,7 @@ class WindowScreen {
   SDL_Window* window_;
   int width_, height_;
   Aspect aspect_;
+  int scale_;
   std::optional<PictureScaler> scaler_;  // for the surface's size
   int surfaceWidth_ = 0, surfaceHeight_ = 0;
   // Where the surface's pixels are not 32-bit RGB in that order, they are

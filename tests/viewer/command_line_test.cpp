@@ -1,5 +1,6 @@
-// The command line: the usage rule of the "?", the options in any order
-// before the files, "--" and "-", and what is refused with a reason.
+// The command line: the usage rule of the "?" (for names no file has), the
+// options in any order before the files, "--" and "-", and what is refused
+// with a reason.
 #include "viewer/command_line.hpp"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,9 @@ TEST(ParseCommandLine, ActionsCharsetAndFiles) {
       {{"?"}, Action::Usage, "", {}},
       {{"/?"}, Action::Usage, "", {}},
       {{"A?B", "x"}, Action::Usage, "", {}},
-      {{"-c", "latin1", "wat?"}, Action::Usage, "", {}},  // "?" in FILE too
+      {{"--", "wat?"}, Action::Usage, "", {}},             // "?" in FILE too
+      {{"-c", "latin1", "wat?"}, Action::View, "latin1", {"wat?"}},  // never with a set named
+      {{"--utf8", "?"}, Action::Utf8, "", {"?"}},                    // nor for the text out
       {{"x", "?"}, Action::View, "", {"x", "?"}},         // not in argument 2
       {{"-h"}, Action::Help, "", {}},
       {{"--help"}, Action::Help, "", {}},
@@ -54,7 +57,10 @@ TEST(ParseCommandLine, RefusesWithAReason) {
       {{"-help"}, "onbekende optie -help (tavrex --help toont de opties)"},
       {{"-c"}, "-c heeft de naam van een tekenset nodig"},
       {{"--tekenset="}, "-c heeft de naam van een tekenset nodig"},
-      {{"--utf8", "--html", "A.TXT"}, "--utf8 en --html gaan niet samen"},
+      {{"--utf8", "--html", "A.TXT"}, "--utf8, --html en --png gaan niet samen"},
+      {{"--png", "--utf8", "A.TXT"}, "--utf8, --html en --png gaan niet samen"},
+      {{"--png"}, "--png wil een bestand en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]"},
+      {{"--png", "A.TXT", "A.PNG", "B"}, "--png wil een bestand en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]"},
       {{"--utf8"}, "geef precies een bestand om uit te schrijven (- voor de standaardinvoer)"},
       {{"--html", "A.TXT", "/tmp/"}, "geef precies een bestand om uit te schrijven (- voor de standaardinvoer)"},
   };
