@@ -197,6 +197,11 @@ void TerminalPresenter::ApplyScroll(std::string& out, const VideoMemory& video, 
                     ? scroll.fill
                     : Cell{' ', video.At(firstFreed, 1).attr};
     SetPen(out, freedCell->attr);
+  } else if (displayColumns_ > frontColumns_) {
+    // The freed rows run on past the screen's columns, which keep the
+    // terminal's own colours: scrolled in the plain pen, whatever the entry
+    // says of bce.
+    ResetPen(out);
   }
   SetRegion(out, scroll.top, scroll.bottom);
   // The scroll leaves the cursor where it was moved to, at the region's edge.

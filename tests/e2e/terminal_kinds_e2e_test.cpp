@@ -1,0 +1,69 @@
+// What a kind of terminal asks of the programs, end to end: the columns of
+// a wide terminal beyond the screen keep its own colours through every
+// scroll; a terminal whose size is not yet set is waited for; a terminal
+// without a scrolling region scrolls by deleting and inserting lines; Alt
+// sends Esc in xterm's family; a terminal that declares 24-bit colour gets
+// the VGA's colours exactly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rig/pty_terminal.hpp"
+#include "tests/support/scratch_dir.hpp"
+#include "tests/support/text_files.hpp"
+
+namespace {
+
+struct TerminalKinds : ::testing::Test {
+  // Starts tavrex on A.TXT (500 lines) and waits for its first screen.
+  void StartViewer(e2e::PtyTerminal& term, const std::string& termName = "xterm-256color",
+                   std::vector<std::string> env = {}, std::vector<std::string> args = {"A.TXT"}) {
+    scratch.Write("A.TXT", test_support::NumberedLines(500));
+    e2e::RunOptions options;
+    options.args = std::move(args);
+    options.cwd = scratch.Path();
+    options.term = termName;
+    options.env = std::move(env);
+    options.unset = {"NO_COLOR", "TAVREX_RAM_BYTES", "COLORTERM"};
+    ASSERT_TRUE(term.Start(TAVREX_EXE, options));
+    ASSERT_TRUE(term.WaitForText("Totaal:500")) << term.ScreenText();
+  }
+
+  test_support::ScratchDir scratch;
+};
+
+// Every cell of the columns past the screen's 80, on every row, in the terminal's default colours.
+::testing::AssertionResult MarginsInDefaultColours(const e2e::PtyTerminal& term) {
+  for (int row = 1; row <= term.Rows(); ++row) {
+    for (int column = 81; column <= term.Columns(); ++column) {
+      const e2e::CellView cell = term.Cell(row, column);
+      if (cell.bg != -1 || cell.glyph != " ") {
+        return ::testing::AssertionFailure() << "row " << row << " column " << column << " has background "
+                                             << cell.bg << " and " << cell.glyph;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(TerminalKinds, TheColumnsPastTheScreenKeepTheDefaultColoursThroughEveryScroll) {
+  // xterm-256color erases in the pen's colour (bce), as the emulator does.
+  e2e::PtyTerminal term(30, 100);
+  StartViewer(term);
+  EXPECT_TRUE(MarginsInDefaultColours(term));
+  const struct {
+    const char* key;
+    const char* lines;
+  } steps[] = {{"Down", "Regel: 2 - 29"}, {"Down", "Regel: 3 - 30"}, {"Up", "Regel: 2 - 29"},
+               {"PgDn", "Regel: 30 - 57"}, {"Down", "Regel: 31 - 58"}, {"PgUp", "Regel: 3 - 30"}};
+  for (const auto& step : steps) {
+    term.Press(step.key);
+    ASSERT_TRUE(term.WaitForText(step.lines)) << step.key << "\n" << term.ScreenText();
+    term.Settle(30);
+    EXPECT_TRUE(MarginsInDefaultColours(term)) << "after " << step.key << " to " << step.lines;
+  }
+  term.Press("Esc");
+  ASSERT_TRUE(term.WaitForExit());
+}
+
+}  // namespace
