@@ -1,7 +1,7 @@
 // Keys end to end. Alt and modified keys: the viewer and its start-up prompt
 // get the PC's own codes for them (Alt-x is Alt-x, not Esc and "x"; Ctrl-Up
 // is Ctrl-Up, not Up), which are in neither key table and so do nothing. The
-// keys for Linux hands (q, Q, Space, /) and the wheel, which reaches the
+// keys for Linux hands (q, Q, Space, /, ?, Ctrl-E, Ctrl-Y) and the wheel, which reaches the
 // viewer as arrow keys through xterm's alternate-scroll mode: switched on
 // with the alternate screen and put back whenever the terminal is given
 // back, only on a terminal that has the mode.
@@ -57,6 +57,25 @@ TEST_F(TavrexKeys, SpaceSlashAndTheWheelsArrowsMoveAndQEnds) {
     EXPECT_EQ(run.ExitCode(), 0);
     EXPECT_FALSE(run.AltScreen());
   }
+}
+
+// ? for the help, which F1 often cannot reach (a terminal keeps it), and
+// st's wheel, which sends Ctrl-E and Ctrl-Y.
+TEST_F(TavrexKeys, AQuestionMarkShowsTheHelpAndCtrlEAndCtrlYScroll) {
+  scratch.Write("A.TXT", test_support::NumberedLines(500));
+  Start({"A.TXT"}, "Totaal:500");
+  term.Press("?");
+  ASSERT_TRUE(term.WaitForText(" Stoppen                Esc")) << term.ScreenText();
+  EXPECT_NE(term.ScreenText().find("Ook: ?=F1  q=Esc"), std::string::npos) << term.ScreenText();
+  term.Press("x");
+  ASSERT_TRUE(term.WaitFor([](const e2e::PtyTerminal& t) { return t.ScreenText().find("Commando's") == std::string::npos; }))
+      << term.ScreenText();
+  term.Type("\x05\x05\x05\x19");
+  ASSERT_TRUE(term.WaitForText("Regel: 3 - 25")) << term.ScreenText();
+  EXPECT_TRUE(term.RowText(2).starts_with("│Regel 3 ")) << term.ScreenText();
+  term.Press("Esc");
+  ASSERT_TRUE(term.WaitForExit());
+  EXPECT_EQ(term.ExitCode(), 0);
 }
 
 // xterm's entries name xterm's mouse (XM): the mode is set with the
