@@ -114,9 +114,13 @@ void CopyStrings(TerminalCapabilities& caps) {
   caps.cursorRight = PutCap("cuf1");
   caps.saveCursor = PutCap("sc");
   caps.restoreCursor = PutCap("rc");
+  // Saved and put back (XTSAVE, XTRESTORE) rather than switched off, so a
+  // terminal whose own default is on keeps it for the programs after us.
+  if (RawCap("XM") != nullptr) {
+    caps.metaEscapeOn = "\x1b[?1036s\x1b[?1036h";
+    caps.metaEscapeOff = "\x1b[?1036r";
+  }
   if (RawCap("XM") != nullptr && !caps.enterCaMode.empty()) {
-    // Saved and put back (XTSAVE, XTRESTORE) rather than switched off, so a
-    // terminal whose own default is on keeps it for the programs after us.
     caps.alternateScrollOn = "\x1b[?1007s\x1b[?1007h";
     caps.alternateScrollOff = "\x1b[?1007r";
   }

@@ -41,6 +41,12 @@ struct TerminalCapabilities {
   // the entry is no xterm's (it lacks xterm's mouse-mode string XM) or has
   // no alternate screen, where the mode means nothing.
   std::string alternateScrollOn, alternateScrollOff;
+  // xterm's metaSendsEscape (private mode 1036: Alt sends Esc before the
+  // key, where xterm and mlterm would otherwise set the key's eighth bit and
+  // Alt-a arrive as "á"): saved and switched on, and put back, as the
+  // wheel's mode is, on either screen. Only for entries of xterm's family
+  // (they have XM).
+  std::string metaEscapeOn, metaEscapeOff;
   // acsc as the entry has it: pairs of (line-drawing letter, byte to send in the alternate set).
   std::string acsChars;
   int colors = 0;

@@ -109,19 +109,20 @@ class TerminalConsole final : public Console {
   bool repaintDue_ = false;  // a signal made the screen unknown since the last present
 };
 
-// The alternate screen with the wheel's arrows where the terminal has them;
-// on a terminal without one the cursor's place is saved, to be put back at
-// the end as the alternate screen would have done.
+// Alt as Esc where the terminal has that mode; the alternate screen with the
+// wheel's arrows where the terminal has them; on a terminal without one the
+// cursor's place is saved, to be put back at the end as the alternate
+// screen would have done.
 std::string TerminalConsole::EnterBytes() const {
-  if (options_.mode != ScreenMode::Alternate) return {};
   const TerminalCapabilities& caps = presenter_.Capabilities();
-  if (caps.enterCaMode.empty()) return caps.saveCursor;
-  return caps.enterCaMode + caps.alternateScrollOn;
+  if (options_.mode != ScreenMode::Alternate) return caps.metaEscapeOn;
+  if (caps.enterCaMode.empty()) return caps.metaEscapeOn + caps.saveCursor;
+  return caps.metaEscapeOn + caps.enterCaMode + caps.alternateScrollOn;
 }
 
 std::string TerminalConsole::LeaveBytes(bool keepCursor) const {
   const TerminalCapabilities& caps = presenter_.Capabilities();
-  std::string out = presenter_.ResetBytes();
+  std::string out = presenter_.ResetBytes() + caps.metaEscapeOff;
   const NormalScreenEnd end = keepCursor ? NormalScreenEnd::CursorInPlace : options_.normalEnd;
   if (options_.mode == ScreenMode::Alternate) {
     out += caps.alternateScrollOff + caps.exitCaMode;

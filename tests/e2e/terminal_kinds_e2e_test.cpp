@@ -6,6 +6,8 @@
 // the VGA's colours exactly.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
 #include <string>
 
 #include "rig/pty_terminal.hpp"
@@ -64,6 +66,49 @@ TEST_F(TerminalKinds, TheColumnsPastTheScreenKeepTheDefaultColoursThroughEverySc
   }
   term.Press("Esc");
   ASSERT_TRUE(term.WaitForExit());
+}
+
+constexpr const char* kMetaEscapeOn = "\x1b[?1036s\x1b[?1036h";
+constexpr const char* kMetaEscapeBack = "\x1b[?1036r";
+
+// Alt in xterm's family sends Esc and the key only with metaSendsEscape;
+// the mode is saved and set before the first frame and put back at the end,
+// on the alternate screen (the viewer) and on the normal one (the intro);
+// other entries never get it.
+TEST_F(TerminalKinds, AltSendsEscapeInXtermsFamilyAndTheModeIsPutBack) {
+  namespace fs = std::filesystem;
+  fs::copy(SAMPLE_DISK, scratch.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  for (const char* name : {"xterm-256color", "xterm", "mlterm", "tmux-256color", "screen", "vt100", "linux", "ansi",
+                           "rxvt-unicode-256color"}) {
+    const bool family = std::string(name).starts_with("xterm") || std::string(name) == "mlterm";
+    for (const bool intro : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (intro ? " intro" : " tavrex"));
+      e2e::PtyTerminal term(25, 80);
+      if (intro) {
+        e2e::RunOptions options;
+        options.cwd = scratch.Path();
+        options.term = name;
+        ASSERT_TRUE(term.Start(INTRO_EXE, options));
+        ASSERT_TRUE(term.WaitForText("Hemvar Delta", 3000)) << term.ScreenText();
+        term.Press("C-c");
+      } else {
+        StartViewer(term, name);
+        term.Press("A-x");  // Esc and x: Alt-x, which the viewer does not bind
+        term.Press("Esc");
+      }
+      ASSERT_TRUE(term.WaitForExit());
+      const std::string& out = term.Output();
+      if (!family) {
+        EXPECT_EQ(out.find("1036"), std::string::npos);
+        continue;
+      }
+      const std::size_t on = out.find(kMetaEscapeOn);
+      ASSERT_NE(on, std::string::npos);
+      EXPECT_LT(on, out.find("\x1b[2J"));  // before the first frame
+      EXPECT_NE(out.find(kMetaEscapeBack, on), std::string::npos);
+      EXPECT_EQ(term.ExitCode(), intro ? -1 : 0);
+    }
+  }
 }
 
 }  // namespace
