@@ -112,6 +112,8 @@ void CopyStrings(TerminalCapabilities& caps) {
   caps.cursorDown = PutCap("cud1");
   caps.cursorUp = PutCap("cuu1");
   caps.cursorRight = PutCap("cuf1");
+  caps.insertLine = PutCap("il1");
+  caps.deleteLine = PutCap("dl1");
   caps.saveCursor = PutCap("sc");
   caps.restoreCursor = PutCap("rc");
   // Saved and put back (XTSAVE, XTRESTORE) rather than switched off, so a
@@ -130,6 +132,8 @@ void CopyStrings(TerminalCapabilities& caps) {
   caps.parmRight = RawString("cuf");
   caps.parmLeft = RawString("cub");
   caps.eraseChars = RawString("ech");
+  caps.parmInsertLine = RawString("il");
+  caps.parmDeleteLine = RawString("dl");
   caps.changeScrollRegion = RawString("csr");
   caps.parmIndex = RawString("indn");
   caps.parmRindex = RawString("rin");
@@ -265,6 +269,26 @@ std::string TerminalCapabilities::Left(int count) const {
 }
 
 std::string TerminalCapabilities::EraseCharacters(int count) const { return Expand(*this, eraseChars, count); }
+
+// The parameterised form for several lines (or where the single one is
+// missing), else the single one as often as asked.
+std::string TerminalCapabilities::InsertLines(int count) const {
+  if (!parmInsertLine.empty() && (count > 1 || insertLine.empty())) return Expand(*this, parmInsertLine, count);
+  std::string out;
+  for (int i = 0; i < count; ++i) out += insertLine;
+  return out;
+}
+
+std::string TerminalCapabilities::DeleteLines(int count) const {
+  if (!parmDeleteLine.empty() && (count > 1 || deleteLine.empty())) return Expand(*this, parmDeleteLine, count);
+  std::string out;
+  for (int i = 0; i < count; ++i) out += deleteLine;
+  return out;
+}
+
+bool TerminalCapabilities::CanMoveLines() const {
+  return (!insertLine.empty() || !parmInsertLine.empty()) && (!deleteLine.empty() || !parmDeleteLine.empty());
+}
 
 bool TerminalCapabilities::CanScroll() const {
   return !changeScrollRegion.empty() && !scrollForward.empty() && !scrollReverse.empty();

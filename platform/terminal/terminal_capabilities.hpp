@@ -34,6 +34,9 @@ struct TerminalCapabilities {
   // on most terminals; the console keeps the terminal from adding a carriage
   // return to it).
   std::string cursorDown, cursorUp;
+  // il1 and dl1: a blank line inserted at the cursor's row (the rows below
+  // move down), or the cursor's row deleted (the rows below move up).
+  std::string insertLine, deleteLine;
   std::string saveCursor, restoreCursor;               // sc, rc
   // xterm's alternate-scroll mode (private mode 1007: on the alternate screen
   // the wheel sends the arrow keys, the mouse stays the terminal's): the
@@ -68,12 +71,15 @@ struct TerminalCapabilities {
   std::string Right(int count) const;             // cuf
   std::string Left(int count) const;              // cub
   std::string EraseCharacters(int count) const;   // ech: count cells from the cursor, which stays
+  std::string InsertLines(int count) const;       // il, or il1 repeated
+  std::string DeleteLines(int count) const;       // dl, or dl1 repeated
   bool CanScroll() const;
+  bool CanMoveLines() const;  // lines inserted and deleted: rows scroll without a region
   bool CanInsert() const;  // insert mode, or an insert-character string
 
   // The raw parameterised strings (before expansion).
   std::string cursorAddress, changeScrollRegion, parmIndex, parmRindex, setForeground, setBackground, parmIch;
-  std::string columnAddress, rowAddress, parmRight, parmLeft, eraseChars;
+  std::string columnAddress, rowAddress, parmRight, parmLeft, eraseChars, parmInsertLine, parmDeleteLine;
   std::shared_ptr<const TerminalEntry> entry;
 };
 

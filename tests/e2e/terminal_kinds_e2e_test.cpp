@@ -68,6 +68,28 @@ TEST_F(TerminalKinds, TheColumnsPastTheScreenKeepTheDefaultColoursThroughEverySc
   ASSERT_TRUE(term.WaitForExit());
 }
 
+// ansi (a PC console) has no scrolling region: a line down deletes and
+// inserts a line instead of rewriting the text area's 23 rows.
+TEST_F(TerminalKinds, WithoutAScrollingRegionALineDownDeletesAndInsertsALine) {
+  e2e::PtyTerminal term(25, 80);
+  StartViewer(term, "ansi");
+  term.Settle(50);
+  for (const char* key : {"Down", "Up"}) {
+    term.ClearOutput();
+    term.Press(key);
+    ASSERT_TRUE(term.WaitForText(std::string(key) == "Down" ? "Regel: 2 - 24" : "Regel: 1 - 23")) << term.ScreenText();
+    term.Settle(50);
+    EXPECT_NE(term.Output().find("\x1b[M"), std::string::npos) << key;
+    EXPECT_NE(term.Output().find("\x1b[L"), std::string::npos) << key;
+    EXPECT_LT(term.Output().size(), 150u) << key;
+    EXPECT_TRUE(term.RowText(2).starts_with(std::string("│Regel ") + (std::string(key) == "Down" ? "2 " : "1 ")))
+        << term.ScreenText();
+    EXPECT_TRUE(term.RowText(25).starts_with("╘ A.TXT")) << term.ScreenText();
+  }
+  term.Press("Esc");
+  ASSERT_TRUE(term.WaitForExit());
+}
+
 constexpr const char* kMetaEscapeOn = "\x1b[?1036s\x1b[?1036h";
 constexpr const char* kMetaEscapeBack = "\x1b[?1036r";
 
