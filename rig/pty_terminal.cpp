@@ -252,7 +252,14 @@ void PtyTerminal::Pump(int timeoutMs) {
       vt_->Feed(buffer, static_cast<size_t>(n));
       if (vt_->requestedRows > 0) {
         if (allowResize_ && vt_->requestedRows < 1000 && vt_->requestedColumns > 0 && vt_->requestedColumns < 1000) {
+          const int width = pictureWidth_;
+          const int height = pictureHeight_;
           Resize(vt_->requestedRows, vt_->requestedColumns);
+          if (claimResize_) {
+            pictureWidth_ = width;
+            pictureHeight_ = height;
+            TellSize();
+          }
         }
         vt_->requestedRows = 0;
       }
@@ -308,11 +315,32 @@ void PtyTerminal::Signal(int sig) {
 void PtyTerminal::Resize(int rows, int columns) {
   rows_ = rows;
   columns_ = columns;
+  pictureWidth_ = columns * cellWidth_;
+  pictureHeight_ = rows * cellHeight_;
   vterm_set_size(vt_->vt, rows, columns);
+  TellSize();
+}
+
+void PtyTerminal::TellSize() const {
   winsize size{};
-  size.ws_row = static_cast<unsigned short>(rows);
-  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows_);
+  size.ws_col = static_cast<unsigned short>(columns_);
+  size.ws_xpixel = static_cast<unsigned short>(pictureWidth_);
+  size.ws_ypixel = static_cast<unsigned short>(pictureHeight_);
   ioctl(master_, TIOCSWINSZ, &size);  // the kernel tells the program by SIGWINCH
+}
+
+void PtyTerminal::SetCellPixels(int width, int height) {
+  cellWidth_ = width;
+  cellHeight_ = height;
+  pictureWidth_ = columns_ * width;
+  pictureHeight_ = rows_ * height;
+  TellSize();
+}
+
+void PtyTerminal::UnsetSize() {
+  winsize size{};
+  ioctl(master_, TIOCSWINSZ, &size);
 }
 
 void PtyTerminal::SetCharacterSet(const std::string& codeset) {

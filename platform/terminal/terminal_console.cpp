@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/pc/no_color.hpp"
 #include "platform/system/fd_io.hpp"
@@ -107,6 +108,9 @@ class TerminalConsole final : public Console {
   bool hungUp_ = false;
   bool resizePending_ = false;
   bool repaintDue_ = false;  // a signal made the screen unknown since the last present
+  // The size before the program asked the terminal to grow: the picture's
+  // size is measured from it (a terminal may claim to have grown and not have).
+  std::optional<TerminalSizeReading> grownFrom_;
 };
 
 // Alt as Esc where the terminal has that mode; the alternate screen with the
@@ -151,11 +155,11 @@ void TerminalConsole::TakeSignals() {
 }
 
 void TerminalConsole::RefreshSize() {
-  int rows = 0;
-  int columns = 0;
-  if (TerminalSize(outputFd_, rows, columns) &&
-      (rows != presenter_.DisplayRows() || columns != presenter_.DisplayColumns())) {
-    presenter_.SetDisplaySize(rows, columns);
+  TerminalSizeReading size;
+  if (!ReadTerminalSize(outputFd_, size) || !size.Known()) return;
+  if (grownFrom_) size = PictureSize(*grownFrom_, size);
+  if (size.rows != presenter_.DisplayRows() || size.columns != presenter_.DisplayColumns()) {
+    presenter_.SetDisplaySize(size.rows, size.columns);
     if (options_.followResize) resizePending_ = true;
     // What a terminating signal writes resets the scrolling region of this size.
     if (!released_ && !suspended_) UpdateLeaveBytes(LeaveBytes());
@@ -285,16 +289,18 @@ void TerminalConsole::DiscardKeys() {
 
 bool TerminalConsole::RequestSize(int rows, int columns) {
   TakeSignals();
-  int haveRows = presenter_.DisplayRows();
-  int haveColumns = presenter_.DisplayColumns();
+  const int haveRows = presenter_.DisplayRows();
+  const int haveColumns = presenter_.DisplayColumns();
   if (haveRows >= rows && haveColumns >= columns) return true;
-  const std::string request = GrowRequestBytes(presenter_.Capabilities(), rows, columns, haveRows, haveColumns);
-  if (request.empty()) return false;
-  WriteOut(request);
-  clock_.SleepMilliseconds(kGrowWaitMilliseconds);
-  if (TerminalSize(outputFd_, haveRows, haveColumns) &&
-      (haveRows != presenter_.DisplayRows() || haveColumns != presenter_.DisplayColumns())) {
-    presenter_.SetDisplaySize(haveRows, haveColumns);
+  // From the first request on, the size is what the picture shows, measured from before it.
+  if (!grownFrom_) {
+    grownFrom_ = TerminalSizeReading{haveRows, haveColumns, 0, 0};
+    (void)ReadTerminalSize(outputFd_, *grownFrom_);
+  }
+  TerminalSizeReading size;
+  if (!RequestGrowth(outputFd_, presenter_.Capabilities(), rows, columns, *grownFrom_, size)) return false;
+  if (size.Known() && (size.rows != haveRows || size.columns != haveColumns)) {
+    presenter_.SetDisplaySize(size.rows, size.columns);
   }
   return presenter_.DisplayRows() >= rows && presenter_.DisplayColumns() >= columns;
 }
@@ -355,9 +361,15 @@ std::unique_ptr<Console> OpenTerminalOn(int inputFd, int outputFd, const Termina
   }
   TerminalCapabilities caps;
   if (!LoadTerminalCapabilities(nullptr, caps, error)) return nullptr;
-  int rows = 24;
-  int columns = 80;
-  TerminalSize(outputFd, rows, columns);
+  // A size not set yet is waited for; still unknown, it is no size at all.
+  TerminalSizeReading size;
+  const bool sized = AwaitTerminalSize(outputFd, size);
+  const int rows = sized ? size.rows : 0;
+  const int columns = sized ? size.columns : 0;
+  if (!sized && (options.minRows > 0 || options.minColumns > 0)) {
+    error = "de grootte van de terminal is onbekend (stty rows 25 cols 80 geeft haar een)";
+    return nullptr;
+  }
   if (rows < options.minRows || columns < options.minColumns) {
     error = "de terminal heeft " + std::to_string(rows) + " regels en " + std::to_string(columns) +
             " kolommen; minstens " + std::to_string(options.minRows) + " regels en " +

@@ -68,6 +68,86 @@ TEST_F(TerminalKinds, TheColumnsPastTheScreenKeepTheDefaultColoursThroughEverySc
   ASSERT_TRUE(term.WaitForExit());
 }
 
+// A terminal that claims to have grown and has not (konsole: the rows
+// asked for are reported, the window keeps its height and hides the top
+// row) is too small for qel and for the intro; one that grows gets the intro.
+TEST_F(TerminalKinds, ATerminalWhosePictureDidNotGrowIsTooSmall) {
+  for (const bool claims : {true, false}) {
+    SCOPED_TRACE(claims ? "claims" : "grows");
+    e2e::PtyTerminal term(24, 80);
+    term.SetCellPixels(8, 17);
+    term.AllowResizeRequests(true);
+    term.ClaimResizeRequests(claims);
+    e2e::RunOptions options;
+    options.args = {SAMPLE_DISK};
+    options.cwd = scratch.Path();
+    options.env = {"TMPDIR=" + scratch.Path()};
+    ASSERT_TRUE(term.Start(QEL_EXE, options));
+    if (claims) {
+      ASSERT_TRUE(term.WaitForExit(3000)) << term.ScreenText();
+      EXPECT_EQ(term.ExitCode(), 2);
+      EXPECT_NE(term.ScreenText().find("het terminalvenster is 80 x 24 tekens groot, de intro heeft 80 x 25 nodig"),
+                std::string::npos)
+          << term.ScreenText();
+    } else {
+      ASSERT_TRUE(term.WaitForText("Een uitgave van Hemvar Delta", 5000)) << term.ScreenText();
+      term.Signal(SIGTERM);
+      ASSERT_TRUE(term.WaitForExit(3000));
+    }
+  }
+  // The intro on its own stops with error 5 where its screen leaves the picture, as on a low terminal.
+  namespace fs = std::filesystem;
+  fs::copy(SAMPLE_DISK, scratch.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  e2e::PtyTerminal term(24, 80);
+  term.SetCellPixels(8, 17);
+  term.AllowResizeRequests(true);
+  term.ClaimResizeRequests(true);
+  e2e::RunOptions options;
+  options.cwd = scratch.Path();
+  ASSERT_TRUE(term.Start(INTRO_EXE, options));
+  ASSERT_TRUE(term.WaitForExit(15000)) << term.ScreenText();
+  EXPECT_EQ(term.ExitCode(), 1);
+  EXPECT_NE(term.ScreenText().find("Error 5 at pgm-ctr: 411"), std::string::npos) << term.ScreenText();
+}
+
+// A pseudo-terminal whose size is not set yet (qterminal -e starts the
+// program before its window is mapped) is waited for, then used as it is;
+// one that never gets a size is never taken for large enough.
+TEST_F(TerminalKinds, ASizeNotSetYetIsWaitedForAndNeverTakenForLargeEnough) {
+  {
+    e2e::PtyTerminal term(30, 100);
+    term.UnsetSize();
+    scratch.Write("A.TXT", test_support::NumberedLines(500));
+    e2e::RunOptions options;
+    options.args = {"A.TXT"};
+    options.cwd = scratch.Path();
+    ASSERT_TRUE(term.Start(TAVREX_EXE, options));
+    term.Settle(300);
+    term.Resize(30, 100);
+    ASSERT_TRUE(term.WaitForText("Totaal:500")) << term.ScreenText();
+    EXPECT_TRUE(term.RowText(30).starts_with("╘ A.TXT         Regel: 1 - 28")) << term.ScreenText();
+    term.Press("Esc");
+    ASSERT_TRUE(term.WaitForExit());
+    EXPECT_EQ(term.ExitCode(), 0);
+  }
+  for (const char* program : {TAVREX_EXE, QEL_EXE}) {
+    SCOPED_TRACE(program);
+    e2e::PtyTerminal term(25, 80);
+    term.UnsetSize();
+    e2e::RunOptions options;
+    options.args = {std::string(program) == TAVREX_EXE ? "A.TXT" : SAMPLE_DISK};
+    options.cwd = scratch.Path();
+    options.env = {"TMPDIR=" + scratch.Path()};
+    ASSERT_TRUE(term.Start(program, options));
+    ASSERT_TRUE(term.WaitForExit(3000)) << term.ScreenText();
+    const bool viewer = std::string(program) == TAVREX_EXE;
+    EXPECT_EQ(term.ExitCode(), viewer ? 1 : 2);
+    EXPECT_NE(term.ScreenText().find(viewer ? "de grootte van de terminal is onbekend" : "is 0 x 0 tekens groot"),
+              std::string::npos)
+        << term.ScreenText();
+  }
+}
+
 // ansi (a PC console) has no scrolling region: a line down deletes and
 // inserts a line instead of rewriting the text area's 23 rows.
 TEST_F(TerminalKinds, WithoutAScrollingRegionALineDownDeletesAndInsertsALine) {
