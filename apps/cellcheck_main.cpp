@@ -10,9 +10,11 @@
 // ASCII stand-ins). Esc or q ends it.
 // Options: --normal (normal screen, left as it stands), --signals (keys raise
 // signals), --grow (ask the terminal to grow to 25 x 80), --min=ROWSxCOLUMNS
-// (refuse a smaller terminal); or first the window's options (--window,
+// (refuse a smaller terminal), --terminal-colours (the terminal's palette,
+// also where it takes the VGA's colours as 24-bit values); or first the window's options (--window,
 // --font FILE, --scale N, --aspect 4:3) to show it all in a window instead.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #endif
 #include "platform/terminal/terminal_capabilities.hpp"
 #include "platform/terminal/terminal_console.hpp"
+#include "platform/terminal/terminal_options.hpp"
 #include "platform/terminal/terminal_presenter.hpp"
 #include "platform/text/charset.hpp"
 #include "platform/text/glyph_table.hpp"
@@ -104,6 +107,7 @@ std::unique_ptr<platform::Console> OpenConsole(std::vector<std::string>& args, b
     std::fprintf(stderr, "cellcheck: %s\n", wrong.c_str());
     return nullptr;
   }
+  apps::ApplyTerminalOptions(request);
   if (request.window) {
     inWindow = true;
     platform::WindowOptions window;
@@ -120,9 +124,11 @@ std::unique_ptr<platform::Console> OpenConsole(std::vector<std::string>& args, b
       options.keysRaiseSignals = true;
     } else if (arg == "--grow") {
       grow = true;
+    } else if (arg == "--terminal-colours") {
+      setenv(platform::kTerminalColoursVariable, "1", 1);
     } else if (std::sscanf(arg.c_str(), "--min=%dx%d", &options.minRows, &options.minColumns) == 2) {
     } else {
-      std::fprintf(stderr, "gebruik: cellcheck [--normal] [--signals] [--grow] [--min=REGELSxKOLOMMEN]\n"
+      std::fprintf(stderr, "gebruik: cellcheck [--normal] [--signals] [--grow] [--terminal-colours] [--min=REGELSxKOLOMMEN]\n"
                            "         cellcheck --window [--font BESTAND] [--scale N] [--aspect 4:3]\n");
       return nullptr;
     }

@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
     launcher::Report(wrong);
     return launcher::kExitUnreadableDisk;
   }
+  apps::ApplyTerminalOptions(request);
   const Call call = ReadCall(args);
   if (call.help) {
     std::fputs(launcher::kHelpText.data(), stdout);

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tavrex: %s\n", wrong.c_str());
     return apps::kExitNoWindow;
   }
+  apps::ApplyTerminalOptions(request);
   const viewer::CommandLine line = viewer::ParseCommandLine(args);
   switch (line.action) {
     case viewer::Action::Version:

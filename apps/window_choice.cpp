@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/system/system_text.hpp"
+#include "platform/terminal/terminal_options.hpp"
 
 namespace apps {
 
@@ -39,7 +40,14 @@ const std::string_view kWindowHelp =
     "In het venster: Alt-Enter volledig scherm; PrtSc of Ctrl-Shift-S een\n"
     "schermafdruk (PNG, in de map waar het programma gestart is); Ctrl-Shift-C de\n"
     "tekst van het scherm naar het klembord; het muiswiel schuift als de pijltjes.\n"
-    "Sluiten stopt alles (afsluitwaarde 130).\n";
+    "Sluiten stopt alles (afsluitwaarde 130).\n"
+    "Terminal:\n"
+    "  --terminal-colours  de eigen kleuren van de terminal, ook waar die de\n"
+    "                  kleuren van de VGA precies kan tonen (24 bits)\n";
+
+void ApplyTerminalOptions(const WindowRequest& request) {
+  if (request.terminalColours) setenv(platform::kTerminalColoursVariable, "1", 1);
+}
 
 bool TakeWindowOptions(std::vector<std::string>& args, WindowRequest& request, std::string& error) {
   std::size_t i = 0;
@@ -48,6 +56,10 @@ bool TakeWindowOptions(std::vector<std::string>& args, WindowRequest& request, s
     const std::string option = args[i];
     std::string value;
     bool missing = false;
+    if (option == "--terminal-colours") {
+      request.terminalColours = true;
+      continue;
+    }
     if (option == "--window") {
     } else if (OptionValue(args, i, "--font", value, missing)) {
       request.font = value;

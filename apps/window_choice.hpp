@@ -22,12 +22,18 @@ struct WindowRequest {
   std::string font;  // empty: the VGA font of fonts-pc
   int scale = 0;     // 0: the largest that fits the screen
   bool fourThree = false;
-  std::vector<std::string> given;  // the options as they were given
+  std::vector<std::string> given;  // the window's options as they were given
+  // --terminal-colours: on a terminal, its own palette rather than the VGA's colours.
+  bool terminalColours = false;
 };
 
-// Takes the window's options from the front of args (the rest stays, in
-// order); false with a Dutch message for a bad value.
+// Takes the screen's options from the front of args (the rest stays, in
+// order): the window's, and --terminal-colours; false with a Dutch message
+// for a bad value.
 [[nodiscard]] bool TakeWindowOptions(std::vector<std::string>& args, WindowRequest& request, std::string& error);
+// What the terminal's options ask, for this program and every program it
+// starts (through the environment): --terminal-colours.
+void ApplyTerminalOptions(const WindowRequest& request);
 
 // True when the program runs without a terminal while a graphical display
 // is there (DISPLAY or WAYLAND_DISPLAY set): started from a file manager.

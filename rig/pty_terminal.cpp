@@ -43,6 +43,11 @@ int ColourIndex(const VTermColor& colour, bool foreground) {
   return -1;
 }
 
+int ColourValue(const VTermColor& colour) {
+  if (!VTERM_COLOR_IS_RGB(&colour) || VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
+  return colour.rgb.red << 16 | colour.rgb.green << 8 | colour.rgb.blue;
+}
+
 // The environment for the child: ours, less the names unset, plus the additions.
 std::vector<std::string> ChildEnvironment(const RunOptions& options) {
   std::vector<std::string> env;
@@ -53,6 +58,9 @@ std::vector<std::string> ChildEnvironment(const RunOptions& options) {
   dropped.push_back("COLUMNS");
   dropped.push_back("LANG");
   dropped.push_back("LANGUAGE");
+  // The colours the terminal declares are the emulated one's, not those of the terminal the tests run in.
+  dropped.push_back("COLORTERM");
+  dropped.push_back("QEL_TERMINAL_COLOURS");
   for (const std::string& added : options.env) dropped.push_back(nameOf(added));
   for (char** p = environ; *p != nullptr; ++p) {
     std::string entry = *p;
@@ -360,6 +368,8 @@ CellView PtyTerminal::Cell(int row, int column) const {
   if (view.glyph.empty()) view.glyph.assign(1, ' ');
   view.fg = ColourIndex(cell.fg, true);
   view.bg = ColourIndex(cell.bg, false);
+  view.fgRgb = ColourValue(cell.fg);
+  view.bgRgb = ColourValue(cell.bg);
   view.bold = cell.attrs.bold != 0;
   view.blink = cell.attrs.blink != 0;
   view.reverse = cell.attrs.reverse != 0;

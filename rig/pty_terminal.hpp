@@ -20,6 +20,8 @@ struct CellView {
   std::string glyph;  // UTF-8; " " for an empty cell
   int fg = -1;        // palette index 0-15, -1 for the default colour
   int bg = -1;
+  int fgRgb = -1;     // 0xRRGGBB where the colour was given as a 24-bit value, else -1
+  int bgRgb = -1;
   bool bold = false;
   bool blink = false;
   bool reverse = false;

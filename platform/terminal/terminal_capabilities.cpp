@@ -144,6 +144,7 @@ void CopyStrings(TerminalCapabilities& caps) {
   caps.autoRightMargin = tigetflag("am") > 0;
   caps.eatNewlineGlitch = tigetflag("xenl") > 0;
   caps.backColorErase = tigetflag("bce") > 0;
+  caps.declaresRgb = tigetflag("RGB") > 0 || tigetflag("Tc") > 0 || caps.colors > 256;
   caps.keys.clear();
   for (const KeyCapName& key : kKeyCaps) {
     // Key strings are matched as bytes, never sent: no tputs.

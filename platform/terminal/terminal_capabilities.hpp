@@ -56,6 +56,13 @@ struct TerminalCapabilities {
   bool autoRightMargin = false;   // am
   bool eatNewlineGlitch = false;  // xenl: no wrap until the next character
   bool backColorErase = false;    // bce: erased and scrolled-in cells take the pen's background
+  // The entry says the terminal takes 24-bit colours: ncurses' RGB or
+  // tmux's Tc, or more colours than a palette has (a direct-colour entry,
+  // whose setaf takes a colour's value from 8 on).
+  bool declaresRgb = false;
+  // Not of the entry: the console's choice to draw in the VGA's own 16
+  // colours as 24-bit values (terminal_pen.hpp), not in the terminal's palette.
+  bool vgaColours = false;
   std::vector<KeyString> keys;
 
   // The expanded strings, through tputs; empty when the terminal lacks the capability.

@@ -28,6 +28,7 @@
 #include "platform/terminal/key_decoder.hpp"
 #include "platform/terminal/terminal_guard.hpp"
 #include "platform/terminal/terminal_modes.hpp"
+#include "platform/terminal/terminal_pen.hpp"
 #include "platform/terminal/terminal_presenter.hpp"
 #include "platform/text/charset.hpp"
 
@@ -382,6 +383,7 @@ std::unique_ptr<Console> OpenTerminalOn(int inputFd, int outputFd, const Termina
     return nullptr;
   }
   const bool monochrome = NoColorAsked() || caps.colors < 8;
+  caps.vgaColours = !monochrome && VgaColoursWanted(caps);
   const int videoRows = options.rows > 0 ? options.rows : rows;
   const termios raw = RawModes(saved, options);
   auto console = std::make_unique<TerminalConsole>(inputFd, outputFd, options, caps, Charset::OfLocale(), monochrome,

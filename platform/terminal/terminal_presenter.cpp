@@ -54,7 +54,7 @@ void TerminalPresenter::Invalidate() {
 
 void TerminalPresenter::SetPen(std::string& out, std::uint8_t attr) {
   if (penAttr_ == attr) return;
-  const Pen to = PenOf(attr, caps_.colors, monochrome_);
+  const Pen to = PenOf(attr, caps_, monochrome_);
   if (!pen_ || !(*pen_ == to)) {
     if (PenNeedsReset(pen_, to)) NoteSgr0();
     out += PenChange(caps_, pen_, to);

@@ -170,6 +170,57 @@ TEST_F(TerminalKinds, WithoutAScrollingRegionALineDownDeletesAndInsertsALine) {
   ASSERT_TRUE(term.WaitForExit());
 }
 
+// Where the terminal declares 24-bit colour, the screen has the VGA's
+// colours exactly, as the window draws them (brown, not the terminal's
+// yellow); --terminal-colours keeps the terminal's own numbered palette,
+// and so does a direct-colour entry told to keep it (its palette is 8
+// colours, the bright ones bold).
+TEST_F(TerminalKinds, ATrueColourTerminalGetsTheVgaColoursUnlessTheTerminalsAreAsked) {
+  struct Case {
+    const char* term;
+    std::vector<std::string> env;
+    std::vector<std::string> args;
+    bool vga;
+  };
+  const Case cases[] = {
+      {"xterm-256color", {"COLORTERM=truecolor"}, {"A.TXT"}, true},
+      {"xterm-256color", {"COLORTERM=24bit"}, {"A.TXT"}, true},
+      {"xterm-direct", {}, {"A.TXT"}, true},
+      {"xterm-256color", {"COLORTERM=truecolor"}, {"--terminal-colours", "A.TXT"}, false},
+      {"xterm-256color", {"COLORTERM=truecolor", "QEL_TERMINAL_COLOURS=1"}, {"A.TXT"}, false},
+      {"xterm-direct", {}, {"--terminal-colours", "A.TXT"}, false},
+      {"xterm-256color", {"COLORTERM=rxvt-xpm"}, {"A.TXT"}, false},
+      {"vt100", {"COLORTERM=truecolor"}, {"A.TXT"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.term) + (c.env.empty() ? "" : " " + c.env[0]) + " " + c.args[0]);
+    e2e::PtyTerminal term(25, 80);
+    StartViewer(term, c.term, c.env, c.args);
+    term.Settle(50);
+    // The text in yellow on cyan, the frame and status line in white on blue.
+    const e2e::CellView text = term.Cell(3, 2);
+    const e2e::CellView frame = term.Cell(1, 1);
+    if (c.vga) {
+      EXPECT_EQ(text.fgRgb, 0xFFFF55);
+      EXPECT_EQ(text.bgRgb, 0x00AAAA);
+      EXPECT_EQ(frame.bgRgb, 0x0000AA);
+      EXPECT_FALSE(text.bold);
+    } else if (std::string(c.term) == "vt100") {
+      EXPECT_EQ(text.fg, -1);
+      EXPECT_EQ(text.bgRgb, -1);
+    } else {
+      const bool direct = std::string(c.term) == "xterm-direct";
+      EXPECT_EQ(text.fg, direct ? 3 : 11);
+      EXPECT_EQ(text.bold, direct);
+      EXPECT_EQ(text.bg, 6);
+      EXPECT_EQ(frame.bg, 4);
+      EXPECT_EQ(text.fgRgb, -1);
+    }
+    term.Press("Esc");
+    ASSERT_TRUE(term.WaitForExit());
+  }
+}
+
 constexpr const char* kMetaEscapeOn = "\x1b[?1036s\x1b[?1036h";
 constexpr const char* kMetaEscapeBack = "\x1b[?1036r";
 
