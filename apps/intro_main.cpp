@@ -12,6 +12,7 @@
 #include "intro/random_source.hpp"
 #include "intro/sequence.hpp"
 #include "intro/text_screen.hpp"
+#include "platform/system/program_outcome.hpp"
 #include "platform/terminal/terminal_console.hpp"
 
 int main() {
@@ -34,8 +35,7 @@ int main() {
 
   intro::SeededRandom random;
   intro::ExecModuleStarter starter(*console);
-  const intro::IntroOutcome outcome = intro::IntroMain(*console, random, starter);
+  const platform::ProgramOutcome outcome = intro::IntroMain(*console, random, starter);
   console->Release();
-  std::fprintf(stderr, "intro: %s\n", outcome.explanation.c_str());
-  return outcome.exitCode;
+  return platform::ExitCodeAfter(outcome, "intro");
 }

@@ -21,7 +21,7 @@
 #include "menu/menu_loop.hpp"
 #include "menu/tavrex_reader.hpp"
 #include "menu/texts.hpp"
-#include "platform/system/signal_relay.hpp"
+#include "platform/system/program_outcome.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
 #include "toolkit/look.hpp"
@@ -69,8 +69,7 @@ int main(int argc, char** argv) {
   }
   toolkit::Toolkit tk(*console);
   menu::TavrexReader reader;
-  const int signal = menu::RunMenu(tk, state, reader);
+  const platform::ProgramOutcome outcome = menu::RunMenu(tk, state, reader);
   tk.Release();
-  if (signal != 0) platform::EndBySignal(signal);
-  return 0;
+  return platform::ExitCodeAfter(outcome, "qel-menu");
 }

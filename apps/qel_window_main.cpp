@@ -16,6 +16,7 @@
 #include "apps/window_start.hpp"
 #include "launcher/program_places.hpp"
 #include "platform/system/own_executable.hpp"
+#include "platform/system/program_outcome.hpp"
 #include "platform/text/dos_files.hpp"
 #include "viewer/command_line.hpp"
 #include "viewer/startup.hpp"
@@ -38,7 +39,9 @@ int ViewFile(const apps::WindowRequest& request, const std::vector<std::string>&
   options.title = "tavrex" + (line.files.empty() ? std::string() : " " + platform::NamePart(line.files[0]));
   auto console = apps::StartWindow(request, "tavrex", std::move(options));
   if (!console) return apps::kExitNoWindow;
-  return viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
+  const platform::ProgramOutcome outcome =
+      viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
+  return platform::ExitCodeAfter(outcome, "");
 }
 
 int RunDisk(const apps::WindowRequest& request, const std::vector<std::string>& args) {

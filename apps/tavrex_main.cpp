@@ -39,6 +39,7 @@
 #include "apps/window_choice.hpp"
 #include "launcher/program_places.hpp"
 #include "platform/system/own_executable.hpp"
+#include "platform/system/program_outcome.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
 #include "viewer/command_line.hpp"
@@ -119,5 +120,8 @@ int main(int argc, char** argv) {
     if (!error.empty()) std::fprintf(stderr, "(%s)\n", error.c_str());
     return 1;
   }
-  return viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
+  const platform::ProgramOutcome outcome =
+      viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
+  // The fatal error's text, as it stood on the status line, stays below the given-back screen.
+  return platform::ExitCodeAfter(outcome, "");
 }

@@ -4,7 +4,7 @@
 // does) finds the one that stands beside the intro, also when the intro was
 // started by hand; under qel that folder stands first already. In one
 // process, the end of the intro's run (a ProgramEnd, caught at the top of
-// IntroMain) is the hand-over.
+// IntroMain) names the module in its outcome.
 #include "intro/module_starter.hpp"
 
 #include <unistd.h>
@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "intro/program_end.hpp"
 #include "platform/system/own_executable.hpp"
+#include "platform/system/program_outcome.hpp"
 #include "platform/system/program_lookup.hpp"
 #include "platform/text/dos_files.hpp"
 
@@ -35,7 +35,7 @@ int ExecModuleStarter::Start(const std::string& path) {
 }
 
 int InProcessModuleStarter::Start(const std::string& path) {
-  throw ProgramEnd{IntroOutcome{0, {}, path}};
+  throw platform::ProgramEnd{platform::HandOver(path)};
 }
 
 }  // namespace intro

@@ -1,4 +1,5 @@
-// The sequence, step by step; every ending arrives here as a ProgramEnd.
+// The sequence, step by step; every ending arrives here as a ProgramEnd
+// (an error report, a hand-over inside the process), the run's outcome.
 #include "intro/sequence.hpp"
 
 #include <new>
@@ -42,7 +43,7 @@ namespace {
 }
 }  // namespace
 
-IntroOutcome IntroMain(platform::Console& console, RandomSource& random, ModuleStarter& starter,
+platform::ProgramOutcome IntroMain(platform::Console& console, RandomSource& random, ModuleStarter& starter,
                        const std::string& directory) {
   TextScreen screen(console);
   IntroState state{screen, random, starter, directory};
@@ -52,7 +53,7 @@ IntroOutcome IntroMain(platform::Console& console, RandomSource& random, ModuleS
     } catch (const std::bad_alloc&) {
       screen.StopWithError(ErrorNumber::OutOfMemory);
     }
-  } catch (const ProgramEnd& end) {
+  } catch (const platform::ProgramEnd& end) {
     return end.outcome;
   }
 }

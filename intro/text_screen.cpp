@@ -6,7 +6,7 @@
 
 #include "intro/error_explanation.hpp"
 #include "intro/error_report.hpp"
-#include "intro/program_end.hpp"
+#include "platform/system/program_outcome.hpp"
 
 namespace intro {
 
@@ -144,7 +144,7 @@ void TextScreen::StopWithError(ErrorNumber number, std::string explanation) {
   video_.SetCursorVisible(true);
   Present();
   if (explanation.empty()) explanation = GenericExplanation(number);
-  throw ProgramEnd{IntroOutcome{1, std::move(explanation), {}}};
+  throw platform::ProgramEnd{platform::Failure(1, std::move(explanation))};
 }
 
 void TextScreen::ReadyForHandOver() {

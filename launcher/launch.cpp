@@ -129,7 +129,7 @@ int ProgramRunner::Run(PrivateFolder& folder, const std::string& disk, bool from
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     Report(kNoTerminal);
-    return 1;
+    return kExitNotStarted;
   }
   const bool intro = HasIntroFiles(disk);
   if (intro && settings_.checkTerminal) {
@@ -143,7 +143,7 @@ int ProgramRunner::Run(PrivateFolder& folder, const std::string& disk, bool from
   if (platform::ReceivedSignal() != 0) EndAfterSignal(folder);
   if (status < 0) {
     Report(kCannotStart, program, platform::ReasonText(errno));
-    return 1;
+    return kExitNotStarted;
   }
   return platform::ExitCodeOf(status);
 }

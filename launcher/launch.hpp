@@ -22,6 +22,9 @@ namespace launcher {
 // Exit code of qel for a disk it cannot read, a terminal too small for the
 // intro (and for a wrong call).
 constexpr int kExitUnreadableDisk = 2;
+// Exit code of qel when the copy's first program cannot be started there
+// (no terminal for it, a program or a folder that cannot be used).
+constexpr int kExitNotStarted = 1;
 
 // The terminal as the intro would find it: its size once asked to grow, and
 // the size the intro needs.

@@ -35,7 +35,7 @@ int ReadChosen(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
   const ReadOutcome outcome = reader.Read(path);
   tk.Resume();
   state.notice = NoticeFor(outcome);
-  return outcome.signal;
+  return outcome.viewer.signal;
 }
 
 // The list fitted to the screen's rows, the choice kept in view, all drawn.
@@ -57,12 +57,13 @@ void ClearScreen(toolkit::Toolkit& tk) {
 std::string NoticeFor(const ReadOutcome& outcome) {
   if (!outcome.found) return std::string(kViewerMissing);
   if (!outcome.started) return std::string(kViewerNotStarted);
-  if (outcome.exitCode == 0) return {};
-  if (!outcome.errorLine.empty()) return "tavrex: " + platform::Utf8ToCp437(outcome.errorLine);
-  return std::string(kViewerFailedPrefix) + " (" + toolkit::LongToText(outcome.exitCode) + ")";
+  const platform::ProgramOutcome& viewer = outcome.viewer;
+  if (viewer.exitCode == 0) return {};
+  if (!viewer.explanation.empty()) return "tavrex: " + platform::Utf8ToCp437(viewer.explanation);
+  return std::string(kViewerFailedPrefix) + " (" + toolkit::LongToText(viewer.exitCode) + ")";
 }
 
-int RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
+platform::ProgramOutcome RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
   toolkit::SetWindowOptions(tk);
   const toolkit::ColourSet& colours = toolkit::UseDisplayColours(tk);
   state.listRows = ListRowsFor(tk.ScreenRows());
@@ -71,7 +72,7 @@ int RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
   ClearScreen(tk);
   const auto window = tk.NewWindow(1, 1, tk.ScreenColumns(), tk.ScreenRows(), true, true, colours.text,
                                    colours.frame, colours.title, WindowTitle(state));
-  if (!window || !tk.ShowWindow(*window)) return 0;
+  if (!window || !tk.ShowWindow(*window)) return {};
   tk.HideCursor();
   // The one window covers the screen, so a resize stretches it; the menu draws the rest.
   toolkit::FollowLookSize(tk, [&] { FitMenu(tk, state, colours); });
@@ -85,7 +86,9 @@ int RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
   tk.CloseTopWindow();
   tk.SetCursor(1, 1);
   tk.ShowCursor();
-  return signal;
+  platform::ProgramOutcome outcome;
+  outcome.signal = signal;
+  return outcome;
 }
 
 }  // namespace menu

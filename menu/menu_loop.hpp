@@ -7,17 +7,19 @@
 #include <string>
 
 #include "menu/menu_state.hpp"
+#include "platform/system/program_outcome.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace menu {
 
 // How showing an article went.
 struct ReadOutcome {
-  bool found = true;      // false: no viewer to show it with
-  bool started = true;    // false: the viewer could not be started
-  int exitCode = 0;       // the viewer's exit code
-  std::string errorLine;  // the first line the viewer wrote on standard error
-  int signal = 0;         // a terminating signal that reached the menu meanwhile; the menu ends by it
+  bool found = true;    // false: no viewer to show it with
+  bool started = true;  // false: the viewer could not be started
+  // How the viewer's run ended: its exit code and explanation (a viewer run
+  // as a program explains itself in the first line of its standard error),
+  // and a terminating signal that reached the menu meanwhile (the menu ends by it).
+  platform::ProgramOutcome viewer;
 };
 
 // What shows an article: the real one runs tavrex (tavrex_reader.hpp), a
@@ -32,9 +34,10 @@ class ArticleReader {
 // Runs the menu on tk (its settings and colours are set here) until Esc or
 // q, or a read that a terminating signal reached; the window is closed at
 // the end, leaving a blank screen with the cursor at the top left. Returns
-// that signal (the caller ends by it once the display is given back), or 0.
-// state.articles and state.heading are filled in by the caller.
-int RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader);
+// the menu's outcome: exit code 0, with that signal (the caller ends by it
+// once the display is given back). state.articles and state.heading are
+// filled in by the caller.
+platform::ProgramOutcome RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader);
 
 // The notice (code page 437) for an outcome; empty when all went well.
 std::string NoticeFor(const ReadOutcome& outcome);

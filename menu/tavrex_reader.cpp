@@ -37,15 +37,15 @@ ReadOutcome TavrexReader::Read(const std::string& path) {
     outcome.started = false;
   } else {
     platform::RelayTo(pid);
-    outcome.exitCode = platform::ExitCodeOf(platform::WaitForChild(pid));
+    outcome.viewer.exitCode = platform::ExitCodeOf(platform::WaitForChild(pid));
   }
   platform::RemoveSignalRelay();
   if (errorFd >= 0) {
-    outcome.errorLine = platform::FirstLineOf(errorFd);
+    outcome.viewer.explanation = platform::FirstLineOf(errorFd);
     close(errorFd);
   }
   // The menu ends by a terminating signal now that tavrex is gone, once it has given the display back.
-  outcome.signal = platform::ReceivedSignal();
+  outcome.viewer.signal = platform::ReceivedSignal();
   return outcome;
 }
 

@@ -69,7 +69,7 @@ int DiskSession::RunIn(const std::string& disk) {
   InFolder inDisk(disk);
   if (!inDisk.Entered()) {
     launcher::Report(launcher::kCannotStart, disk, platform::ReasonText(errno));
-    return 1;
+    return launcher::kExitNotStarted;
   }
   return RunHere();
 }
@@ -81,7 +81,7 @@ int DiskSession::RunHere() {
     display_.SetBreakEnds(true);
     intro::SeededRandom random;
     intro::InProcessModuleStarter starter;
-    const intro::IntroOutcome outcome = intro::IntroMain(console, random, starter, ".");
+    const platform::ProgramOutcome outcome = intro::IntroMain(console, random, starter, ".");
     display_.SetBreakEnds(false);
     if (outcome.handedOverTo.empty()) {
       std::fprintf(stderr, "intro: %s\n", outcome.explanation.c_str());
@@ -98,9 +98,9 @@ int DiskSession::RunHere() {
   state.articles = std::move(contents.articles);
   toolkit::Toolkit tk(console);
   ViewerReader reader(display_, menuTitle, Title("tavrex"));
-  menu::RunMenu(tk, state, reader);
+  const platform::ProgramOutcome outcome = menu::RunMenu(tk, state, reader);
   tk.Release();
-  return 0;
+  return outcome.exitCode;
 }
 
 }  // namespace session

@@ -23,7 +23,9 @@ class DiskSession final : public launcher::DiskRunner {
   int Run(launcher::PrivateFolder& folder, const std::string& disk, bool fromFolder) override;
   // Runs the disk in the folder disk that is the display's own already, a
   // copy read and checked before (a web page's, whose files are the page's
-  // alone): nothing to remove when the display ends the program.
+  // alone): nothing to remove when the display ends the program. Returns
+  // qel's exit code, as the terminal's runner would (launch.hpp): the
+  // intro's or the menu's own, or the launcher's for a copy it cannot use.
   int RunIn(const std::string& disk);
   // True once the disk was read and its run began.
   bool Started() const { return started_; }

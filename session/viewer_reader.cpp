@@ -1,9 +1,9 @@
 // The viewer in-process: the same arguments as tavrex gets from the menu on
-// a terminal, the same memory budget, the same notice from its errors.
+// a terminal, the same memory budget, the same notice from its errors (the
+// outcome's explanation, the line tavrex writes on standard error).
 #include "session/viewer_reader.hpp"
 
 #include "menu/tavrex_reader.hpp"
-#include "platform/system/error_capture.hpp"
 #include "platform/text/dos_files.hpp"
 #include "session/lent_console.hpp"
 #include "viewer/startup.hpp"
@@ -14,11 +14,7 @@ menu::ReadOutcome ViewerReader::Read(const std::string& path) {
   display_.SetTitle(viewerTitle_ + " " + platform::NamePart(path));
   LentConsole console(display_.Screen());
   menu::ReadOutcome outcome;
-  {
-    platform::StandardErrorCapture errors;
-    outcome.exitCode = viewer::RunViewer(console, {menu::ViewerArgument(path)}, viewer::RamBudgetFromEnvironment());
-    outcome.errorLine = errors.FirstLine();
-  }
+  outcome.viewer = viewer::RunViewer(console, {menu::ViewerArgument(path)}, viewer::RamBudgetFromEnvironment());
   display_.SetTitle(menuTitle_);
   return outcome;
 }

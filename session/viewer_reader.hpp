@@ -1,8 +1,8 @@
 // The menu's call of the viewer inside the same process: the viewer runs on
 // the lent console with a state record of its own for each article (so it
-// runs again and again), its standard error kept in memory as a child's
-// would be, its first line the menu's notice. The title names the article
-// while it is shown.
+// runs again and again, also after a fatal error), and its run's outcome is
+// the read's, a fatal error's text the menu's notice. The title names the
+// article while it is shown.
 #pragma once
 
 #include <string>

@@ -5,9 +5,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
 
+#include "platform/system/program_outcome.hpp"
 #include "platform/text/code_page.hpp"
 #include "toolkit/text.hpp"
 #include "viewer/shut_down.hpp"
@@ -47,9 +46,7 @@ void FatalError(ViewerState& state, std::string_view text) {
   ShowMessage(state, std::string(text) + std::string(kFatalSuffix));
   (void)state.Tk.WaitKey();
   ShutDown(state);
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-  std::fflush(stderr);
-  std::exit(1);
+  throw platform::ProgramEnd{platform::Failure(1, platform::Cp437ToUtf8(text))};
 }
 
 void PromptText(ViewerState& state, std::string_view prompt, bool& escaped, std::string& text,

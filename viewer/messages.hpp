@@ -1,7 +1,7 @@
 // Messages, notices, fatal errors and prompts on the status line (the bottom
 // frame row, from column 2, in StatusAttr). A notice waits for a key and the
 // viewer goes on; a fatal error waits for a key, shuts the viewer down and
-// ends the process with exit code 1.
+// ends the viewer's run with exit code 1 (RunViewer returns that outcome).
 #pragma once
 
 #include <string>
@@ -15,8 +15,9 @@ namespace viewer {
 void ShowMessage(ViewerState& state, std::string_view text);
 // The text with ". Druk een toets in...", a key, then the status line back.
 void ShowNotice(ViewerState& state, std::string_view text);
-// The text with ". Maak Write Protect ongedaan!    ", a key, ShutDown, the
-// text on standard error, exit code 1.
+// The text with ". Maak Write Protect ongedaan!    ", a key, ShutDown, then
+// the end of the run: a ProgramEnd with exit code 1 and the text as its
+// explanation, caught by RunViewer alone.
 [[noreturn]] void FatalError(ViewerState& state, std::string_view text);
 
 // Edits text in place behind the prompt on the status line; escaped tells Esc.

@@ -1,10 +1,12 @@
-// The viewer's start-up sequence and main sequence.
+// The viewer's start-up sequence and main sequence; every fatal error
+// arrives at the top of the run as a ProgramEnd, which becomes its outcome.
 #include "viewer/startup.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <new>
 
 #include "platform/system/temporary_folder.hpp"
 #include "platform/text/dos_files.hpp"
@@ -123,15 +125,24 @@ std::size_t RamBudgetFromEnvironment() {
   return end != nullptr && *end == '\0' ? static_cast<std::size_t>(bytes) : 0;
 }
 
-int RunViewer(platform::Console& console, const std::vector<std::string>& args,
-              std::size_t ramBudget, const std::string& charset) {
+platform::ProgramOutcome RunViewer(platform::Console& console, const std::vector<std::string>& args,
+                                   std::size_t ramBudget, const std::string& charset) {
   toolkit::Toolkit tk(console);
   ViewerState state(tk);
   state.RamBudget = ramBudget;
   state.TextCharset = charset;
-  if (StartUp(state, args)) CommandLoop(state);
+  try {
+    try {
+      if (StartUp(state, args)) CommandLoop(state);
+    } catch (const std::bad_alloc&) {
+      // Memory that runs out is the viewer's failure of memory: a window or the store that cannot be made.
+      FatalError(state, kDiskWriteProtected);
+    }
+  } catch (const platform::ProgramEnd& end) {
+    return end.outcome;
+  }
   ShutDown(state);
-  return 0;
+  return {};
 }
 
 }  // namespace viewer

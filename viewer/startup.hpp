@@ -2,7 +2,9 @@
 // options, opens the framed main window over the saved screen and makes the
 // help window, finds the file (asking for a name when needed), creates the
 // line store with its private backing file and loads the file. The main
-// sequence ends with ShutDown (shut_down.hpp), as every fatal error does.
+// sequence ends with ShutDown (shut_down.hpp), as every fatal error does; a
+// fatal error then ends the run from wherever it is raised, and the run
+// returns its outcome (the viewer never ends the process itself).
 #pragma once
 
 #include <cstddef>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/pc/console.hpp"
+#include "platform/system/program_outcome.hpp"
 #include "viewer/viewer_state.hpp"
 
 namespace viewer {
@@ -31,13 +34,15 @@ std::size_t RamBudgetFromEnvironment();
 // The whole viewer on an opened console: StartUp, CommandLoop, ShutDown.
 // args are FILE and TEMP-PATH as far as given; ramBudget the bytes for the
 // store's pages (0: half the memory available); charset the set the texts
-// are in (empty: the UTF-8 rule). Returns the exit code.
-int RunViewer(platform::Console& console, const std::vector<std::string>& args,
+// are in (empty: the UTF-8 rule). Returns the outcome: exit code 0, or 1 and
+// the fatal error's text; no exception leaves it.
+platform::ProgramOutcome RunViewer(platform::Console& console, const std::vector<std::string>& args,
               std::size_t ramBudget = 0, const std::string& charset = {});
 
 // The start-up sequence (the usage text is the caller's, before any terminal
 // handling); true when the file is loaded, false when the viewer ends at once
-// with exit code 0 (Esc at the first file prompt).
+// with exit code 0 (Esc at the first file prompt). A fatal error ends the
+// run from here (messages.hpp).
 bool StartUp(ViewerState& state, const std::vector<std::string>& args);
 
 }  // namespace viewer

@@ -76,6 +76,8 @@ OpenOutcome OpenStandardInput(TextSource& source) {
   return OpenOutcome::Opened;
 }
 
+TextSource::~TextSource() { (void)CloseText(*this); }
+
 bool CloseText(TextSource& source) {
   if (source.fd < 0) return true;
   const int fd = source.fd;

@@ -2,7 +2,9 @@
 // whose reads never wait, or a stream (a pipe, a FIFO, a character device, a
 // file of /proc that shows no size, or standard input), read until its end
 // with the keyboard heard while it waits. Opening never waits: a FIFO
-// without a writer is opened at once and waited for while reading.
+// without a writer is opened at once and waited for while reading. A source
+// owns its descriptor: one still open is closed when the source goes, also
+// when a fatal error ends the run while the text is being read.
 #pragma once
 
 #include <string>
@@ -11,6 +13,11 @@
 namespace viewer {
 
 struct TextSource {
+  TextSource() = default;
+  ~TextSource();
+  TextSource(const TextSource&) = delete;
+  TextSource& operator=(const TextSource&) = delete;
+
   int fd = -1;
   bool isStream = false;  // the size is what is read; every read is waited for by poll
   long size = -1;         // bytes of a regular file (-1 for a stream)

@@ -61,15 +61,6 @@ StandardErrorCapture::~StandardErrorCapture() {
   if (memory_ >= 0) close(memory_);
 }
 
-std::string StandardErrorCapture::FirstLine() {
-  std::fflush(stderr);
-  return memory_ >= 0 ? FirstLineOf(memory_) : std::string();
-}
-
-}  // namespace platform
-
-namespace platform {
-
 std::string StandardErrorCapture::Text() {
   std::fflush(stderr);
   if (memory_ < 0) return {};

@@ -1,7 +1,7 @@
 // What a program writes on standard error, kept in memory (an anonymous
-// memory file, which never fills up) instead of shown, so its caller can
-// show the first line itself: for a program run as a child, and for one run
-// inside this process while its caller keeps the display.
+// memory file, which never fills up) instead of shown: a child's, whose
+// caller shows its first line itself, and this process's own while a window
+// stands that no terminal shows it beside.
 #pragma once
 
 #include <string>
@@ -24,8 +24,6 @@ class StandardErrorCapture {
   StandardErrorCapture(const StandardErrorCapture&) = delete;
   StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
 
-  // The first line written so far.
-  std::string FirstLine();
   // All written so far (its first 64 KiB).
   std::string Text();
 

@@ -3,7 +3,8 @@
 // folder, a floppy image, an .IMZ, a ZIP and an LZH each go from the title
 // screen to the disk menu; a ZIP and a folder whose disk stands in one top
 // folder start the intro; a disk without the intro's files starts at the
-// menu; an article opens in tavrex and the menu comes back; the private
+// menu; an article opens in tavrex and the menu comes back, also after
+// tavrex's fatal error, with its message as the menu's notice; the private
 // folder is gone after Esc and after SIGTERM, also while tavrex runs, and
 // after the menu was killed, with the terminal's modes as qel found them; a
 // terminal too small for the intro is told so at once.
@@ -18,7 +19,9 @@
 
 #include "rig/pty_terminal.hpp"
 #include "tests/support/disk_fixtures.hpp"
+#include "tests/support/file_size_limit.hpp"
 #include "tests/support/scratch_dir.hpp"
+#include "tests/support/text_files.hpp"
 
 namespace {
 
@@ -252,6 +255,29 @@ TEST_F(QelE2e, AnArticleOpensInTavrexAndTheMenuComesBack) {
   ExpectTheMenu(3000);
   EXPECT_EQ(term.ScreenText().find("Totaal:"), std::string::npos);
   EXPECT_EQ(term.Cell(6, 10).bg, 1);  // the choice, white on red, stays on article 2
+  EscAndAllIsGone();
+}
+
+// A fatal error of tavrex inside an article (its store's backing file may
+// not grow past the file-size limit): its message, a key, and the menu
+// stands again with the message as its notice; Esc ends all with 0, nothing
+// left. The window and the page do the same in one process.
+TEST_F(QelE2e, AViewerErrorInAnArticleGivesTheMenuBackWithTheMessage) {
+  const std::string disk = DiskWithoutIntro("other");
+  scratch.Write("other/LANG.TXT", test_support::NumberedLines(2000));  // more lines than one page of the store holds
+  e2e::RunOptions options = QelOptions(disk);
+  options.env.push_back("TAVREX_RAM_BYTES=1");
+  {
+    const test_support::FileSizeLimit limit(32 * 1024);  // qel, the menu and tavrex inherit it
+    ASSERT_TRUE(term.Start(QEL_EXE, options));
+  }
+  ExpectTheMenu(3000);
+  term.Press("2");  // KLOK, LANG, VOORWRD
+  ASSERT_TRUE(term.WaitForText("FOUT tijdens schrijven tussenbestand. Maak Write Protect ongedaan!", 3000))
+      << term.ScreenText();
+  term.Press("x");
+  ASSERT_TRUE(term.WaitForText("tavrex: FOUT tijdens schrijven tussenbestand", 3000)) << term.ScreenText();
+  ExpectTheMenu();
   EscAndAllIsGone();
 }
 

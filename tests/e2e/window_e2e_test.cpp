@@ -1,6 +1,7 @@
 // The whole disk in one window, end to end on SDL's dummy driver, through
 // the same wiring as qel --window (the launcher's private copy, the intro,
-// its hand-over to the menu, the viewer for an article), with the keys a
+// its hand-over to the menu, the viewer for an article, a viewer's fatal
+// error that gives the menu back with its message), with the keys a
 // person would press pushed in whenever the window waits for one, and the
 // window's own pixels read back and compared with the rasterizer's picture
 // of the cells that stand. Time is virtual, so the intro's pauses pass at once.
@@ -18,8 +19,10 @@
 #include "platform/pixels/rasterizer.hpp"
 #include "platform/pixels/screen_text.hpp"
 #include "platform/pixels/vga_timing.hpp"
+#include "tests/support/file_size_limit.hpp"
 #include "tests/support/picture_checks.hpp"
 #include "tests/support/scratch_dir.hpp"
+#include "tests/support/text_files.hpp"
 #include "tests/support/window_events.hpp"
 
 namespace {
@@ -165,6 +168,38 @@ TEST_F(WindowE2e, TheIntrosErrorReportStaysInTheWindowUntilAKey) {
                   }}});
   EXPECT_EQ(Run(script, disk.Path()), 1);
   EXPECT_TRUE(reportShown);
+  EXPECT_EQ(PrivateFoldersLeft(), "");
+}
+
+// A fatal error of the viewer inside an article (its store's backing file
+// may not grow past the file-size limit) ends the viewer alone: its message
+// on the status line, a key, and the menu stands again with the message as
+// its notice. The disk goes on: Esc ends all with 0, the private folder gone.
+TEST_F(WindowE2e, AViewerErrorInAnArticleGivesTheMenuBackWithTheMessage) {
+  test_support::ScratchDir disk;
+  disk.Write("KLOK.TXT", "EEN DIGITAAL/ANALOGE KLOK\r\n");
+  disk.Write("LANG.TXT", test_support::NumberedLines(2000));  // more lines than one page of the store holds
+  setenv("TAVREX_RAM_BYTES", "1", 1);
+  Script script({
+      {"Esc of q: stoppen", [](WindowConsole&) { test_support::PushTyped(SDL_SCANCODE_2, "2"); }},
+      {"FOUT tijdens schrijven tussenbestand. Maak Write Protect ongedaan!    ",
+       [](WindowConsole& w) {
+         ExpectPictureOfTheCells(w, "viewer-error");
+         test_support::PushTyped(SDL_SCANCODE_X, "x");
+       }},
+      {"tavrex: FOUT tijdens schrijven tussenbestand",
+       [](WindowConsole& w) {
+         EXPECT_NE(platform::ScreenTextUtf8(w.Video()).find("Regel 1"), std::string::npos);  // the menu's list
+         Press(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+       }},
+  });
+  const int exitCode = [&] {
+    const test_support::FileSizeLimit limit(32 * 1024);
+    return Run(script, disk.Path());
+  }();
+  unsetenv("TAVREX_RAM_BYTES");
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(script.Done());
   EXPECT_EQ(PrivateFoldersLeft(), "");
 }
 

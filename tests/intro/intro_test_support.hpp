@@ -1,6 +1,6 @@
 // Helpers for the intro's tests: a random source that plays back given
-// numbers, a module starter that records the hand-over, and a runner that
-// catches the program's end. Disks are scratch directories (tests/support).
+// numbers, a module starter that records the hand-over, and the runner that
+// catches the program's end (tests/support). Disks are scratch directories.
 #pragma once
 
 #include <deque>
@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "intro/module_starter.hpp"
-#include "intro/program_end.hpp"
 #include "intro/random_source.hpp"
+#include "tests/support/program_end.hpp"
 #include "tests/support/scratch_dir.hpp"
 #include "tests/support/text_files.hpp"
 
@@ -45,7 +45,7 @@ class RecordingStarter final : public intro::ModuleStarter {
   int Start(const std::string& path) override {
     started.push_back(path);
     if (failWith_ != 0) return failWith_;
-    throw intro::ProgramEnd{intro::IntroOutcome{0, {}, path}};
+    throw platform::ProgramEnd{platform::HandOver(path)};
   }
   std::vector<std::string> started;
 
@@ -53,15 +53,6 @@ class RecordingStarter final : public intro::ModuleStarter {
   int failWith_;
 };
 
-// Runs body and returns the outcome it ended with; fails the test if it returned.
-inline intro::IntroOutcome RunToEnd(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (const intro::ProgramEnd& end) {
-    return end.outcome;
-  }
-  ADD_FAILURE() << "the program did not end";
-  return {};
-}
+using test_support::RunToEnd;
 
 }  // namespace intro_test

@@ -63,7 +63,7 @@ TEST(ModuleKind, ScriptsAndProgramsOfThisMachine) {
 
 class StartModuleTest : public testing::Test {
  protected:
-  intro::IntroOutcome Start(intro::ModuleStarter& starter) {
+  platform::ProgramOutcome Start(intro::ModuleStarter& starter) {
     screen.MarkPlace(907);
     return RunToEnd([&] { intro::StartModule(screen, disk.Path(), "MAIN.TBC", starter); });
   }

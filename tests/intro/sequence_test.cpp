@@ -19,7 +19,7 @@ class SequenceTest : public testing::Test {
     disk.Write("REMS.ASC", remarks);
     disk.Write("MAIN.TBC", "#!/bin/sh\nexit 0\n", 0755);
   }
-  intro::IntroOutcome Run() { return intro::IntroMain(console, random, starter, disk.Path()); }
+  platform::ProgramOutcome Run() { return intro::IntroMain(console, random, starter, disk.Path()); }
 
   // The coloured logo's cells, drawn on a screen of their own.
   std::vector<platform::Cell> ColouredLogo() {

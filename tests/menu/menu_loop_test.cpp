@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "platform/pc/headless_console.hpp"
+#include "tests/support/program_end.hpp"
 
 namespace {
 
@@ -30,12 +31,12 @@ class FakeReader final : public menu::ArticleReader {
   HeadlessConsole& console_;
 };
 
-menu::ReadOutcome Outcome(bool found, bool started, int exitCode, const char* errorLine) {
+menu::ReadOutcome Outcome(bool found, bool started, int exitCode, const char* explanation) {
   menu::ReadOutcome outcome;
   outcome.found = found;
   outcome.started = started;
-  outcome.exitCode = exitCode;
-  outcome.errorLine = errorLine;
+  outcome.viewer.exitCode = exitCode;
+  outcome.viewer.explanation = explanation;
   return outcome;
 }
 
@@ -209,7 +210,7 @@ TEST_F(MenuLoop, FollowsAResizeAndStandsANoticeWhileTheDisplayIsTooSmall) {
   };
   toolkit::Toolkit tk(console);
   FakeReader fake(console);
-  EXPECT_EQ(menu::RunMenu(tk, state, fake), 0);
+  EXPECT_EQ(menu::RunMenu(tk, state, fake), platform::ProgramOutcome{});
 }
 
 TEST_F(MenuLoop, ASignalThatReachedTheReadEndsTheMenuAsQDoes) {
@@ -218,8 +219,8 @@ TEST_F(MenuLoop, ASignalThatReachedTheReadEndsTheMenuAsQDoes) {
   console.PushKey('1');
   toolkit::Toolkit tk(console);
   FakeReader fake(console);
-  fake.outcome.signal = SIGTERM;
-  EXPECT_EQ(menu::RunMenu(tk, state, fake), SIGTERM);
+  fake.outcome.viewer.signal = SIGTERM;
+  EXPECT_EQ(menu::RunMenu(tk, state, fake).signal, SIGTERM);
   EXPECT_EQ(console.KeysLeft(), 0u);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(console.RowText(row), std::string(80, ' ')) << row;
   EXPECT_EQ(console.Video().CursorRow(), 1);

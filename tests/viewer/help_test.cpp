@@ -74,8 +74,7 @@ TEST_F(HelpTest, EscClosesTheHelpAndNotTheViewer) {
 TEST_F(HelpTest, HelpWindowThatCannotBeShownIsFatal) {
   Start(NumberedLines(5));
   state.HelpWindow = -1;
-  console.PushKey(CharKey('x'));
-  EXPECT_EXIT(ShowHelp(state), ::testing::ExitedWithCode(1), "FOUT tijdens schermafhandeling");
+  EXPECT_EQ(EndOf([&] { ShowHelp(state); }).outcome, platform::Failure(1, "FOUT tijdens schermafhandeling"));
 }
 
 }  // namespace

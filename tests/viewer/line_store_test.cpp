@@ -5,11 +5,9 @@
 #include "viewer/line_store.hpp"
 #include "viewer/load_file.hpp"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
-
+#include "tests/support/file_size_limit.hpp"
 #include "tests/viewer/viewer_fixture.hpp"
 #include "viewer/startup.hpp"
 
@@ -223,24 +221,20 @@ TEST_F(ViewerTest, AnotherFileReplacesTheLinesBookmarksAndView) {
 
 // Runs in a death test child: prints the status row when the fatal error
 // waits for its key, then gives the key.
-void ShowStatusRowOnWait(platform::HeadlessConsole& console) {
-  console.onIdle = [](platform::HeadlessConsole& c) {
-    std::fprintf(stderr, "[%s]\n", c.RowText(c.Video().Rows(), 2, 79).c_str());
-    c.PushKey('x');
-  };
-}
-
-using LoadingErrors = ViewerTest;
+// Each fatal error of loading: its text on the status row, a key, the run
+// ended with exit code 1 and the text, the store and the screen given back.
+class LoadingErrors : public ViewerTest {
+ protected:
+  void ExpectFatal(const End& end, const std::string& message) {
+    EXPECT_EQ(end.statusRow.substr(0, message.size() + 34), message + ". Maak Write Protect ongedaan!    ");
+    EXPECT_EQ(end.outcome, platform::Failure(1, message));
+    EXPECT_FALSE(StoreOpen());
+    EXPECT_TRUE(console.Released());
+  }
+};
 
 TEST_F(LoadingErrors, ADirectoryCannotBeOpened) {
-  EXPECT_EXIT(
-      {
-        ShowStatusRowOnWait(console);
-        (void)StartUp(state, {dir, dir + "/"});
-      },
-      ::testing::ExitedWithCode(1),
-      "\\[FOUT tijdens openen van bestand\\. Maak Write Protect ongedaan! {4}.*\\]\n"
-      "FOUT tijdens openen van bestand\n");
+  ExpectFatal(EndOf([&] { (void)StartUp(state, {dir, dir + "/"}); }), "FOUT tijdens openen van bestand");
 }
 
 TEST_F(LoadingErrors, AnUnreadableFileCannotBeOpened) {
@@ -250,28 +244,17 @@ TEST_F(LoadingErrors, AnUnreadableFileCannotBeOpened) {
     path = scratch.Write("GEHEIM.TXT", "x\r\n");
     chmod(path.c_str(), 0);
   }
-  EXPECT_EXIT(
-      {
-        console.PushKey('x');
-        (void)StartUp(state, {path, dir + "/"});
-      },
-      ::testing::ExitedWithCode(1), "FOUT tijdens openen van bestand");
+  ExpectFatal(EndOf([&] { (void)StartUp(state, {path, dir + "/"}); }), "FOUT tijdens openen van bestand");
 }
 
 TEST_F(LoadingErrors, ABackingFileThatCannotGrowFailsTheStore) {
   state.RamBudget = 16 * 1024;
   const std::string path = scratch.Write("GROOT.TXT", NumberedLines(5000));
-  EXPECT_EXIT(
-      {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        limit.rlim_cur = limit.rlim_max = 64 * 1024;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        ShowStatusRowOnWait(console);
-        (void)StartUp(state, {path, dir + "/"});
-      },
-      ::testing::ExitedWithCode(1),
-      "\\[FOUT tijdens schrijven tussenbestand\\. Maak Write Protect ongedaan! {4}.*\\]");
+  const End end = [&] {
+    const test_support::FileSizeLimit limit(64 * 1024);
+    return EndOf([&] { (void)StartUp(state, {path, dir + "/"}); });
+  }();
+  ExpectFatal(end, "FOUT tijdens schrijven tussenbestand");
 }
 
 }  // namespace

@@ -117,20 +117,15 @@ TEST_F(ViewerTest, AFileNamePromptTakesAPathLongerThanTheStatusLine) {
   EXPECT_EQ(StatusRow().substr(1, 13), "LEESMIJ.TXT  ");
 }
 
-TEST_F(ViewerTest, AFatalErrorWaitsShutsDownAndExitsWithCode1) {
+TEST_F(ViewerTest, AFatalErrorWaitsShutsDownAndEndsTheRunWithCode1) {
   Start(NumberedLines(50));
   ASSERT_TRUE(StoreOpen());
-  EXPECT_EXIT(
-      {
-        console.onIdle = [](platform::HeadlessConsole& c) {
-          std::fprintf(stderr, "[%s]\n", c.RowText(25, 2, 79).c_str());
-          c.PushKey('x');
-        };
-        FatalError(state, "FOUT tijdens lezen van tussenbestand");
-      },
-      ::testing::ExitedWithCode(1),
-      "^\\[FOUT tijdens lezen van tussenbestand\\. Maak Write Protect ongedaan! {4} *\\]\n"
-      "FOUT tijdens lezen van tussenbestand\n$");
+  const End end = EndOf([&] { FatalError(state, "FOUT tijdens lezen van tussenbestand"); });
+  EXPECT_EQ(end.statusRow, Padded("FOUT tijdens lezen van tussenbestand. Maak Write Protect ongedaan!    "));
+  EXPECT_EQ(end.outcome, platform::Failure(1, "FOUT tijdens lezen van tussenbestand"));
+  EXPECT_FALSE(StoreOpen());
+  EXPECT_TRUE(console.Released());
+  EXPECT_EQ(tk.WindowsShown(), 0);
 }
 
 TEST_F(ViewerTest, ShutDownRemovesTheStoreAndGivesTheScreenBack) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "tests/support/file_size_limit.hpp"
 #include "tests/viewer/viewer_fixture.hpp"
 #include "viewer/texts.hpp"
 
@@ -96,7 +97,7 @@ TEST_F(ViewerTest, WithoutArgumentsThePromptAsksAndEscEndsWithNothingLeft) {
     row = c.RowText(25, 2, 79);
     c.PushKey(platform::kKeyEsc);
   };
-  EXPECT_EQ(RunViewer(console, {}), 0);
+  EXPECT_EQ(RunViewer(console, {}), platform::ProgramOutcome{});
   EXPECT_EQ(row.substr(0, 9), "Bestand: ");
   EXPECT_EQ(row.substr(9).find_first_not_of(' '), std::string::npos);
   EXPECT_EQ(console.Video().CopyOut(1, 1, 25, 80), before);
@@ -152,7 +153,7 @@ TEST_F(ViewerTest, WithoutArgumentTwoTheStoreLiesInTmpdirAndARunLeavesNothing) {
     EXPECT_EQ(state.StoreDirectory, store);
     EXPECT_TRUE(StoreOpen());
   };
-  EXPECT_EQ(RunViewer(console, {path}), 0);
+  EXPECT_EQ(RunViewer(console, {path}), platform::ProgramOutcome{});
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(Entries(dir), (std::vector<std::string>{"A.TXT", "opslag"}));
   EXPECT_EQ(Entries(store), std::vector<std::string>{});
@@ -161,12 +162,33 @@ TEST_F(ViewerTest, WithoutArgumentTwoTheStoreLiesInTmpdirAndARunLeavesNothing) {
 
 TEST_F(ViewerTest, AStoreDirectoryThatDoesNotExistIsWriteProtected) {
   const std::string path = scratch.Write("A.TXT", "a\r\n");
-  EXPECT_EXIT(
-      {
-        console.PushKey('x');
-        (void)StartUp(state, {path, dir + "/nergens/"});
-      },
-      ::testing::ExitedWithCode(1), "^Disk Write Protected\n$");
+  const End end = EndOf([&] { (void)StartUp(state, {path, dir + "/nergens/"}); });
+  EXPECT_EQ(end.statusRow, Padded("Disk Write Protected. Maak Write Protect ongedaan!    "));
+  EXPECT_EQ(end.outcome, platform::Failure(1, "Disk Write Protected"));
+  EXPECT_TRUE(console.Released());
+}
+
+// A viewer inside another program's process runs again after a fatal error:
+// the run returns its outcome and leaves nothing of its own open (the text
+// being read when the store failed, the store's file, the windows).
+TEST_F(ViewerTest, AFatalErrorEndsTheRunWithItsOutcomeAndNothingLeftOpen) {
+  const std::string path = scratch.Write("GROOT.TXT", NumberedLines(5000));
+  const auto descriptors = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+  const auto before = descriptors();
+  std::string row;
+  console.onIdle = [&row](platform::HeadlessConsole& c) {
+    row = c.RowText(25, 2, 79);
+    c.PushKey('x');
+  };
+  const platform::ProgramOutcome outcome = [&] {
+    const test_support::FileSizeLimit limit(64 * 1024);
+    return RunViewer(console, {path, dir + "/"}, 16 * 1024);
+  }();
+  EXPECT_EQ(outcome, platform::Failure(1, "FOUT tijdens schrijven tussenbestand"));
+  EXPECT_EQ(row.substr(0, 36), "FOUT tijdens schrijven tussenbestand");
+  EXPECT_EQ(descriptors(), before);
+  EXPECT_TRUE(console.Released());
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"GROOT.TXT"});
 }
 
 class LowViewerTest : public ViewerTest {

@@ -1,12 +1,15 @@
 // A viewer on the headless console with its files in a fresh temporary
-// directory: write a text file, start the viewer on it, read the cells.
+// directory: write a text file, start the viewer on it, read the cells, or
+// see how a part that ends the run ended it.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/pc/headless_console.hpp"
+#include "tests/support/program_end.hpp"
 #include "tests/support/scratch_dir.hpp"
 #include "tests/support/text_files.hpp"
 #include "toolkit/toolkit.hpp"
@@ -42,6 +45,24 @@ class ViewerTest : public ::testing::Test {
     TextSource source;
     ASSERT_EQ(OpenText(path, source), OpenOutcome::Opened) << path;
     LoadText(state, source);
+  }
+
+  // How a part of the viewer that ends the run went: the outcome, and the
+  // status row as it stood at the last wait for a key (each answered by a
+  // key), a fatal error's own.
+  struct End {
+    platform::ProgramOutcome outcome;
+    std::string statusRow;
+  };
+  End EndOf(const std::function<void()>& body) {
+    End end;
+    console.onIdle = [&end](platform::HeadlessConsole& c) {
+      end.statusRow = c.RowText(c.Video().Rows(), 2, 79);
+      c.PushKey('x');
+    };
+    end.outcome = test_support::RunToEnd(body);
+    console.onIdle = nullptr;
+    return end;
   }
 
   // The store's nameless backing file is open (it is never seen in a directory).

@@ -5,10 +5,11 @@
 // pixel the native rasterizer's picture of them, the rows in the page's
 // text); Enter leads to the menu, an article opens, PgDn, F1 and a search
 // that finds its hit work, Esc goes back to the menu. The one-file page
-// does the same from file://.
+// does the same from file://. A viewer's fatal error inside an article gives
+// the menu back with its message, and the disk goes on to its end.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
+import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -26,6 +27,12 @@ before(async () => {
   scratch = await scratchFolder();
   qelWeb([kSampleDisk, join(scratch.path, 'site')]);
   qelWeb(['--single-file', kSampleDisk, join(scratch.path, 'qel.html')]);
+  // A disk without the intro's files (it starts at the menu) with two articles.
+  const short = join(scratch.path, 'kort');
+  await mkdir(short);
+  await writeFile(join(short, 'GEHEIM.TXT'), 'GEHEIM\r\n\r\nAlleen voor de redaktie.\r\n');
+  await writeFile(join(short, 'VOORWRD.TXT'), 'VOORWOORD\r\n\r\nWelkom.\r\n');
+  qelWeb([short, join(scratch.path, 'site', 'kort')]);
   server = await serveFolder(join(scratch.path, 'site'));
   chromium = await startBrowser();
 });
@@ -112,6 +119,29 @@ test('the served folder: picture, title panel, menu, an article, and back', asyn
   await page.waitForSelector('pre');
   assert.equal(await page.evaluate(() => document.characterSet), 'UTF-8');
   assert.match(await page.evaluate(() => document.querySelector('pre').textContent), /^VOORWOORD\n═════════\n/);
+  await page.close();
+});
+
+// The page's own file system refuses to read an article once the menu has
+// listed it (nothing in the page is there for the test): the viewer's fatal
+// error, its key, the menu with the message as its notice; Esc then ends
+// the disk as it should, with nothing on standard error and nothing left in
+// the folder of the viewer's store.
+test('a viewer error in an article gives the menu back with its message', async () => {
+  const page = await openPlayer(chromium.browser, `${server.url}kort/`);
+  await waitForText(page, 'Esc of q: stoppen', 15000);
+  await page.evaluate(() => window.Module.FS.chmod('/disk/GEHEIM.TXT', 0));
+  await press(page, '1');
+  await waitForText(page, 'FOUT tijdens openen van bestand. Maak Write Protect ongedaan!    ', 8000);
+  await press(page, 'x');
+  await waitForText(page, 'tavrex: FOUT tijdens openen van bestand', 8000);
+  assert.match(await screenText(page), /2\. VOORWOORD/);
+  await press(page, 'Escape');
+  await page.waitForFunction(() => window.qelTest.endedWhy !== null, { timeout: 5000 });
+  assert.equal(await page.evaluate(() => window.qelTest.endedWhy), '');
+  assert.equal(await page.evaluate(() => document.getElementById('qel-message').textContent), '');
+  assert.deepEqual(await page.evaluate(() => window.Module.FS.readdir('/tmp')), ['.', '..']);
+  assert.deepEqual(page.problems, []);
   await page.close();
 });
 
