@@ -34,11 +34,12 @@ declare -A allowed=(
   [menu]="$ground toolkit"
   [session]="$ground toolkit viewer intro launcher menu"
   [site]="$ground platform/pixels launcher menu viewer"
+  [desktop]="$ground platform/pixels platform/pixel_files intro menu toolkit"
   [rig]=""
 )
 # Rooms that must build for any display.
 portable="platform/text platform/pc platform/pixels platform/web"
-project_dirs="platform toolkit viewer intro launcher menu session site rig apps tests bench fuzz"
+project_dirs="platform toolkit viewer intro launcher menu session site desktop rig apps tests bench fuzz"
 
 # The room an include path or a file path belongs to.
 room_of() {
