@@ -14,11 +14,9 @@
 #include "platform/terminal/terminal_console.hpp"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -26,7 +24,7 @@
 #include "platform/pc/no_color.hpp"
 #include "platform/system/fd_io.hpp"
 #include "platform/system/signals.hpp"
-#include "platform/terminal/key_decoder.hpp"
+#include "platform/terminal/terminal_input.hpp"
 #include "platform/terminal/terminal_guard.hpp"
 #include "platform/terminal/terminal_modes.hpp"
 #include "platform/terminal/terminal_pen.hpp"
@@ -49,7 +47,7 @@ class TerminalConsole final : public Console {
         outputFd_(outputFd),
         options_(options),
         presenter_(caps, monochrome, rows, columns, charset),
-        decoder_(caps.keys, charset),
+        input_(inputFd, caps.keys, charset, options.leaveUnreadInput),
         saved_(saved),
         raw_(raw) {
     presenter_.Follow(Video());
@@ -68,7 +66,7 @@ class TerminalConsole final : public Console {
   Clock& BaseClock() override { return clock_; }
   void Show(const VideoMemory& presented) override;
   void TakeInput() override;
-  bool WaitForInput(int ms, int otherFd) override { return ReadInput(PollTimeout(ms), otherFd); }
+  bool WaitForInput(int ms, int otherFd) override { return ReadInput(input_.PollTimeout(ms, clock_), otherFd); }
   // A signal's repaint waits for the keys queued: the program presents after them.
   void Refresh() override;
   // The terminal keeps its picture, and typed keys wait in its own queue.
@@ -91,23 +89,17 @@ class TerminalConsole final : public Console {
   // Reads what input there is within timeoutMs (-1: no limit), or until
   // otherFd is readable; false when otherFd became readable.
   bool ReadInput(int timeoutMs, int otherFd = -1);
-  // Queues the keys to deliver: a resize before all, then the decoded
-  // keys; after a hang-up, Esc from then on.
-  void QueueKeys();
-  // Milliseconds until a cut-off sequence is settled, capped by timeoutMs.
-  int PollTimeout(int timeoutMs);
 
   int inputFd_;
   int outputFd_;
   TerminalOptions options_;
   TerminalPresenter presenter_;
-  KeyDecoder decoder_;
+  TerminalInput input_;
   MonotonicClock clock_;
   termios saved_;
   termios raw_;
   bool givenBack_ = false;
   bool suspended_ = false;
-  bool hungUp_ = false;
   bool resizePending_ = false;
   bool repaintDue_ = false;  // a signal made the screen unknown since the last present
   // The size before the program asked the terminal to grow: the picture's
@@ -202,55 +194,20 @@ void TerminalConsole::Refresh() {
 }
 
 bool TerminalConsole::ReadInput(int timeoutMs, int otherFd) {
-  if (givenBack_ || suspended_ || hungUp_) return true;
-  const bool readMore = !options_.leaveUnreadInput || (Keys().empty() && !decoder_.HasKey());
-  pollfd fds[3] = {{readMore ? inputFd_ : -1, POLLIN, 0}, {WakeUpDescriptor(), POLLIN, 0}, {otherFd, POLLIN, 0}};
-  if (poll(fds, 3, timeoutMs) <= 0) return true;
-  if (fds[1].revents & POLLIN) DrainWakeUps();
-  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-    char buffer[4096];
-    const std::size_t want = options_.leaveUnreadInput ? 1 : sizeof buffer;
-    const ssize_t n = ReadSome(inputFd_, buffer, want);
-    if (n > 0) {
-      decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)), clock_.Milliseconds());
-    } else if (n == 0 || errno != EAGAIN) {
-      // The terminal hung up: end as by SIGHUP; if that is ignored, Esc from now on.
-      hungUp_ = true;
-      raise(SIGHUP);
-    }
-  }
-  return (fds[2].revents & (POLLIN | POLLHUP | POLLERR)) == 0;
+  if (givenBack_ || suspended_) return true;
+  return input_.Read(timeoutMs, otherFd, !Keys().empty(), clock_);
 }
 
 void TerminalConsole::TakeInput() {
   ReadInput(0);
   TakeSignals();
-  decoder_.Tick(clock_.Milliseconds());
-  QueueKeys();
-}
-
-void TerminalConsole::QueueKeys() {
-  std::deque<KeyCode>& keys = Keys();
-  if (resizePending_) {
-    resizePending_ = false;
-    if (keys.empty() || keys.front() != kKeyResize) keys.push_front(kKeyResize);
-  }
-  while (const std::optional<KeyCode> key = decoder_.Take()) keys.push_back(*key);
-  if (hungUp_ && keys.empty()) keys.push_back(kKeyEsc);
-}
-
-int TerminalConsole::PollTimeout(int timeoutMs) {
-  if (!decoder_.Pending()) return timeoutMs;
-  const std::uint64_t now = clock_.Milliseconds();
-  const int untilDeadline = static_cast<int>(decoder_.DeadlineMs() > now ? decoder_.DeadlineMs() - now : 0);
-  return timeoutMs < 0 ? untilDeadline : std::min(timeoutMs, untilDeadline);
+  input_.Queue(Keys(), resizePending_, clock_);
+  resizePending_ = false;
 }
 
 void TerminalConsole::DropInput() {
-  if (givenBack_ || suspended_ || hungUp_) return;
-  // Everything typed so far is in the terminal's input queue or the decoder.
-  tcflush(inputFd_, TCIFLUSH);
-  decoder_.Clear();
+  if (givenBack_ || suspended_) return;
+  input_.Drop();
 }
 
 bool TerminalConsole::Fit(int rows, int columns) {
