@@ -25,6 +25,7 @@ declare -A allowed=(
   [platform/terminal]="$ground"
   [platform/pixels]="platform/text platform/pc"
   [platform/pixel_files]="$ground platform/pixels"
+  [platform/terminal_pixels]="$ground platform/terminal platform/pixels"
   [platform/window]="$ground platform/pixels platform/pixel_files"
   [platform/web]="platform/text platform/pc platform/pixels"
   [toolkit]="$ground"

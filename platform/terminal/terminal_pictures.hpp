@@ -1,0 +1,35 @@
+// Whether the terminal draws pictures, found by asking it, never by TERM:
+// kitty's graphics query (an image id it is to answer for), the cell size
+// in pixels (xterm's CSI 16 t), then the primary device attributes (DA1),
+// which every terminal answers and so ends the wait; attribute 4 there is
+// Sixel. Inside tmux or screen the answers are the multiplexer's and the
+// pictures would not survive it: cells there.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class PictureForm { None, Sixel, Kitty };
+
+struct TerminalPictures {
+  PictureForm form = PictureForm::None;
+  int cellWidth = 0, cellHeight = 0;  // pixels; 0: not told
+};
+
+// What is sent to ask.
+std::string PictureQueryBytes();
+// Reads the answers in replies; true once the answer to DA1 is among them
+// (nothing more is to come). Kitty's answer names its form; Sixel is taken
+// from DA1 where kitty's is missing.
+bool ReadPictureReplies(std::string_view replies, TerminalPictures& pictures);
+// The multiplexer around the program ($TMUX, $STY, or a TERM of screen or tmux).
+bool InsideMultiplexer();
+// Asks the terminal on inputFd (its modes set for the question and put
+// back) and outputFd, waiting up to kPictureQueryMilliseconds for the
+// answer; the cell size from TIOCGWINSZ where the terminal does not say.
+TerminalPictures AskForPictures(int inputFd, int outputFd);
+constexpr int kPictureQueryMilliseconds = 300;
+
+}  // namespace platform
