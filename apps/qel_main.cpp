@@ -27,6 +27,7 @@
 
 #include "apps/qel_terminal.hpp"
 #include "apps/version.hpp"
+#include "apps/terminal_pictures_choice.hpp"
 #include "apps/window_choice.hpp"
 #include "launcher/launch.hpp"
 #include "launcher/program_places.hpp"
@@ -145,6 +146,16 @@ int main(int argc, char** argv) {
   if (request.window || apps::WindowWithoutAsking()) {
     apps::HandOverToWindow(places->window, "qel", request, {disk});
     return apps::kExitNoWindow;
+  }
+  // The PC's pixels where the terminal draws pictures: the whole disk in the window program, in this terminal.
+  std::string notPossible;
+  if (apps::PixelsInTerminal(request, places->window.empty(), notPossible)) {
+    apps::HandOverToWindow(places->window, "qel", request, {disk});
+    return apps::kExitNoWindow;
+  }
+  if (!notPossible.empty()) {
+    launcher::Report(notPossible);
+    return launcher::kExitUnreadableDisk;
   }
   launcher::LaunchSettings settings;
   settings.checkTerminal = apps::IntroTerminalFit;

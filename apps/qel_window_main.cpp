@@ -3,6 +3,9 @@
 // the terminal programs start without them):
 //   qel-window qel [WINDOW OPTIONS] -- DISK
 //   qel-window tavrex [WINDOW OPTIONS] -- [FILE [TEMP-PATH]]
+// With --in-terminal=FORM,WIDTH,HEIGHT among the options (qel and tavrex
+// add it when the terminal draws pictures) the pixels go to the terminal
+// as Sixel or kitty's images instead of a window.
 // qel's form runs the whole disk in one process in the window (the intro,
 // the menu and the viewer), tavrex's form views one file. Exit codes as
 // qel's and tavrex's own; 2 when the window cannot be opened; 130 when it
@@ -38,7 +41,12 @@ platform::ProgramOutcome ViewFile(const apps::WindowRequest& request, const std:
   std::signal(SIGXFSZ, SIG_IGN);
   platform::WindowOptions options;
   options.title = "tavrex" + (line.files.empty() ? std::string() : " " + platform::NamePart(line.files[0]));
-  auto console = apps::StartWindow(request, "tavrex", std::move(options));
+  std::unique_ptr<platform::Console> console;
+  if (request.inTerminal.empty()) {
+    console = apps::StartWindow(request, "tavrex", std::move(options));
+  } else {
+    console = apps::StartPixelTerminal(request, "tavrex");
+  }
   if (!console) return platform::Failure(apps::kExitNoWindow, {});
   try {
     return viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);

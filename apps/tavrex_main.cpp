@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "apps/version.hpp"
+#include "apps/terminal_pictures_choice.hpp"
 #include "apps/window_choice.hpp"
 #include "launcher/program_places.hpp"
 #include "platform/system/own_executable.hpp"
@@ -104,6 +105,21 @@ int main(int argc, char** argv) {
     const auto places = launcher::FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
     apps::HandOverToWindow(places ? places->window : std::string(), "tavrex", request, args);
     return apps::kExitNoWindow;
+  }
+  {
+    // The PC's pixels where the terminal draws pictures, through the window program.
+    std::string missing;
+    std::string notPossible;
+    const auto places = launcher::FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
+    const std::string window = places ? places->window : std::string();
+    if (apps::PixelsInTerminal(request, window.empty(), notPossible)) {
+      apps::HandOverToWindow(window, "tavrex", request, args);
+      return apps::kExitNoWindow;
+    }
+    if (!notPossible.empty()) {
+      std::fprintf(stderr, "tavrex: %s\n", notPossible.c_str());
+      return apps::kExitNoWindow;
+    }
   }
   platform::TerminalOptions options;
   options.mode = platform::ScreenMode::Alternate;

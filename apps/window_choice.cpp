@@ -43,7 +43,10 @@ const std::string_view kWindowHelp =
     "Sluiten stopt alles (afsluitwaarde 130).\n"
     "Terminal:\n"
     "  --terminal-colours  de eigen kleuren van de terminal, ook waar die de\n"
-    "                  kleuren van de VGA precies kan tonen (24 bits)\n";
+    "                  kleuren van de VGA precies kan tonen (24 bits)\n"
+    "  --pixels        de punten van de VGA in de terminal (Sixel of de beelden van\n"
+    "                  kitty); zonder --pixels of --cells wordt de terminal gevraagd\n"
+    "  --cells         tekens in de terminal, ook waar die beelden kan tekenen\n";
 
 void ApplyTerminalOptions(const WindowRequest& request) {
   if (request.terminalColours) setenv(platform::kTerminalColoursVariable, "1", 1);
@@ -56,8 +59,16 @@ bool TakeWindowOptions(std::vector<std::string>& args, WindowRequest& request, s
     const std::string option = args[i];
     std::string value;
     bool missing = false;
-    if (option == "--terminal-colours") {
-      request.terminalColours = true;
+    if (option == "--terminal-colours" || option == "--pixels" || option == "--cells") {
+      request.terminalColours = request.terminalColours || option == "--terminal-colours";
+      if (option != "--terminal-colours") {
+        request.pictures = option == "--pixels" ? WindowRequest::Pictures::Pixels : WindowRequest::Pictures::Cells;
+      }
+      continue;
+    }
+    if (option.starts_with("--in-terminal=")) {
+      request.inTerminal = option.substr(14);
+      request.given.push_back(option);
       continue;
     }
     if (option == "--window") {

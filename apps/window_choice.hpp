@@ -25,6 +25,12 @@ struct WindowRequest {
   std::vector<std::string> given;  // the window's options as they were given
   // --terminal-colours: on a terminal, its own palette rather than the VGA's colours.
   bool terminalColours = false;
+  // --pixels, --cells: the PC's pixels in the terminal, or its cells;
+  // neither: the terminal is asked whether it draws pictures.
+  enum class Pictures { Ask, Pixels, Cells } pictures = Pictures::Ask;
+  // The window program's own --in-terminal=FORM,WIDTH,HEIGHT (sixel or
+  // kitty, the cell size in pixels): the pixels go to the terminal as that form.
+  std::string inTerminal;
 };
 
 // Takes the screen's options from the front of args (the rest stays, in

@@ -41,9 +41,34 @@ bool HasParameter(std::string_view body, std::string_view wanted) {
   return false;
 }
 
+// Sends query and reads the answers up to DA1's into replies, within the
+// time allowed; false when it did not come.
+bool Ask(int inputFd, int outputFd, const std::string& query, std::string& replies) {
+  if (!WriteFully(outputFd, query.data(), query.size())) return false;
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + std::chrono::milliseconds(kPictureQueryMilliseconds);
+  while (CsiBody(replies, "?", 'c').empty()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+    pollfd fd{inputFd, POLLIN, 0};
+    if (left <= 0 || poll(&fd, 1, static_cast<int>(left)) <= 0) return false;
+    char buffer[512];
+    const ssize_t n = read(inputFd, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    replies.append(buffer, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 }  // namespace
 
-std::string PictureQueryBytes() { return std::string(kKittyQuery) + "\x1b[16t\x1b[c"; }
+std::string PictureQueryBytes() { return "\x1b[16t\x1b[c"; }
+
+std::string KittyQueryBytes() { return std::string(kKittyQuery) + "\x1b[c"; }
+
+bool AnswersAsVt220(std::string_view replies) {
+  const std::string attributes(CsiBody(replies, "?", 'c'));
+  return std::atoi(attributes.c_str()) >= 62;
+}
 
 bool ReadPictureReplies(std::string_view replies, TerminalPictures& pictures) {
   const std::string_view attributes = CsiBody(replies, "?", 'c');
@@ -78,21 +103,12 @@ TerminalPictures AskForPictures(int inputFd, int outputFd) {
   asking.c_cc[VMIN] = 0;
   asking.c_cc[VTIME] = 0;
   tcsetattr(inputFd, TCSANOW, &asking);
-  const std::string query = PictureQueryBytes();
   std::string replies;
-  if (WriteFully(outputFd, query.data(), query.size())) {
-    using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + std::chrono::milliseconds(kPictureQueryMilliseconds);
-    while (!ReadPictureReplies(replies, pictures)) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-      pollfd fd{inputFd, POLLIN, 0};
-      if (left <= 0 || poll(&fd, 1, static_cast<int>(left)) <= 0) break;
-      char buffer[512];
-      const ssize_t n = read(inputFd, buffer, sizeof buffer);
-      if (n <= 0) break;
-      replies.append(buffer, static_cast<std::size_t>(n));
-    }
+  if (Ask(inputFd, outputFd, PictureQueryBytes(), replies) && AnswersAsVt220(replies)) {
+    std::string kitty;
+    if (Ask(inputFd, outputFd, KittyQueryBytes(), kitty)) replies += kitty;
   }
+  (void)ReadPictureReplies(replies, pictures);
   tcsetattr(inputFd, TCSANOW, &saved);
   if (pictures.cellWidth == 0) {
     winsize size{};

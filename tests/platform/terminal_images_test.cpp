@@ -225,8 +225,15 @@ TEST(TerminalPictures, AnswersNameTheFormAndTheCellSize) {
     EXPECT_EQ(pictures.cellWidth, a.cellWidth) << a.what;
     EXPECT_EQ(pictures.cellHeight, a.cellHeight) << a.what;
   }
-  // DA1 comes last, so its answer ends the wait after the others.
+  // DA1 comes last, so its answer ends the wait after the others; kitty's
+  // query goes only to a VT220 or later, which does not show it.
   EXPECT_TRUE(PictureQueryBytes().ends_with("\x1b[c"));
+  EXPECT_TRUE(KittyQueryBytes().ends_with("\x1b[c"));
+  EXPECT_EQ(PictureQueryBytes().find("\x1b_"), std::string::npos);
+  EXPECT_TRUE(AnswersAsVt220("\x1b[?62;c"));
+  EXPECT_TRUE(AnswersAsVt220("\x1b[6;20;10t\x1b[?65;1;9c"));
+  EXPECT_FALSE(AnswersAsVt220("\x1b[?1;2c"));  // libvterm
+  EXPECT_FALSE(AnswersAsVt220("\x1b[?6c"));    // the linux console
 }
 
 }  // namespace
