@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <vector>
@@ -145,16 +146,20 @@ std::string SixelImage(const Rasterizer& picture, const PictureBand& band) {
     AppendNumbers(out, {c, 2, SixelPercent(rgb.r), SixelPercent(rgb.g), SixelPercent(rgb.b)});
   }
   for (int y0 = 0; y0 < rows; y0 += kSixelRows) {
-    std::array<bool, 16> inRow{};
+    // The band's commonest colour (the background, as a rule) goes first over
+    // its whole width, and the others over it: a later colour's dots win.
+    std::array<int, 16> count{};
     for (int y = y0; y < y0 + kSixelRows && y < rows; ++y) {
-      for (int x = 0; x < width; ++x) inRow[pixels[static_cast<std::size_t>(y * width + x)]] = true;
+      for (int x = 0; x < width; ++x) ++count[pixels[static_cast<std::size_t>(y * width + x)]];
     }
-    bool first = true;
+    const int common = static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
+    const int bandRows = std::min(kSixelRows, rows - y0);
+    out += '#';
+    AppendNumbers(out, {common});
+    PutRun(out, static_cast<char>('?' + (1 << bandRows) - 1), width);
     for (int c = 0; c < 16; ++c) {
-      if (!inRow[static_cast<std::size_t>(c)]) continue;
-      if (!first) out += '$';
-      first = false;
-      out += '#';
+      if (c == common || count[static_cast<std::size_t>(c)] == 0) continue;
+      out += "$#";
       AppendNumbers(out, {c});
       PutSixelRow(out, pixels, width, rows, y0, c);
     }

@@ -6,8 +6,8 @@
 //
 // Sixel: the colours the band uses defined once (the VGA's values in 1 %
 // steps, the nearest, so 0xAA and 0x55 come back within a step), then six
-// pixel rows at a time, each colour's run-length-encoded dots; pixels left
-// at 0 keep what was there, and every pixel is set by one colour. kitty:
+// pixel rows at a time: the commonest colour over the whole width, then
+// each other colour's run-length-encoded dots over it. kitty:
 // the band's RGB compressed with zlib, in base64 pieces of 4096 bytes,
 // shown at the cursor with a pixel offset in its cell, the cursor not moved,
 // under an image id of its own that replaces what it showed before.
