@@ -79,10 +79,11 @@ bool ReadPictureReplies(std::string_view replies, TerminalPictures& pictures) {
     pictures.cellHeight = height;
     pictures.cellWidth = width;
   }
-  if (replies.find(kKittyAnswer) != std::string_view::npos) {
-    pictures.form = PictureForm::Kitty;
-  } else if (HasParameter(attributes, "4")) {
+  // konsole answers both, and its kitty images vanish where they overlap: Sixel first.
+  if (HasParameter(attributes, "4")) {
     pictures.form = PictureForm::Sixel;
+  } else if (replies.find(kKittyAnswer) != std::string_view::npos) {
+    pictures.form = PictureForm::Kitty;
   }
   return true;
 }
@@ -104,7 +105,8 @@ TerminalPictures AskForPictures(int inputFd, int outputFd) {
   asking.c_cc[VTIME] = 0;
   tcsetattr(inputFd, TCSANOW, &asking);
   std::string replies;
-  if (Ask(inputFd, outputFd, PictureQueryBytes(), replies) && AnswersAsVt220(replies)) {
+  if (Ask(inputFd, outputFd, PictureQueryBytes(), replies) && AnswersAsVt220(replies) &&
+      !HasParameter(CsiBody(replies, "?", 'c'), "4")) {
     std::string kitty;
     if (Ask(inputFd, outputFd, KittyQueryBytes(), kitty)) replies += kitty;
   }

@@ -212,7 +212,7 @@ TEST(TerminalPictures, AnswersNameTheFormAndTheCellSize) {
   const Answer answers[] = {
       {"xterm -ti vt340", "\x1b[6;20;10t\x1b[?63;1;2;4;6;9;15;22c", true, PictureForm::Sixel, 10, 20},
       {"kitty", "\x1b_Gi=31;OK\x1b\\\x1b[6;18;9t\x1b[?62;c", true, PictureForm::Kitty, 9, 18},
-      {"konsole (both)", "\x1b_Gi=31;OK\x1b\\\x1b[6;17;8t\x1b[?62;1;4c", true, PictureForm::Kitty, 8, 17},
+      {"konsole (both: Sixel)", "\x1b[6;17;8t\x1b[?62;1;4c\x1b_Gi=31;OK\x1b\\\x1b[?62;1;4c", true, PictureForm::Sixel, 8, 17},
       {"a VTE terminal", "\x1b[?65;1;9c", true, PictureForm::None, 0, 0},
       {"4 among others only", "\x1b[?64;14;c", true, PictureForm::None, 0, 0},
       {"not yet answered", "\x1b[6;20;10t", false, PictureForm::None, 10, 20},
