@@ -16,6 +16,7 @@
 #include "platform/terminal/terminal_guard.hpp"
 #include "platform/terminal/terminal_input.hpp"
 #include "platform/terminal/terminal_modes.hpp"
+#include "platform/terminal_pixels/kitty_rows.hpp"
 #include "platform/terminal_pixels/terminal_images.hpp"
 #include "platform/pixels/vga_timing.hpp"
 #include "platform/text/charset.hpp"
@@ -51,7 +52,7 @@ class PixelTerminalConsole final : public PixelConsole {
            caps_.clearScreen;
   }
   std::string LeaveBytes() const {
-    const std::string images = form_ == PictureForm::Kitty ? KittyDeleteImages(kScreenRows) : std::string();
+    const std::string images = form_ == PictureForm::Kitty ? KittyDeleteAll() : std::string();
     return images + caps_.exitAttributeMode + caps_.metaEscapeOff + caps_.alternateScrollOff + caps_.exitCaMode +
            caps_.cursorNormal;
   }
@@ -85,6 +86,7 @@ class PixelTerminalConsole final : public PixelConsole {
   // Everything drawn again on a cleared screen at the next refresh.
   void RedrawEverything() {
     clearDue_ = true;
+    if (form_ == PictureForm::Kitty) WriteOut(kittyRows_.Forget());
     RedrawAll();
   }
 
@@ -99,6 +101,7 @@ class PixelTerminalConsole final : public PixelConsole {
   bool givenBack_ = false;
   bool suspended_ = false;
   bool clearDue_ = false;
+  KittyRows kittyRows_;
 };
 
 void PixelTerminalConsole::Put(const Rasterizer& picture, RowRange changed, std::uint64_t) {
@@ -106,18 +109,12 @@ void PixelTerminalConsole::Put(const Rasterizer& picture, RowRange changed, std:
   std::string out;
   if (clearDue_) out += caps_.clearScreen;
   clearDue_ = false;
-  const int rowPixels = kCellHeight * geometry_.scale;
   const int cellHeight = geometry_.cellHeight;
   if (form_ == PictureForm::Kitty) {
-    // One image a cell row, under the row's own id: drawing it again replaces it.
-    for (int row = changed.first; row <= changed.last; ++row) {
-      const int top = (row - 1) * rowPixels;
-      out += caps_.MoveTo(top / cellHeight, 0);
-      out += KittyImage(picture, {geometry_.scale, top, top + rowPixels}, top % cellHeight,
-                        static_cast<std::uint32_t>(row));
-    }
+    out += kittyRows_.Put(picture, changed, geometry_.scale, cellHeight, caps_);
   } else {
     // From the top of the terminal cell the first row begins in: the rows above it are drawn again as they are.
+    const int rowPixels = kCellHeight * geometry_.scale;
     const int cellRow = (changed.first - 1) * rowPixels / cellHeight;
     out += caps_.MoveTo(cellRow, 0);
     out += SixelImage(picture, {geometry_.scale, cellRow * cellHeight, changed.last * rowPixels});

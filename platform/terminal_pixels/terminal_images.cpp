@@ -189,7 +189,7 @@ std::string KittyImage(const Rasterizer& picture, const PictureBand& band, int y
     const bool more = at + kKittyPiece < data.size();
     out += "\x1b_G";
     if (at == 0) {
-      out += "a=T,f=24,o=z,q=2,C=1,i=";
+      out += "a=T,f=24,o=z,q=2,C=1,p=1,i=";
       out += std::to_string(id);
       out += ",s=";
       out += std::to_string(width);
@@ -206,14 +206,22 @@ std::string KittyImage(const Rasterizer& picture, const PictureBand& band, int y
   return out;
 }
 
-std::string KittyDeleteImages(std::uint32_t count) {
-  std::string out;
-  for (std::uint32_t id = 1; id <= count; ++id) {
-    out += "\x1b_Ga=d,d=I,q=2,i=";
-    out += std::to_string(id);
-    out += "\x1b\\";
-  }
+std::string KittyPlace(std::uint32_t id, int yOffset) {
+  std::string out = "\x1b_Ga=p,p=1,q=2,C=1,i=";
+  out += std::to_string(id);
+  out += ",Y=";
+  out += std::to_string(yOffset);
+  out += "\x1b\\";
   return out;
 }
+
+std::string KittyDeleteImage(std::uint32_t id) {
+  std::string out = "\x1b_Ga=d,d=I,q=2,i=";
+  out += std::to_string(id);
+  out += "\x1b\\";
+  return out;
+}
+
+std::string KittyDeleteAll() { return "\x1b_Ga=d,d=A,q=2\x1b\\"; }
 
 }  // namespace platform

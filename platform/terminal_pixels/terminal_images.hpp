@@ -10,7 +10,7 @@
 // each other colour's run-length-encoded dots over it. kitty:
 // the band's RGB compressed with zlib, in base64 pieces of 4096 bytes,
 // shown at the cursor with a pixel offset in its cell, the cursor not moved,
-// under an image id of its own that replaces what it showed before.
+// under an image id of its own (its one placement, id 1).
 #pragma once
 
 #include <cstdint>
@@ -30,10 +30,14 @@ struct PictureBand {
 // The band as one Sixel image (DCS ... ST).
 std::string SixelImage(const Rasterizer& picture, const PictureBand& band);
 // The band as kitty graphics shown at the cursor, yOffset pixels down in
-// its cell, as image id (1 and up), replacing what that id showed.
+// its cell, as image id (1 and up) with placement 1.
 std::string KittyImage(const Rasterizer& picture, const PictureBand& band, int yOffset, std::uint32_t id);
-// kitty's command that deletes every image this program showed (ids 1 to count) and their data.
-std::string KittyDeleteImages(std::uint32_t count);
+// kitty's commands: image id shown again at the cursor, yOffset pixels down
+// (its one placement moved there); image id deleted with its data; every
+// image on the screen deleted with its data.
+std::string KittyPlace(std::uint32_t id, int yOffset);
+std::string KittyDeleteImage(std::uint32_t id);
+std::string KittyDeleteAll();
 
 // The percentage (0-100) of a channel that the 1 % steps of Sixel register
 // it best: the nearest, so a terminal's way back to 0-255 lands nearest.

@@ -13,6 +13,8 @@
 #include <random>
 
 #include "platform/terminal/terminal_pictures.hpp"
+#include "platform/terminal/terminal_capabilities.hpp"
+#include "platform/terminal_pixels/kitty_rows.hpp"
 #include "platform/terminal_pixels/pixel_terminal_console.hpp"
 
 namespace platform {
@@ -198,6 +200,35 @@ TEST(TerminalImages, ThePictureIsScaledByTheLargestMultipleThatKeepsACellInACell
   EXPECT_EQ(PictureScale(18, 33), 2);
   EXPECT_EQ(PictureScale(20, 40), 2);
   EXPECT_EQ(PictureScale(30, 40), 2);
+}
+
+// kitty's rows follow a scroll by moving the images they have: a line down
+// moves 22 rows' images, sends the new row and the status row, and deletes
+// the images of the row that left and of the old status row.
+TEST(KittyRows, ALineDownMovesTheImagesAndSendsOnlyTheNewRows) {
+  TerminalCapabilities caps;
+  std::string error;
+  ASSERT_TRUE(LoadTerminalCapabilities("xterm-256color", caps, error)) << error;
+  const GlyphBitmap glyphs = PatternFont();
+  Rasterizer picture(glyphs, false);
+  VideoMemory video = AnyScreen();
+  KittyRows rows;
+  const std::string first = rows.Put(picture, picture.Update(video, 0), 1, 16, caps);
+  const auto count = [](const std::string& bytes, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = bytes.find(what); at != std::string::npos; at = bytes.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(first, "a=T"), 25);
+  video.Scroll(2, 1, 24, 80, 1, {' ', 0x1E});
+  video.At(25, 10) = {'x', 0x1F};
+  for (int column = 1; column <= 80; ++column) video.At(24, column) = {static_cast<std::uint8_t>('a' + column % 26), 0x3E};
+  const std::string down = rows.Put(picture, picture.Update(video, 0), 1, 16, caps);
+  EXPECT_EQ(count(down, "a=p"), 22);
+  EXPECT_EQ(count(down, "a=T"), 2);
+  EXPECT_EQ(count(down, "a=d,d=I"), 2);
+  EXPECT_EQ(rows.Put(picture, picture.Update(video, 0), 1, 16, caps), "") << "nothing changed, nothing sent";
+  EXPECT_EQ(rows.Forget(), KittyDeleteAll());
 }
 
 struct Answer {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The PC's pixels inside real terminals under a real X server: a page of an
-# article in tavrex, shown in xterm -ti vt340 (Sixel) and in kitty (its
-# graphics protocol), taken with xwd and compared with the picture the
+# article in tavrex after a page and some lines down and up, shown in xterm
+# -ti vt340 (Sixel) and in kitty (its graphics protocol), taken with xwd and compared with the picture the
 # window's PrtSc saves of the same screen, the rasterizer's own: no pixel
 # may differ beyond Sixel's 1 % steps (kitty's by nothing), so no cell
 # differs. Run under xvfb-run. Usage: pixels_in_terminals.sh BUILD_DIR
@@ -18,13 +18,17 @@ cd "$work"
 awk 'BEGIN { for (i = 1; i <= 300; i++) printf "Regel %d van een artikel \x01\xb0\xb1\xb2\xdb \xc4\xcd\r\n", i }' > A.TXT
 fail() { echo "pixels in terminals: $*" >&2; exit 1; }
 
-# The rasterizer's picture of the screen after PgDn: the window's screenshot.
+# The keys: a page down, then lines down and up, which kitty's rows follow
+# by moving their images.
+keys="Next Down Down Down Up"
+
+# The rasterizer's picture of the screen after them: the window's screenshot.
 "$build/tavrex" --window --scale 1 A.TXT > window.log 2>&1 & pids+=($!)
 window=""
 for _ in $(seq 50); do window=$(xdotool search --name "tavrex A.TXT" 2>/dev/null | head -1) && [ -n "$window" ] && break; sleep 0.2; done
 [ -n "$window" ] || fail "no window"
 sleep 0.5
-xdotool windowfocus --sync "$window" key --window "$window" Next
+xdotool windowfocus --sync "$window" key --window "$window" --delay 150 $keys
 sleep 0.5
 xdotool key --window "$window" Print
 for _ in $(seq 50); do ls tavrex-*.png >/dev/null 2>&1 && break; sleep 0.1; done
@@ -32,7 +36,7 @@ mv tavrex-*.png expected.png || fail "the window saved no screenshot"
 xdotool key --window "$window" Escape
 wait "${pids[-1]}" || true
 
-# One terminal: started on the file, PgDn, its window taken, the picture
+# One terminal: started on the file, the keys, its window taken, the picture
 # found at the top left of its text area (within its border or padding) and compared.
 check() {
   local name="$1" fuzz="$2"; shift 2
@@ -42,7 +46,7 @@ check() {
   [ -n "$id" ] || fail "$name: no window"
   sleep 2
   xdotool windowfocus --sync "$id" 2>/dev/null || true
-  xdotool key --window "$id" Next
+  xdotool key --window "$id" --delay 150 $keys
   sleep 1.5
   xwd -silent -id "$id" | convert xwd:- "$name.png"
   local best=""
