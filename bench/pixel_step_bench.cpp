@@ -2,9 +2,14 @@
 // to 80 characters a line, run by the window program on the pixel terminal
 // console in a pseudo-terminal (the rig counts what it writes), as Sixel and
 // as kitty's images, for one Down and one PgDn (goals: a Down at most 3 KB,
-// a PgDn at most 40 KB). Prints one line a form.
+// a PgDn at most 40 KB), and the program's share of a key to its changed
+// picture: from the key typed to the last byte of its picture (a terminal's
+// own drawing comes on top). Prints one line a form.
 //   pixel_step_bench QEL_WINDOW FILE
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 #include <string>
 
 #include "rig/pty_terminal.hpp"
@@ -18,6 +23,21 @@ std::size_t StepBytes(e2e::PtyTerminal& term, const char* key) {
   term.Press(key);
   term.Settle(400);
   return term.Output().size();
+}
+
+// Milliseconds from key typed to the last of `bytes` bytes written for it, the median of runs.
+double KeyToPicture(e2e::PtyTerminal& term, const char* key, std::size_t bytes, int runs) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    term.Settle(200);
+    term.ClearOutput();
+    const auto start = std::chrono::steady_clock::now();
+    term.Press(key);
+    term.WaitFor([bytes](const e2e::PtyTerminal& t) { return t.Output().size() >= bytes; }, 2000);
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
 }
 
 }  // namespace
@@ -37,8 +57,16 @@ int main(int argc, char** argv) {
     const std::size_t first = term.Output().size();
     const std::size_t down = StepBytes(term, "Down");
     const std::size_t pgdn = StepBytes(term, "PgDn");
-    std::printf("%-6s first screen %7zu B   Down %7zu B (goal <= 3072)   PgDn %7zu B (goal <= 40960)\n", form, first,
-                down, pgdn);
+    // Down and Up in turn, so every Down costs what the first did.
+    (void)StepBytes(term, "Up");
+    double ms = 0;
+    for (int i = 0; i < 5; ++i) {
+      ms += KeyToPicture(term, "Down", down * 9 / 10, 1);
+      (void)StepBytes(term, "Up");
+    }
+    std::printf("%-6s first screen %7zu B   Down %7zu B (goal <= 3072)   PgDn %7zu B (goal <= 40960)   "
+                "key to picture %.1f ms (goal <= 14.3)\n",
+                form, first, down, pgdn, ms / 5);
     term.Press("Esc");
     term.WaitForExit();
   }
