@@ -179,7 +179,8 @@ TEST(TerminalImages, SixelRegistersRoundToTheVgasValues) {
 }
 
 TEST(TerminalImages, KittyPiecesAreAtMost4096BytesAndOnlyTheFirstSaysWhatItIs) {
-  Rasterizer picture(PatternFont(), false);
+  const GlyphBitmap glyphs = PatternFont();  // the rasterizer keeps a reference
+  Rasterizer picture(glyphs, false);
   (void)picture.Update(AnyScreen(), 0);
   const std::string image = KittyImage(picture, {1, 0, 400}, 0, 3);
   int pieces = 0;
