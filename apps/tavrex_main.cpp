@@ -4,7 +4,8 @@
 // output, -h or --help the usage text with the options and keys, before any
 // terminal handling; --version alone prints the version. --utf8 FILE and
 // --html FILE write the text out on standard output (in UTF-8, or as one
-// web page) without a screen. Otherwise the viewer takes the terminal's
+// web page) without a screen; --png FILE [PNG] draws its first screen as a
+// PNG picture (on standard output without PNG). Otherwise the viewer takes the terminal's
 // alternate screen (80 columns, all rows; at least 80 x 24, following the
 // terminal when it is resized), shows FILE and gives the terminal back at
 // the end. -c NAME names the character set the texts are in. FILE "-" reads
@@ -36,6 +37,7 @@
 #include "apps/version.hpp"
 #include "hosts/program_places.hpp"
 #include "hosts/screen_options.hpp"
+#include "hosts/picture_hand_over.hpp"
 #include "hosts/terminal_pictures_choice.hpp"
 #include "hosts/window_choice.hpp"
 #include "platform/pc/no_color.hpp"
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
           {line.action == viewer::Action::Html ? text_out::ExportForm::Html : text_out::ExportForm::Utf8, line.files[0],
            line.charset, platform::NoColorAsked()},
           STDOUT_FILENO);
+    case viewer::Action::Png:
+      return hosts::HandOverToPictureWriter(line.charset, request.font, line.files);
     case viewer::Action::View:
       break;
   }
