@@ -119,11 +119,13 @@ void CopyStrings(TerminalCapabilities& caps) {
   // Saved and put back (XTSAVE, XTRESTORE) rather than switched off, so a
   // terminal whose own default is on keeps it for the programs after us.
   if (RawCap("XM") != nullptr) {
-    caps.metaEscapeOn = "\x1b[?1036s\x1b[?1036h";
+    caps.metaEscapeSave = "\x1b[?1036s";
+    caps.metaEscapeOn = "\x1b[?1036h";
     caps.metaEscapeOff = "\x1b[?1036r";
   }
   if (RawCap("XM") != nullptr && !caps.enterCaMode.empty()) {
-    caps.alternateScrollOn = "\x1b[?1007s\x1b[?1007h";
+    caps.alternateScrollSave = "\x1b[?1007s";
+    caps.alternateScrollOn = "\x1b[?1007h";
     caps.alternateScrollOff = "\x1b[?1007r";
   }
   caps.cursorAddress = RawString("cup");

@@ -40,16 +40,18 @@ struct TerminalCapabilities {
   std::string saveCursor, restoreCursor;               // sc, rc
   // xterm's alternate-scroll mode (private mode 1007: on the alternate screen
   // the wheel sends the arrow keys, the mouse stays the terminal's): the
-  // mode saved and switched on, and the saved state put back. Empty where
-  // the entry is no xterm's (it lacks xterm's mouse-mode string XM) or has
-  // no alternate screen, where the mode means nothing.
-  std::string alternateScrollOn, alternateScrollOff;
+  // mode saved, switched on, and the saved state put back. Empty where the
+  // entry is no xterm's (it lacks xterm's mouse-mode string XM) or has no
+  // alternate screen, where the mode means nothing. Saving is apart from
+  // switching on: after a stop from outside (SIGSTOP) the modes are switched
+  // on again without saving the program's own state over the user's.
+  std::string alternateScrollSave, alternateScrollOn, alternateScrollOff;
   // xterm's metaSendsEscape (private mode 1036: Alt sends Esc before the
   // key, where xterm and mlterm would otherwise set the key's eighth bit and
   // Alt-a arrive as "á"): saved and switched on, and put back, as the
   // wheel's mode is, on either screen. Only for entries of xterm's family
   // (they have XM).
-  std::string metaEscapeOn, metaEscapeOff;
+  std::string metaEscapeSave, metaEscapeOn, metaEscapeOff;
   // acsc as the entry has it: pairs of (line-drawing letter, byte to send in the alternate set).
   std::string acsChars;
   int colors = 0;

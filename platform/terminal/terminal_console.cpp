@@ -57,7 +57,9 @@ class TerminalConsole final : public Console {
   // The bytes that give the screen back at the end: as options_.normalEnd
   // says, or with the cursor where it is now when keepCursor.
   std::string LeaveBytes(bool keepCursor = false) const;
-  std::string EnterBytes() const;
+  // The bytes that take the screen: the terminal's modes saved first
+  // (saveModes), then switched on.
+  std::string EnterBytes(bool saveModes = true) const;
   // A terminal that is gone takes nothing more; that is no error here.
   void WriteOut(const std::string& bytes) const { (void)WriteFully(outputFd_, bytes.data(), bytes.size()); }
 
@@ -111,11 +113,12 @@ class TerminalConsole final : public Console {
 // wheel's arrows where the terminal has them; on a terminal without one the
 // cursor's place is saved, to be put back at the end as the alternate
 // screen would have done.
-std::string TerminalConsole::EnterBytes() const {
+std::string TerminalConsole::EnterBytes(bool saveModes) const {
   const TerminalCapabilities& caps = presenter_.Capabilities();
-  if (options_.mode != ScreenMode::Alternate) return caps.metaEscapeOn;
-  if (caps.enterCaMode.empty()) return caps.metaEscapeOn + caps.saveCursor;
-  return caps.metaEscapeOn + caps.enterCaMode + caps.alternateScrollOn;
+  const std::string meta = (saveModes ? caps.metaEscapeSave : std::string()) + caps.metaEscapeOn;
+  if (options_.mode != ScreenMode::Alternate) return meta;
+  if (caps.enterCaMode.empty()) return meta + (saveModes ? caps.saveCursor : std::string());
+  return meta + caps.enterCaMode + (saveModes ? caps.alternateScrollSave : std::string()) + caps.alternateScrollOn;
 }
 
 std::string TerminalConsole::LeaveBytes(bool keepCursor) const {
@@ -172,9 +175,11 @@ void TerminalConsole::StopAndContinue() {
 
 void TerminalConsole::TakeTerminalAgain() {
   if (givenBack_ || suspended_) return;
-  // A stop from outside (SIGSTOP) gave the shell a terminal in the program's modes, which it may have changed.
+  // A stop from outside (SIGSTOP) gave the shell a terminal in the program's
+  // modes, which it may have changed. What was saved at the start is still
+  // the user's: the modes are switched on again, not saved again.
   tcsetattr(inputFd_, TCSADRAIN, &raw_);
-  WriteOut(EnterBytes());
+  WriteOut(EnterBytes(false));
   RefreshSize();
   presenter_.Invalidate();
   repaintDue_ = true;

@@ -47,9 +47,13 @@ class PixelTerminalConsole final : public PixelConsole {
         geometry_(geometry) {}
   ~PixelTerminalConsole() override { Release(); }
 
-  std::string EnterBytes() const {
-    return caps_.metaEscapeOn + caps_.enterCaMode + caps_.alternateScrollOn + caps_.cursorInvisible +
-           caps_.clearScreen;
+  // The screen taken: the terminal's modes saved first (saveModes), then
+  // switched on; after a stop from outside they are only switched on again.
+  std::string EnterBytes(bool saveModes = true) const {
+    const std::string save = saveModes ? caps_.metaEscapeSave : std::string();
+    const std::string saveScroll = saveModes ? caps_.alternateScrollSave : std::string();
+    return save + caps_.metaEscapeOn + caps_.enterCaMode + saveScroll + caps_.alternateScrollOn +
+           caps_.cursorInvisible + caps_.clearScreen;
   }
   std::string LeaveBytes() const {
     const std::string images = form_ == PictureForm::Kitty ? KittyDeleteAll() : std::string();
@@ -132,7 +136,7 @@ void PixelTerminalConsole::TakeSignals() {
   if (TakeContinued()) {
     // A stop from outside (SIGSTOP) left the shell a terminal in these modes, which it may have changed.
     tcsetattr(input_.Fd(), TCSADRAIN, &raw_);
-    WriteOut(EnterBytes());
+    WriteOut(EnterBytes(false));
     RedrawEverything();
   }
   if (TakeResized()) RedrawEverything();

@@ -80,13 +80,15 @@ TEST_F(TavrexKeys, AQuestionMarkShowsTheHelpAndCtrlEAndCtrlYScroll) {
 
 // xterm's entries name xterm's mouse (XM): the mode is set with the
 // alternate screen, before the first frame, and put back before it goes, at the end, on a stop (and
-// set again after it) and at a terminating signal. Entries without it never
-// get the sequence.
+// set again after it) and at a terminating signal. A stop from outside
+// (SIGSTOP, then SIGCONT) switches it on again without saving it again, so
+// the end puts back the user's state, not the program's. Entries without it
+// never get the sequence.
 TEST_F(TavrexKeys, TheAlternateScrollModeIsSetAndPutBackOnlyWhereTheTerminalHasIt) {
   scratch.Write("A.TXT", test_support::NumberedLines(100));
   for (const char* name : {"xterm-256color", "xterm", "tmux-256color", "screen", "vt100", "linux"}) {
     const bool has = std::string(name).starts_with("xterm");
-    for (const std::string end : {"Esc", "TSTP", "TERM"}) {
+    for (const std::string end : {"Esc", "TSTP", "TERM", "STOP"}) {
       SCOPED_TRACE(std::string(name) + " " + end);
       e2e::PtyTerminal run(25, 80);
       e2e::RunOptions options;
@@ -110,6 +112,13 @@ TEST_F(TavrexKeys, TheAlternateScrollModeIsSetAndPutBackOnlyWhereTheTerminalHasI
         run.Settle(200);
         run.Press("Esc");
       }
+      if (end == "STOP") {
+        run.Signal(SIGSTOP);
+        run.Settle(100);
+        run.Signal(SIGCONT);
+        run.Settle(200);
+        run.Press("Esc");
+      }
       ASSERT_TRUE(run.WaitForExit());
       const std::string& out = run.Output();
       const std::size_t back = out.find(kWheelBack);
@@ -123,6 +132,10 @@ TEST_F(TavrexKeys, TheAlternateScrollModeIsSetAndPutBackOnlyWhereTheTerminalHasI
         const std::size_t again = out.find(kWheelOn, back);
         ASSERT_NE(again, std::string::npos);
         EXPECT_NE(out.find(kWheelBack, again), std::string::npos);  // and at the end
+      }
+      if (end == "STOP") {
+        EXPECT_EQ(out.find("\x1b[?1007s"), std::string::npos) << "saved again after the continue";
+        EXPECT_LT(out.find("\x1b[?1007h"), back) << "switched on again after the continue";
       }
     }
   }
