@@ -10,6 +10,7 @@
 // more than those, and nothing when nothing changed.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -28,6 +29,22 @@ struct CellArea {
   int top = 1, left = 1, bottom = 0, right = 0;
   bool operator==(const CellArea&) const = default;
 };
+
+// Cell rows (from 1), first to last; empty when last < first.
+struct RowRange {
+  int first = 1;
+  int last = 0;
+  bool Empty() const { return last < first; }
+};
+
+// The rows from the first area's top to the last one's bottom, for a display
+// that sends whole rows.
+constexpr RowRange RowsOf(std::span<const CellArea> areas) {
+  if (areas.empty()) return {};
+  RowRange rows{areas.front().top, areas.front().bottom};
+  for (const CellArea& area : areas) rows = {std::min(rows.first, area.top), std::max(rows.last, area.bottom)};
+  return rows;
+}
 
 // A rectangle of the picture's pixels.
 struct PixelArea {
