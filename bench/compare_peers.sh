@@ -5,7 +5,9 @@
 #
 #   first   start to first screen (line 20, or 5 for long lines, on screen)
 #   end     start to the last screen: End (G for less and vim) once the first
-#           screen shows, until line 64000 is on screen
+#           screen shows, until line 64000 is on screen; for tavrex without
+#           the growth of its window before the loading message (peer_run
+#           --growth), the animation its specification asks for
 #   pages   100 page-downs, each awaited until the screen has moved on
 #   down    bytes written to the terminal for one line down (Down; j for less
 #           and Ctrl-E for vim, their keys that scroll the view by one line)
@@ -89,6 +91,8 @@ run() {
     vim)        downkey=C-e; opts=(--term "$term" --quit Esc --quit ":qa!" --quit Enter)
                 cmd=("$(command -v vim)" -R -N -u NONE -i NONE -n "$file") ;;
   esac
+  # tavrex's window grows before the text loads: that is left out of its end.
+  if [[ "$name" == tavrex* && "$measure" == end ]]; then opts+=(--growth "Lezen "); fi
   case "$measure" in
     first)  "$peer" "${opts[@]}" first "$mark" -- "${cmd[@]}" ;;
     end)    "$peer" "${opts[@]}" end "$mark" "$endkey" "Regel 64000" -- "${cmd[@]}" ;;

@@ -18,7 +18,10 @@
 // writes the bytes counted to PATH, to see what they are), --notice TEXT (a
 // notice the program shows once it has loaded, such as tavrex's on lines cut
 // at 128 characters: after the first screen it is awaited and put away with
-// Enter before the measure goes on; the first screen's time is unaffected).
+// Enter before the measure goes on; the first screen's time is unaffected),
+// --growth TEXT (end: the program's window grows before it shows TEXT, as
+// tavrex's does before its loading message; the time from its first byte
+// written to TEXT on screen, the growth, is left out of the figure).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> quitKeys;
   std::string dumpPath;
   std::string notice;
+  std::string growthEnd;
   e2e::RunOptions options;
   options.unset = {"LESS", "LESSOPEN", "VIMINIT", "NO_COLOR"};
   size_t i = 0;
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
     if (args[i] == "--env") options.env.push_back(args[i + 1]);
     if (args[i] == "--dump") dumpPath = args[i + 1];
     if (args[i] == "--notice") notice = args[i + 1];
+    if (args[i] == "--growth") growthEnd = args[i + 1];
     if (args[i] == "--term") options.term = args[i + 1];
   }
   std::vector<std::string> measure;
@@ -78,6 +83,14 @@ int main(int argc, char** argv) {
   if (!term.Start(program, options)) Fail("cannot start " + program);
   const std::string& kind = measure[0];
   const std::string& mark = measure[1];
+  double growth = 0;
+  if (!growthEnd.empty()) {
+    if (!term.WaitFor([](const e2e::PtyTerminal& t) { return !t.Output().empty(); }, 20000)) Fail("no output", &term);
+    const double grows = NowMs();
+    if (!term.WaitFor([&](const e2e::PtyTerminal& t) { return Shows(t, growthEnd); }, 20000))
+      Fail("no end of the growth", &term);
+    growth = NowMs() - grows;
+  }
   if (!term.WaitFor([&](const e2e::PtyTerminal& t) { return Shows(t, mark); }, 20000))
     Fail("no first screen", &term);
   const double firstScreen = NowMs() - start;
@@ -92,7 +105,7 @@ int main(int argc, char** argv) {
     term.Press(measure[2]);
     if (!term.WaitFor([&](const e2e::PtyTerminal& t) { return Shows(t, measure[3]); }, 20000))
       Fail("no last screen", &term);
-    result = NowMs() - start;
+    result = NowMs() - start - growth;
   } else if (kind == "pages" && measure.size() >= 4) {
     term.Settle(300);  // let loading and the first screen settle
     const int count = std::atoi(measure[3].c_str());

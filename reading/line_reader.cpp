@@ -37,7 +37,7 @@ bool LineReader::Available() {
       ended_ = true;
       return false;
     }
-    const ssize_t n = input_(buffer_.data(), buffer_.size());
+    const ssize_t n = input_(buffer_.get(), kReadBufferSize);
     if (n <= 0) {
       failed_ = n < 0;
       ended_ = true;
@@ -56,8 +56,8 @@ bool LineReader::Available() {
 std::size_t LineReader::NextLineEnd() {
   auto find = [&](std::size_t& cached, char c) {
     if (cached == kUnknown || cached < pos_) {
-      const void* hit = std::memchr(buffer_.data() + pos_, c, end_ - pos_);
-      cached = hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - buffer_.data()) : end_;
+      const void* hit = std::memchr(buffer_.get() + pos_, c, end_ - pos_);
+      cached = hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - buffer_.get()) : end_;
     }
     return cached;
   };
@@ -79,9 +79,9 @@ std::string_view LineReader::ReadPiece(bool& lineEnded) {
   if (!Available()) return {};
   const std::size_t from = pos_;
   const std::size_t lineEnd = NextLineEnd();
-  const void* z = std::memchr(buffer_.data() + from, kEndOfText, lineEnd - from);
-  const std::size_t stop = z != nullptr ? static_cast<std::size_t>(static_cast<const char*>(z) - buffer_.data()) : lineEnd;
-  const std::string_view piece(buffer_.data() + from, stop - from);
+  const void* z = std::memchr(buffer_.get() + from, kEndOfText, lineEnd - from);
+  const std::size_t stop = z != nullptr ? static_cast<std::size_t>(static_cast<const char*>(z) - buffer_.get()) : lineEnd;
+  const std::string_view piece(buffer_.get() + from, stop - from);
   pos_ = stop;
   if (stop == end_) {
     lineEnded = false;  // the line goes on in the next buffer, or the text ends there
@@ -98,14 +98,17 @@ std::string_view LineReader::ReadPiece(bool& lineEnded) {
 }
 
 std::string_view LineReader::ReadLine(bool& truncated) {
-  std::size_t length = 0;
   truncated = false;
-  for (bool ended = false; !ended;) {
-    const std::string_view piece = ReadPiece(ended);
+  bool ended = false;
+  const std::string_view first = ReadPiece(ended);
+  if (ended && first.size() <= kLineReadLimit) return first;  // the usual line: whole in the buffer, not copied
+  std::size_t length = 0;
+  for (std::string_view piece = first;; piece = ReadPiece(ended)) {
     const std::size_t take = std::min(piece.size(), kLineReadLimit - length);
     if (take > 0) std::memcpy(line_.data() + length, piece.data(), take);
     length += take;
     if (!truncated && piece.size() > take) truncated = !OnlyBlanks(piece.data() + take, piece.size() - take);
+    if (ended) break;
   }
   return {line_.data(), length};
 }

@@ -1,4 +1,4 @@
-// Cuts a text into lines as the viewer reads it, through an 8192-byte buffer
+// Cuts a text into lines as the viewer reads it, through a buffer of 64 KiB
 // filled by its input (read(2) on a descriptor, or a conversion in front of
 // it): a line ends at a carriage return, at a line feed, or at the pair CR LF
 // (one end); byte 26 (Ctrl-Z) ends the text and nothing behind it is read;
@@ -14,12 +14,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <sys/types.h>
 #include <string_view>
 
 namespace reading {
 
-constexpr std::size_t kReadBufferSize = 8192;
+constexpr std::size_t kReadBufferSize = 64 * 1024;
 constexpr std::size_t kLineReadLimit = 512;
 
 // Fills buffer with up to size bytes: how many, 0 at the end, -1 on an error.
@@ -35,7 +36,8 @@ class LineReader {
   // True when the text has ended (physical end, Ctrl-Z, a read error, or a stop).
   bool AtEnd();
   // Reads the next line: its first 512 bytes, and whether anything but
-  // blanks (spaces, tabs) was skipped behind them.
+  // blanks (spaces, tabs) was skipped behind them; valid until the reader
+  // is called again.
   std::string_view ReadLine(bool& truncated);
   // The next piece of the current line, valid until the next call: its bytes
   // up to its end or to the end of the buffer. lineEnded: the line ends
@@ -56,7 +58,8 @@ class LineReader {
 
   ReadInput input_;
   std::function<bool()> mayRead_;
-  std::array<char, kReadBufferSize> buffer_;
+  // On the heap: a page's whole stack may be no larger than this.
+  std::unique_ptr<char[]> buffer_{new char[kReadBufferSize]};
   std::array<char, kLineReadLimit> line_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/system/fd_io.hpp"
+#include "toolkit/frame_memory.hpp"
 #include "toolkit/private_file.hpp"
 
 namespace toolkit {
@@ -38,9 +39,10 @@ constexpr std::size_t kNoPage = std::numeric_limits<std::size_t>::max();
 
 struct VirtualArray::State {
   struct Frame {
-    std::unique_ptr<std::uint8_t[]> data;
+    std::uint8_t* data = nullptr;  // in memory
     std::size_t page = kNoPage;
     bool dirty = false;
+    bool fresh = true;       // never held a page: all zeros, as the system gave it
     std::uint64_t used = 0;  // last use, for least-recently-used replacement
   };
 
@@ -57,6 +59,7 @@ struct VirtualArray::State {
 
   std::vector<std::int32_t> frameOfPage;  // -1: not in memory
   std::vector<std::uint8_t> onDisk;       // page has been written to the file
+  std::unique_ptr<FrameMemory> memory;  // where the frames' bytes are
   std::vector<Frame> frames;
   std::size_t frameLimit = 1;
   std::uint64_t clock = 0;
@@ -88,7 +91,7 @@ off_t PageOffset(const State& s, std::size_t page) {
 
 bool WriteBack(State& s, State::Frame& frame) {
   if (!frame.dirty) return true;
-  if (!s.transfers.Write(s.fd, frame.data.get(), PageLength(s, frame.page), PageOffset(s, frame.page))) {
+  if (!s.transfers.Write(s.fd, frame.data, PageLength(s, frame.page), PageOffset(s, frame.page))) {
     return false;
   }
   s.onDisk[frame.page] = 1;
@@ -101,10 +104,13 @@ bool WriteBack(State& s, State::Frame& frame) {
 State::Frame* FreeFrame(VirtualArray& array) {
   State& s = *array.state;
   if (s.frames.size() < s.frameLimit) {
+    // Zeroed memory from the system: a new page is written into it as it stands.
     try {
+      if (!s.memory) s.memory = std::make_unique<FrameMemory>(s.pageBytes);
       State::Frame frame;
-      frame.data = std::make_unique<std::uint8_t[]>(s.pageBytes);
-      s.frames.push_back(std::move(frame));
+      frame.data = s.memory->NewFrame(s.frameLimit - s.frames.size() - 1);
+      if (frame.data == nullptr) throw std::bad_alloc();
+      s.frames.push_back(frame);
       s.lastFrame = nullptr;  // the vector may have moved its frames
       s.lastPage = kNoPage;
       return &s.frames.back();
@@ -146,13 +152,14 @@ State::Frame* PageFrame(VirtualArray& array, std::size_t page) {
     frame = FreeFrame(array);
     if (frame == nullptr) return nullptr;
     if (!s.onDisk[page]) {
-      std::memset(frame->data.get(), 0, s.pageBytes);
-    } else if (!s.transfers.Read(s.fd, frame->data.get(), PageLength(s, page), PageOffset(s, page))) {
+      if (!frame->fresh) std::memset(frame->data, 0, s.pageBytes);
+    } else if (!s.transfers.Read(s.fd, frame->data, PageLength(s, page), PageOffset(s, page))) {
       Fail(array, kArrayCannotRead);
       return nullptr;
     }
     frame->page = page;
     frame->dirty = false;
+    frame->fresh = false;
     s.frameOfPage[page] = static_cast<std::int32_t>(frame - s.frames.data());
   }
   frame->used = ++s.clock;
@@ -178,7 +185,7 @@ std::uint8_t* ElementAddress(VirtualArray& array, std::uint32_t row, std::uint32
   State::Frame* frame = PageFrame(array, page);
   if (frame == nullptr) return nullptr;
   if (forWrite) frame->dirty = true;
-  return frame->data.get() + static_cast<std::size_t>(index % s.perPage) * s.elementSize;
+  return frame->data + static_cast<std::size_t>(index % s.perPage) * s.elementSize;
 }
 
 // Page geometry and frame limit; false when the sizes cannot be represented.
@@ -259,6 +266,7 @@ void ArrayDispose(VirtualArray& array) {
   s.fd = -1;
   s.frames.clear();
   s.frames.shrink_to_fit();
+  s.memory.reset();
   s.frameOfPage = {};
   s.onDisk = {};
   s.lastFrame = nullptr;

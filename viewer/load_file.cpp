@@ -36,7 +36,7 @@ namespace {
 
 constexpr std::size_t kBytesWidth = 10;  // the room of the Bytes field before the frame's corner
 constexpr int kStreamWaitMs = 50;      // a stream is waited for in slices, the keyboard heard in between
-constexpr int kReadsPerKeyCheck = 16;  // a regular file: the keyboard is looked at every 128 KiB
+constexpr int kReadsPerKeyCheck = 3;  // a regular file: the keyboard is looked at after every 128 KiB read
 
 bool Readable(int fd) {
   pollfd p{fd, POLLIN, 0};
