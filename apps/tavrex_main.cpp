@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     case viewer::Action::Html:
       return text_out::ExportText(
           {line.action == viewer::Action::Html ? text_out::ExportForm::Html : text_out::ExportForm::Utf8, line.files[0],
-           line.charset, platform::NoColorAsked()},
+           line.charset, platform::NoColorAsked(), line.fontFile},
           STDOUT_FILENO);
     case viewer::Action::Png:
       return hosts::HandOverToPictureWriter(line.charset, request.font, line.files);

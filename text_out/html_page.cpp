@@ -1,9 +1,10 @@
 // The text out as one standalone web page: a <pre> of the lines in the text
 // area's colours, each code-page-437 byte as its picture with &, < and >
 // escaped and byte 0 as the blank the PC showed. The VGA font of Debian's
-// fonts-pc is embedded as a web font when it is installed, with the
-// attribution its licence (CC BY-SA 4.0) asks for; a plain monospace font
-// stands in otherwise. At 16 pixels the font's cells are the 9 x 16 of the
+// fonts-pc is embedded as a web font when it is installed, or referred to at
+// the address given for it (--font-file: many pages share one file), with
+// the attribution its licence (CC BY-SA 4.0) asks for; a plain monospace
+// font stands in otherwise. At 16 pixels the font's cells are the 9 x 16 of the
 // VGA's text modes (the 9th dot repeating the 8th for the line-drawing
 // characters C0-DF, blank for the rest, as the font draws them), and the
 // lines stand 16 pixels apart, so block graphics touch without seams.
@@ -64,20 +65,45 @@ std::string ReadFont(const char* path) {
   return bytes;
 }
 
+// An address as a CSS string between double quotes: the quote, the
+// backslash, < and > (no "</style>" can end the style early) and control
+// characters as CSS escapes.
+std::string CssString(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\' || c == '<' || c == '>') {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\%x ", byte);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
 class HtmlOut final : public TextOut {
  public:
-  HtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath)
-      : out_(out), attr_((monochrome ? toolkit::kMonochromeSet : toolkit::kColourSet).text), fontPath_(fontPath) {}
+  HtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath, std::string_view fontFile)
+      : out_(out),
+        attr_((monochrome ? toolkit::kMonochromeSet : toolkit::kColourSet).text),
+        fontPath_(fontPath),
+        fontFile_(fontFile) {}
 
   void Begin(std::string_view name) override {
-    const std::string font = ReadFont(fontPath_);
-    embedded_ = !font.empty();
+    // A page that refers to its font file reads no font of its own.
+    const std::string font = fontFile_.empty() ? ReadFont(fontPath_) : std::string();
+    embedded_ = !font.empty() || !fontFile_.empty();
     const std::string fg = CssColour(attr_ & 0x0F);
     const std::string bg = CssColour((attr_ >> 4) & 0x07);
     out_.Append("<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
     Chars(name, nullptr);
     out_.Append("</title>\n<style>\n");
-    if (embedded_) {
+    if (!fontFile_.empty()) {
+      out_.Append("@font-face { font-family: \"Px IBM VGA9\"; src: url(" + CssString(fontFile_) +
+                  ") format(\"truetype\"); }\n");
+    } else if (embedded_) {
       out_.Append("@font-face { font-family: \"Px IBM VGA9\"; src: url(data:font/ttf;base64,");
       out_.Append(Base64(font));
       out_.Append(") format(\"truetype\"); }\n");
@@ -129,13 +155,15 @@ class HtmlOut final : public TextOut {
   OutputBuffer& out_;
   std::uint8_t attr_;
   const char* fontPath_;
-  bool embedded_ = false;
+  std::string fontFile_;
+  bool embedded_ = false;  // the page is in the VGA font (and names it)
 };
 
 }  // namespace
 
-std::unique_ptr<TextOut> MakeHtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath) {
-  return std::make_unique<HtmlOut>(out, monochrome, fontPath);
+std::unique_ptr<TextOut> MakeHtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath,
+                                     std::string_view fontFile) {
+  return std::make_unique<HtmlOut>(out, monochrome, fontPath, fontFile);
 }
 
 }  // namespace text_out

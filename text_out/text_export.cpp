@@ -140,7 +140,7 @@ int ExportText(const ExportRequest& request, int outFd) {
       },
       nullptr);
   OutputBuffer buffer(outFd);
-  const std::unique_ptr<TextOut> out = request.form == ExportForm::Html ? MakeHtmlOut(buffer, request.monochrome)
+  const std::unique_ptr<TextOut> out = request.form == ExportForm::Html ? MakeHtmlOut(buffer, request.monochrome, platform::kVgaFontFile, request.fontFile)
                                                                         : MakeUtf8Out(buffer);
   out->Begin(platform::Utf8ToCp437(platform::NamePart(name)));
   WriteLines(reader, judged, *out, buffer);

@@ -16,6 +16,7 @@ struct ExportRequest {
   std::string file;         // a name, looked up as the viewer looks it up, or "-"
   std::string charset;      // -c; empty: the UTF-8 rule, else code page 437
   bool monochrome = false;  // the page in the monochrome set
+  std::string fontFile;     // the page's font at this address (a URL); empty: embedded
 };
 
 // Writes the text out to outFd. Returns 0, or 1 after one Dutch line on

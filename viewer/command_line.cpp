@@ -15,6 +15,7 @@ constexpr platform::OptionRule kOptions[] = {
     {"--html", false},
     {"--png", false},
     {"-c", true, "--tekenset"},
+    {"--font-file", true},
 };
 
 // A "?" asked for the usage where no file name could hold one (on DOS); a
@@ -59,11 +60,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (option.name == "-c") {
       if (option.valueMissing || option.value.empty()) return Refuse("-c heeft de naam van een tekenset nodig");
       line.charset = option.value;
+    } else if (option.name == "--font-file") {
+      if (option.valueMissing || option.value.empty()) return Refuse("--font-file heeft het adres van een lettertype nodig");
+      line.fontFile = option.value;
     } else {
       return Refuse("onbekende optie " + option.word + " (tavrex --help toont de opties)");
     }
   }
   line.files = std::move(call.operands);
+  if (!line.fontFile.empty() && line.action != Action::Html) return Refuse("--font-file hoort bij --html");
   // The text out and a named set never take their file for a question.
   const bool out = line.action == Action::Utf8 || line.action == Action::Html;
   if (!out && line.charset.empty() && !line.files.empty() && AsksForUsage(line.files[0])) return Only(Action::Usage);

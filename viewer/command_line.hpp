@@ -29,6 +29,7 @@ enum class Action {
 struct CommandLine {
   Action action = Action::View;
   std::string charset;             // -c; empty: the UTF-8 rule, else code page 437
+  std::string fontFile;            // --font-file (with --html): the font's address; empty: embedded
   std::vector<std::string> files;  // FILE and TEMP-PATH, as far as given
   std::string error;               // for Refused: one Dutch line
 };

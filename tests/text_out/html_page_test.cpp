@@ -1,5 +1,6 @@
 // The page without the VGA font: the browser's monospace font, no font
-// embedded and so no attribution; the monochrome set's colours.
+// embedded and so no attribution; the monochrome set's colours. A page
+// given the font's address refers to it there, safely quoted, and names it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -28,6 +29,27 @@ TEST(HtmlPage, WithoutTheFontAPlainMonospacePageInTheMonochromeSet) {
   EXPECT_EQ(html.find("<footer>"), std::string::npos);
   EXPECT_NE(html.find("background: #000000; color: #AAAAAA;"), std::string::npos);
   EXPECT_NE(html.find("<pre>\nx&lt;y\n</pre>"), std::string::npos);
+}
+
+TEST(HtmlPage, GivenTheFontsAddressItRefersToItThereAndNamesIt) {
+  test_support::ScratchDir scratch;
+  const int fd = open(scratch.File("pagina.html").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  OutputBuffer buffer(fd);
+  // The font file itself is not there: the page does not read it.
+  const auto page = MakeHtmlOut(buffer, false, scratch.File("geen-lettertype.ttf").c_str(), "../font\"</style>x.ttf");
+  page->Begin("A.TXT");
+  page->Chars("tekst", nullptr);
+  page->EndLine();
+  page->End();
+  ASSERT_TRUE(buffer.Flush());
+  close(fd);
+  const std::string html = scratch.Read("pagina.html");
+  EXPECT_NE(html.find("src: url(\"../font\\22 \\3c /style\\3e x.ttf\") format(\"truetype\");"), std::string::npos) << html;
+  EXPECT_EQ(html.find("base64"), std::string::npos);
+  EXPECT_EQ(html.find("</style>"), html.rfind("</style>")) << "the address ends no style";
+  EXPECT_NE(html.find("font-family: \"Px IBM VGA9\", monospace;"), std::string::npos);
+  EXPECT_NE(html.find("<footer>Lettertype: Px IBM VGA9"), std::string::npos);
+  EXPECT_LT(html.size(), 2000u);
 }
 
 }  // namespace

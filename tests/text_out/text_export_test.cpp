@@ -85,7 +85,7 @@ class TextExport : public ViewerTest, public ::testing::WithParamInterface<Expor
   std::string Export(const std::string& path, int& code, const std::string& charset) {
     const std::string out = scratch.File("out");
     const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    code = ExportText({ExportForm::Utf8, path, charset, false}, fd);
+    code = ExportText({ExportForm::Utf8, path, charset, false, {}}, fd);
     close(fd);
     return scratch.Read("out");
   }
@@ -140,7 +140,7 @@ TEST_F(ViewerTest, APipedTextIsJudgedWholeLikeAFile) {
     });
     const std::string out = scratch.File("out");
     const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    EXPECT_EQ(ExportText({ExportForm::Utf8, "/proc/self/fd/" + std::to_string(fds[0]), {}, false}, fd), 0);
+    EXPECT_EQ(ExportText({ExportForm::Utf8, "/proc/self/fd/" + std::to_string(fds[0]), {}, false, {}}, fd), 0);
     close(fd);
     writer.join();
     close(fds[0]);

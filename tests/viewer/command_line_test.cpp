@@ -36,6 +36,7 @@ TEST(ParseCommandLine, ActionsCharsetAndFiles) {
       {{"-"}, Action::View, "", {"-"}},
       {{"--", "-x.txt"}, Action::View, "", {"-x.txt"}},
       {{"A.TXT", "--utf8"}, Action::View, "", {"A.TXT", "--utf8"}},  // options stand before the files
+      {{"--font-file", "../qel-vga.ttf", "--html", "A.TXT"}, Action::Html, "", {"A.TXT"}},
   };
   for (const auto& c : cases) {
     const CommandLine line = ParseCommandLine(c.args);
@@ -46,6 +47,8 @@ TEST(ParseCommandLine, ActionsCharsetAndFiles) {
       EXPECT_EQ(line.files, c.files) << shown;
     }
   }
+  EXPECT_EQ(ParseCommandLine({"--html", "--font-file=/f/vga.ttf", "A.TXT"}).fontFile, "/f/vga.ttf");
+  EXPECT_EQ(ParseCommandLine({"--html", "A.TXT"}).fontFile, "") << "the font embedded";
 }
 
 TEST(ParseCommandLine, RefusesWithAReason) {
@@ -63,6 +66,9 @@ TEST(ParseCommandLine, RefusesWithAReason) {
       {{"--png", "A.TXT", "A.PNG", "B"}, "--png wil een bestand en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]"},
       {{"--utf8"}, "geef precies een bestand om uit te schrijven (- voor de standaardinvoer)"},
       {{"--html", "A.TXT", "/tmp/"}, "geef precies een bestand om uit te schrijven (- voor de standaardinvoer)"},
+      {{"--font-file", "vga.ttf", "--utf8", "A.TXT"}, "--font-file hoort bij --html"},
+      {{"--font-file", "vga.ttf", "A.TXT"}, "--font-file hoort bij --html"},
+      {{"--html", "--font-file=", "A.TXT"}, "--font-file heeft het adres van een lettertype nodig"},
   };
   for (const auto& c : cases) {
     const CommandLine line = ParseCommandLine(c.args);
