@@ -6,8 +6,8 @@
 # platform/ (platform/text, platform/pc, ...). Only the applications, the
 # tests, the benchmarks and the fuzzing harnesses choose a console, so only
 # they may include one.
-# platform/text, platform/pc and platform/pixels serve every display, the
-# web page's included, and platform/web builds for the page: they use
+# platform/text, platform/pc, platform/pixels and art/ serve every display,
+# the web page's included, and platform/web builds for the page: they use
 # neither curses, nor the libraries of one display (SDL, FreeType, zlib,
 # libpng), nor the calls that start, wait for or signal processes. Prints
 # every line that breaks a rule and fails when there is one. Usage:
@@ -28,17 +28,18 @@ declare -A allowed=(
   [platform/window]="$ground platform/pixels platform/pixel_files"
   [platform/web]="platform/text platform/pc platform/pixels"
   [toolkit]="$ground"
-  [viewer]="$ground toolkit"
+  [art]="$ground"
+  [viewer]="$ground toolkit art"
   [intro]="$ground"
   [launcher]="$ground"
-  [menu]="$ground toolkit"
-  [session]="$ground toolkit viewer intro launcher menu"
-  [site]="$ground platform/pixels launcher menu viewer"
+  [menu]="$ground toolkit art"
+  [session]="$ground toolkit art viewer intro launcher menu"
+  [site]="$ground platform/pixels launcher menu art viewer"
   [rig]=""
 )
 # Rooms that must build for any display.
-portable="platform/text platform/pc platform/pixels platform/web"
-project_dirs="platform toolkit viewer intro launcher menu session site rig apps tests bench fuzz"
+portable="platform/text platform/pc platform/pixels platform/web art"
+project_dirs="platform toolkit art viewer intro launcher menu session site rig apps tests bench fuzz"
 
 # The room an include path or a file path belongs to.
 room_of() {
