@@ -90,7 +90,9 @@ bool WindowWithoutAsking() {
 void HandOverToWindow(const std::string& windowProgram, std::string_view program, const WindowRequest& request,
                       const std::vector<std::string>& args) {
   if (windowProgram.empty()) {
-    std::fprintf(stderr, "%s: deze uitgave is gebouwd zonder venster (SDL2 en FreeType ontbraken)\n",
+    std::fprintf(stderr,
+                 "%s: deze uitgave heeft geen venster: qel-window ontbreekt (installeer het pakket qel-window, "
+                 "of bouw qel met SDL2 en FreeType)\n",
                  std::string(program).c_str());
     return;
   }

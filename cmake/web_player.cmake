@@ -19,18 +19,21 @@ if(QEL_WEB AND NOT QEL_WEB_PLAYER_DIR)
   if(NOT QEL_EMCMAKE)
     message(FATAL_ERROR "QEL_WEB needs emscripten (apt-get install emscripten), or QEL_WEB_PLAYER_DIR")
   endif()
-  # Debian's emscripten finds its JavaScript tools through NODE_PATH.
+  # Debian's emscripten finds its JavaScript tools through NODE_PATH. The
+  # native build's flags from the environment (a package build's hardening
+  # flags) are no flags for WebAssembly, so the player's build goes without.
   set(QEL_NODE_PATH /usr/share/nodejs CACHE PATH "Where emscripten's JavaScript tools find their modules")
+  set(player_env ${CMAKE_COMMAND} -E env --unset=CFLAGS --unset=CXXFLAGS --unset=CPPFLAGS --unset=LDFLAGS
+                 NODE_PATH=${QEL_NODE_PATH})
   set(QEL_WEB_BUILD ${CMAKE_BINARY_DIR}/web-player)
   set(QEL_WEB_PLAYER_DIR_USED ${QEL_WEB_BUILD}/web)
   include(ExternalProject)
   ExternalProject_Add(web_player_build
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${QEL_WEB_BUILD}
-    CONFIGURE_COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${QEL_NODE_PATH}
-                      ${QEL_EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR> -G ${CMAKE_GENERATOR}
+    CONFIGURE_COMMAND ${player_env} ${QEL_EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR> -G ${CMAKE_GENERATOR}
                       -DQEL_PLAYER=ON -DCMAKE_BUILD_TYPE=Release -DQEL_WERROR=${QEL_WERROR}
-    BUILD_COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${QEL_NODE_PATH} ${CMAKE_COMMAND} --build <BINARY_DIR>
+    BUILD_COMMAND ${player_env} ${CMAKE_COMMAND} --build <BINARY_DIR>
     INSTALL_COMMAND ""
     BUILD_ALWAYS TRUE
     USES_TERMINAL_BUILD TRUE

@@ -40,8 +40,8 @@ constexpr std::string_view kHelpText =
 constexpr std::string_view kWebArguments =
     "qel --web wil een diskette en een doel: qel --web [--single-file] [--font BESTAND] DISKETTE DOEL";
 constexpr std::string_view kNoWebExport =
-    "deze qel kan geen website schrijven: hij is gebouwd zonder FreeType, libpng en zlib "
-    "(libfreetype-dev libpng-dev zlib1g-dev)";
+    "deze qel kan geen website schrijven: qel-web ontbreekt (installeer het pakket qel-web, of bouw qel "
+    "met FreeType, libpng en zlib: libfreetype-dev libpng-dev zlib1g-dev)";
 constexpr std::string_view kTooManyArguments = "een diskette tegelijk, graag; qel --help zegt meer";
 constexpr std::string_view kUnknownOption = "onbekende optie %1; qel --help zegt meer";
 constexpr std::string_view kMissing = "%1: die map of dat bestand bestaat niet";

@@ -12,12 +12,15 @@
 
 namespace platform {
 
-int WritePng(const std::string& path, std::span<const std::uint32_t> pixels, int width, int height, PixelOrder order) {
-  std::vector<std::uint8_t> rgb;
-  rgb.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+int WritePng(const std::string& path, std::span<const std::uint32_t> pixels, int width, int height, PixelOrder order,
+             PngAlpha alpha) {
+  const bool keepAlpha = alpha == PngAlpha::Kept;
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * (keepAlpha ? 4 : 3));
   for (std::uint32_t pixel : pixels.first(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))) {
     const Rgb c = UnpackPixel(pixel, order);
-    rgb.insert(rgb.end(), {c.r, c.g, c.b});
+    bytes.insert(bytes.end(), {c.r, c.g, c.b});
+    if (keepAlpha) bytes.push_back(static_cast<std::uint8_t>(pixel >> 24));
   }
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return errno;
@@ -32,9 +35,9 @@ int WritePng(const std::string& path, std::span<const std::uint32_t> pixels, int
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
-  image.format = PNG_FORMAT_RGB;
+  image.format = keepAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
   errno = 0;
-  const bool written = png_image_write_to_stdio(&image, file, 0, rgb.data(), 0, nullptr) != 0;
+  const bool written = png_image_write_to_stdio(&image, file, 0, bytes.data(), 0, nullptr) != 0;
   const int writeReason = errno;
   const bool closed = std::fclose(file) == 0;
   if (written && closed) return 0;

@@ -1,5 +1,6 @@
 // Pictures written as PNG files (through libpng): a screenshot of the PC's
-// screen, pixel for pixel, in RGB.
+// screen, pixel for pixel, in RGB; or a picture with see-through parts (an
+// icon), in RGB with the pixels' alpha.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +11,14 @@
 
 namespace platform {
 
+// Whether a PNG keeps the pixels' alpha (their top byte, not premultiplied).
+enum class PngAlpha { Dropped, Kept };
+
 // Writes pixels (width x height, row-major, packed in order) as a PNG to a
 // new file at path; an existing file is never written over (EEXIST). 0, or
 // the errno value of the failure (EIO when libpng fails without one); a
 // file half written is removed.
 [[nodiscard]] int WritePng(const std::string& path, std::span<const std::uint32_t> pixels, int width, int height,
-                           PixelOrder order);
+                           PixelOrder order, PngAlpha alpha = PngAlpha::Dropped);
 
 }  // namespace platform

@@ -35,11 +35,12 @@ declare -A allowed=(
   [menu]="$ground toolkit art"
   [session]="$ground toolkit art viewer intro launcher menu"
   [site]="$ground platform/pixels launcher menu art viewer"
+  [desktop]="$ground platform/pixels platform/pixel_files intro menu toolkit"
   [rig]=""
 )
 # Rooms that must build for any display.
 portable="platform/text platform/pc platform/pixels platform/web art"
-project_dirs="platform toolkit art viewer intro launcher menu session site rig apps tests bench fuzz"
+project_dirs="platform toolkit art viewer intro launcher menu session site desktop rig apps tests bench fuzz"
 
 # The room an include path or a file path belongs to.
 room_of() {
