@@ -49,6 +49,12 @@ class VideoMemory {
   void SetCursor(int row, int column);
   void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
 
+  // Attribute bit 7 as a bright background (colours 8-15) instead of blink,
+  // as the VGA showed it with its blink bit cleared (BIOS int 10h, 1003h):
+  // what iCE-coloured pictures are drawn for. Off at start.
+  bool BrightBackgrounds() const { return brightBackgrounds_; }
+  void SetBrightBackgrounds(bool bright) { brightBackgrounds_ = bright; }
+
   // Scrolls since the presenter last took them, oldest first.
   const std::vector<ScrollRecord>& PendingScrolls() const { return scrolls_; }
   void ClearPendingScrolls() { scrolls_.clear(); }
@@ -67,6 +73,7 @@ class VideoMemory {
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   bool cursorVisible_ = true;
+  bool brightBackgrounds_ = false;
   std::vector<ScrollRecord> scrolls_;
   int scrollTop_ = 0;
   int scrollBottom_ = 0;

@@ -9,20 +9,21 @@
 
 namespace platform {
 
-Pen PenOf(std::uint8_t attr, int colors, bool monochrome) {
+Pen PenOf(std::uint8_t attr, int colors, bool monochrome, bool brightBackgrounds) {
   const int fg = AttrForeground(attr);
   const int bg = AttrBackground(attr);
+  const bool brightBackground = brightBackgrounds && AttrBlink(attr);
   Pen pen;
-  pen.blink = AttrBlink(attr);
+  pen.blink = !brightBackgrounds && AttrBlink(attr);
   if (monochrome) {
-    pen.reverse = bg != 0;
+    pen.reverse = bg != 0 || brightBackground;
     pen.bold = fg >= 8;
     return pen;
   }
   const int ansiFg = kAnsiOfPcColour[fg & 7];
   pen.bold = fg >= 8 && colors < 16;
   pen.fg = fg >= 8 && colors >= 16 ? 8 + ansiFg : ansiFg;
-  pen.bg = kAnsiOfPcColour[bg];
+  pen.bg = brightBackground && colors >= 16 ? 8 + kAnsiOfPcColour[bg] : kAnsiOfPcColour[bg];
   return pen;
 }
 

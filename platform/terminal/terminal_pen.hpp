@@ -25,8 +25,10 @@ struct Pen {
   bool operator==(const Pen&) const = default;
 };
 
-// The pen of a cell attribute on a terminal of that many colours (a monochrome display uses none).
-Pen PenOf(std::uint8_t attr, int colors, bool monochrome);
+// The pen of a cell attribute on a terminal of that many colours (a
+// monochrome display uses none); brightBackgrounds: bit 7 is a bright
+// background (where the terminal has 16 colours), not blink.
+Pen PenOf(std::uint8_t attr, int colors, bool monochrome, bool brightBackgrounds = false);
 // True when the change from (nullopt: unknown) to to begins with sgr0.
 bool PenNeedsReset(const std::optional<Pen>& from, const Pen& to);
 // The bytes that turn the pen from (nullopt: unknown) into to.

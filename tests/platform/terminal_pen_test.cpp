@@ -48,5 +48,15 @@ TEST(Pen, ChangeSendsOnlyWhatDiffers) {
       << "vt100: sgr0's shift-in stays";
 }
 
+// With bright backgrounds bit 7 is a bright background where the terminal
+// has 16 colours (the dark one where it has 8), never blink.
+TEST(Pen, BrightBackgroundsInPlaceOfBlink) {
+  const TerminalCapabilities caps = Load("xterm-256color");
+  EXPECT_EQ(PenChange(caps, PenOf(0x07, caps.colors, false, true), PenOf(0x97, caps.colors, false, true)), "\x1b[104m");
+  EXPECT_FALSE(PenOf(0x97, caps.colors, false, true).blink);
+  EXPECT_EQ(PenOf(0x97, 8, false, true).bg, 4);
+  EXPECT_TRUE(PenOf(0x87, caps.colors, true, true).reverse) << "a bright black background on a monochrome display";
+}
+
 }  // namespace
 }  // namespace platform
