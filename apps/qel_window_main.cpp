@@ -19,6 +19,7 @@
 #include "platform/system/program_outcome.hpp"
 #include "platform/text/dos_files.hpp"
 #include "viewer/command_line.hpp"
+#include "viewer/file_view.hpp"
 #include "viewer/startup.hpp"
 
 namespace {
@@ -40,7 +41,7 @@ int ViewFile(const apps::WindowRequest& request, const std::vector<std::string>&
   auto console = apps::StartWindow(request, "tavrex", std::move(options));
   if (!console) return apps::kExitNoWindow;
   const platform::ProgramOutcome outcome =
-      viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
+      viewer::ViewFile(*console, {line.files, viewer::RamBudgetFromEnvironment(), line.charset, line.asText});
   return platform::ExitCodeAfter(outcome, "");
 }
 

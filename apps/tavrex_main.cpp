@@ -4,10 +4,11 @@
 // output, -h or --help the usage text with the options and keys, before any
 // terminal handling; --version alone prints the version. --utf8 FILE and
 // --html FILE write the text out on standard output (in UTF-8, or as one
-// web page) without a screen. Otherwise the viewer takes the terminal's
-// alternate screen (80 columns, all rows; at least 80 x 24, following the
-// terminal when it is resized), shows FILE and gives the terminal back at
-// the end. -c NAME names the character set the texts are in. FILE "-" reads
+// web page) without a screen. An ANSI picture is shown in the art view
+// (and written out in its colours) unless --text asks for its bytes.
+// Otherwise the viewer takes the terminal's alternate screen (80 columns,
+// all rows; at least 80 x 24, following the terminal when it is resized),
+// shows FILE and gives the terminal back at the end. -c NAME names the character set the texts are in. FILE "-" reads
 // standard input when it is not a terminal; the keys then come from the
 // terminal itself. TEMP-PATH's directory part receives the line store's
 // nameless backing file (default $TMPDIR, else /tmp). Exit code 0 after a
@@ -43,6 +44,7 @@
 #include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
 #include "viewer/command_line.hpp"
+#include "viewer/file_view.hpp"
 #include "viewer/startup.hpp"
 #include "viewer/text_export.hpp"
 #include "viewer/text_input.hpp"
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const platform::ProgramOutcome outcome =
-      viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
+      viewer::ViewFile(*console, {line.files, viewer::RamBudgetFromEnvironment(), line.charset, line.asText});
   // The fatal error's text, as it stood on the status line, stays below the given-back screen.
   return platform::ExitCodeAfter(outcome, "");
 }

@@ -57,6 +57,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (out != Action::View) {
       if (line.action != Action::View && line.action != out) return Refuse("--utf8 en --html gaan niet samen");
       line.action = out;
+    } else if (a == "--text") {
+      line.asText = true;
     } else if (a == "-c" || a.starts_with("-c") || a == "--tekenset" || a.starts_with("--tekenset=")) {
       if (!TakeCharset(arguments, i, line.charset)) return Refuse("-c heeft de naam van een tekenset nodig");
     } else {

@@ -1,7 +1,8 @@
 // tavrex's command line: [OPTIONS] [FILE [TEMP-PATH]]. A "?" anywhere in the
 // first argument (or in FILE) asks for the usage text, -h or --help for the
 // usage text with the options and keys; --version alone for the version.
-// --utf8 and --html write FILE out instead of showing it; -c NAME (also
+// --utf8 and --html write FILE out instead of showing it; --text takes an
+// ANSI picture for a text, in the viewer and the text out; -c NAME (also
 // -cNAME, --tekenset NAME, --tekenset=NAME) names the character set the
 // texts are in. "--" ends the options, so a FILE may begin with "-"; "-"
 // itself is standard input.
@@ -25,6 +26,7 @@ enum class Action {
 struct CommandLine {
   Action action = Action::View;
   std::string charset;             // -c; empty: the UTF-8 rule, else code page 437
+  bool asText = false;             // --text: an ANSI picture's bytes, as any text's
   std::vector<std::string> files;  // FILE and TEMP-PATH, as far as given
   std::string error;               // for Refused: one Dutch line
 };
