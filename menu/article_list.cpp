@@ -1,6 +1,7 @@
 // Finding a disk's articles. Only the first few kilobytes of each file are
 // read, for its title; a file with a NUL byte among them is a program or
-// data, not an article, and is left out of the listing.
+// data, not an article, and is left out of the listing. An ANSI picture is
+// told by its head and its end (art/art_file.hpp).
 #include "menu/article_list.hpp"
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <array>
 #include <map>
 
+#include "art/art_file.hpp"
 #include "menu/index_file.hpp"
 #include "menu/texts.hpp"
 #include "platform/system/fd_io.hpp"
@@ -44,11 +46,26 @@ std::string ReadHead(const std::string& path) {
   return head;
 }
 
+// The title a file gives itself: an ANSI picture's SAUCE title (its first
+// line is escape sequences), a text's first line.
+std::string OwnTitle(const std::string& path) {
+  if (const art::ArtGlance glance = art::GlanceAtFile(path); glance.isArt) {
+    return glance.sauce ? glance.sauce->title : std::string();
+  }
+  return FirstLineTitle(ReadHead(path));
+}
+
 Article MakeArticle(const std::string& path, std::string title) {
   Article article{path, std::move(title), platform::TextAsCp437(platform::NamePart(path), false)};
-  if (article.title.empty()) article.title = FirstLineTitle(ReadHead(path));
+  if (article.title.empty()) article.title = OwnTitle(path);
   if (article.title.empty()) article.title = article.shownName;
   return article;
+}
+
+// A text-like file without a NUL among its first bytes, or an ANSI picture
+// whatever its name (the viewer shows it in its art view).
+bool IsListed(std::string_view name, const std::string& path) {
+  return (IsTextLikeName(name) && ReadHead(path).find('\0') == std::string::npos) || art::GlanceAtFile(path).isArt;
 }
 
 Article MissingArticle(const std::string& folder, const IndexEntry& entry) {
@@ -117,9 +134,8 @@ void CollectTextFiles(const std::string& folder, int depth, std::vector<Article>
     if (stat(path.c_str(), &info) != 0) continue;
     if (S_ISDIR(info.st_mode)) {
       folders.push_back(path);
-    } else if (S_ISREG(info.st_mode) && IsTextLikeName(name) && !(depth == 0 && IsIntroFile(name))) {
-      const std::string head = ReadHead(path);
-      if (head.find('\0') == std::string::npos) articles.push_back(MakeArticle(path, FirstLineTitle(head)));
+    } else if (S_ISREG(info.st_mode) && !(depth == 0 && IsIntroFile(name)) && IsListed(name, path)) {
+      articles.push_back(MakeArticle(path, {}));
     }
   }
   if (depth + 1 >= kMaxDepth) return;

@@ -1,10 +1,12 @@
 // The articles of a disk, as the menu lists them: from the disk's index file
 // when it has one with at least one article that exists (an entry whose file
 // is not on the disk stays, marked as missing), else every text-like file
-// (.TXT .DOC .ASC .NFO .DIZ .ME .1ST .MIJ, README, LEESMIJ, LEESDIT; but not
-// the intro's R.ASC and REMS.ASC), the disk's top folder first and then its
-// folders, each in name order, titled by its first non-blank line. Articles
-// with the same name in different folders show their folder with the name.
+// (.TXT .DOC .ASC .NFO .DIZ .ME .1ST .MIJ, README, LEESMIJ, LEESDIT) and
+// every ANSI picture whatever its name (but not the intro's R.ASC and
+// REMS.ASC), the disk's top folder first and then its folders, each in name
+// order, titled by its first non-blank line (a picture by its SAUCE title,
+// else its name). Articles with the same name in different folders show
+// their folder with the name.
 #pragma once
 
 #include <string>

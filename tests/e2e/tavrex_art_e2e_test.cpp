@@ -2,7 +2,8 @@
 // emulator: what the emulated terminal shows, held cell by cell (glyph,
 // colours, blink) against the ANSI driver's canvas, as the keys move the
 // picture; iCE colours as bright backgrounds; no sequence of the file ever
-// reaching the terminal; --text showing the bytes as the viewer always did.
+// reaching the terminal; --text showing the bytes as the viewer always did;
+// the disk's menu listing a picture and opening it in the art view.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,6 +113,25 @@ TEST_F(TavrexArt, WithTextTheViewerShowsTheBytesAndNeverTheSauce) {
   EXPECT_EQ(term.ScreenText().find("SAUCE00"), std::string::npos);
   EXPECT_EQ(term.Output().find("\x1b[6n"), std::string::npos);
   EndWith("Esc");
+}
+
+TEST_F(TavrexArt, TheMenuListsAPictureAndOpensItInTheArtView) {
+  const std::string bytes = test_support::ArtFile(test_support::ArtRows(30), 80, false, "Het QEL-logo");
+  scratch.Write("LOGO.ANS", bytes);
+  scratch.Write("TEKST.TXT", "Een tekst\r\n");
+  const art::ArtPicture picture = art::DrawArt(bytes);
+  e2e::RunOptions options;
+  options.cwd = scratch.Path();
+  options.env = {"PATH=/usr/bin:/bin"};  // the tavrex beside the menu
+  options.unset = {"NO_COLOR", "COLORTERM"};
+  ASSERT_TRUE(term.Start(QEL_MENU_EXE, options));
+  ASSERT_TRUE(term.WaitForText("Het QEL-logo")) << term.ScreenText();
+  term.Press("1");
+  ASSERT_TRUE(term.WaitForText("Het QEL-logo door de redaktie (QEL)")) << term.ScreenText();
+  ExpectShows(term, picture, 1, 24, "opened from the menu");
+  term.Press("q");
+  ASSERT_TRUE(term.WaitForText("Esc of q: stoppen")) << term.ScreenText();
+  EndWith("q");
 }
 
 }  // namespace
