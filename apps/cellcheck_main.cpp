@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/display_end.hpp"
 #ifdef QEL_HAVE_WINDOW
 #include "apps/window_start.hpp"
 #endif
@@ -153,10 +154,14 @@ int main(int argc, char** argv) {
   Write(video, 23, 2, inWindow ? std::string("venster: VGA-tekens van 9 x 16 punten") : CharsetLine(), 0x07);
   DrawBytes(video);
   DrawColours(video);
-  for (;;) {
-    const platform::KeyCode key = console->WaitKey();
-    if (key == platform::kKeyEsc || key == 'q') break;
-    Write(video, 21, 2, "toets: " + Hex4(key), 0x07);
+  try {
+    for (;;) {
+      const platform::KeyCode key = console->WaitKey();
+      if (key == platform::kKeyEsc || key == 'q') break;
+      Write(video, 21, 2, "toets: " + Hex4(key), 0x07);
+    }
+  } catch (const platform::DisplayEnded& ended) {
+    return platform::ExitCodeAfter(apps::EndedByDisplay(ended), "");  // the window was closed
   }
   video.SetCursor(24, 1);
   console->Release();

@@ -6,15 +6,16 @@
 // window, the intro, the menu and the viewer one after the other in this one
 // process on the page's canvas (session/). DISK is a copy already: qel --web
 // read and checked the disk as qel reads it, and the page's file system is
-// the page's alone. Exit code as qel's; 2 when the font cannot be read.
+// the page's alone. Exit code as qel's; 2 when the font cannot be read; 130
+// when Ctrl-C stopped it where it stops the program (the page says so).
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "apps/display_end.hpp"
 #include "launcher/program_places.hpp"
 #include "platform/pixels/psf_font.hpp"
 #include "platform/system/fd_io.hpp"
@@ -54,19 +55,14 @@ bool PlaceMenuStandIn() {
 // so the programs' titles are not shown.
 class PageDisplay final : public session::Display {
  public:
-  void Attach(platform::WebConsole& console) { console_ = &console; }
-  void TidyUp() {
-    if (tidy_) tidy_();
-  }
+  explicit PageDisplay(platform::WebConsole& console) : console_(console) {}
 
-  platform::Console& Screen() override { return *console_; }
+  platform::Console& Screen() override { return console_; }
   void SetTitle(const std::string&) override {}
-  void SetBreakEnds(bool ends) override { console_->SetBreakEnds(ends); }
-  void SetTidyUp(std::function<void()> tidy) override { tidy_ = std::move(tidy); }
+  void SetBreakEnds(bool ends) override { console_.SetBreakEnds(ends); }
 
  private:
-  platform::WebConsole* console_ = nullptr;
-  std::function<void()> tidy_;
+  platform::WebConsole& console_;
 };
 
 }  // namespace
@@ -85,15 +81,18 @@ int main(int argc, char** argv) {
     std::perror("qel-player");
     return kExitNoFont;
   }
-  PageDisplay display;
-  options.onBreak = [&display] { display.TidyUp(); };
   platform::BrowserPage page;
-  platform::WebConsole console(page, std::move(options));
-  display.Attach(console);
+  platform::WebConsole console(page, options);
+  PageDisplay display(console);
   launcher::ProgramPlaces places;
   places.menu = kMenuStandIn;
   session::DiskSession session(display, "", places);
-  const int exitCode = session.RunIn(argv[2]);
-  console.Release();
-  return exitCode;
+  platform::ProgramOutcome outcome;
+  try {
+    outcome.exitCode = session.RunIn(argv[2]);
+    console.Release();
+  } catch (const platform::DisplayEnded& ended) {
+    outcome = apps::EndedByDisplay(ended);
+  }
+  return platform::ExitCodeAfter(outcome, "");
 }

@@ -6,12 +6,13 @@
 // qel's form runs the whole disk in one process in the window (the intro,
 // the menu and the viewer), tavrex's form views one file. Exit codes as
 // qel's and tavrex's own; 2 when the window cannot be opened; 130 when it
-// is closed.
+// is closed (a terminating signal: ended by it, after the tidying).
 #include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "apps/display_end.hpp"
 #include "apps/window_disk.hpp"
 #include "apps/window_start.hpp"
 #include "launcher/program_places.hpp"
@@ -27,28 +28,30 @@ namespace {
 constexpr char kUsage[] =
     "qel-window wordt door qel en tavrex gestart: qel --window DISKETTE, tavrex --window BESTAND\n";
 
-int ViewFile(const apps::WindowRequest& request, const std::vector<std::string>& args) {
+platform::ProgramOutcome ViewFile(const apps::WindowRequest& request, const std::vector<std::string>& args) {
   // tavrex's own options (-c) came along with its files.
   const viewer::CommandLine line = viewer::ParseCommandLine(args);
   if (line.action != viewer::Action::View) {
     std::fputs(kUsage, stderr);
-    return apps::kExitNoWindow;
+    return platform::Failure(apps::kExitNoWindow, {});
   }
   // A file size limit makes writes to the backing file fail, which the viewer reports.
   std::signal(SIGXFSZ, SIG_IGN);
   platform::WindowOptions options;
   options.title = "tavrex" + (line.files.empty() ? std::string() : " " + platform::NamePart(line.files[0]));
   auto console = apps::StartWindow(request, "tavrex", std::move(options));
-  if (!console) return apps::kExitNoWindow;
-  const platform::ProgramOutcome outcome =
-      viewer::ViewFile(*console, {line.files, viewer::RamBudgetFromEnvironment(), line.charset, line.asText});
-  return platform::ExitCodeAfter(outcome, "");
+  if (!console) return platform::Failure(apps::kExitNoWindow, {});
+  try {
+    return viewer::ViewFile(*console, {line.files, viewer::RamBudgetFromEnvironment(), line.charset, line.asText});
+  } catch (const platform::DisplayEnded& ended) {
+    return apps::EndedByDisplay(ended);
+  }
 }
 
-int RunDisk(const apps::WindowRequest& request, const std::vector<std::string>& args) {
+platform::ProgramOutcome RunDisk(const apps::WindowRequest& request, const std::vector<std::string>& args) {
   if (args.size() != 1) {
     std::fputs(kUsage, stderr);
-    return apps::kExitNoWindow;
+    return platform::Failure(apps::kExitNoWindow, {});
   }
   // The menu stands beside this program in both layouts, installed and built.
   launcher::ProgramPlaces places;
@@ -68,8 +71,8 @@ int main(int argc, char** argv) {
     return apps::kExitNoWindow;
   }
   if (!args.empty() && args.front() == "--") args.erase(args.begin());
-  if (program == "qel") return RunDisk(request, args);
-  if (program == "tavrex") return ViewFile(request, args);
+  if (program == "qel") return platform::ExitCodeAfter(RunDisk(request, args), "");
+  if (program == "tavrex") return platform::ExitCodeAfter(ViewFile(request, args), "");
   std::fputs(kUsage, stderr);
   return apps::kExitNoWindow;
 }

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "apps/display_end.hpp"
 #include "apps/window_display.hpp"
 #include "launcher/launch.hpp"
 #include "platform/system/error_capture.hpp"
@@ -43,21 +44,24 @@ int LaunchInWindow(const std::string& path, session::DiskSession& session) {
 
 }  // namespace
 
-int RunDiskInWindow(const std::string& path, const launcher::ProgramPlaces& places, const WindowRequest& request,
-                    platform::WindowOptions options) {
+platform::ProgramOutcome RunDiskInWindow(const std::string& path, const launcher::ProgramPlaces& places,
+                                         const WindowRequest& request, platform::WindowOptions options) {
   // A file size limit makes the viewer's writes fail, which it reports.
   std::signal(SIGXFSZ, SIG_IGN);
   const std::string name = DiskName(path);
-  WindowDisplay display;
   options.title = "QEL " + name;
-  options.onEnd = display.EndHandler();
   std::unique_ptr<platform::WindowConsole> window = StartWindow(request, "qel", std::move(options));
-  if (!window) return kExitNoWindow;
-  display.Attach(*window);
+  if (!window) return platform::Failure(kExitNoWindow, {});
+  WindowDisplay display(*window);
   session::DiskSession session(display, name, places);
-  const int exitCode = LaunchInWindow(path, session);
-  window->Release();
-  return exitCode;
+  try {
+    platform::ProgramOutcome outcome;
+    outcome.exitCode = LaunchInWindow(path, session);
+    window->Release();
+    return outcome;
+  } catch (const platform::DisplayEnded& ended) {
+    return EndedByDisplay(ended);
+  }
 }
 
 }  // namespace apps

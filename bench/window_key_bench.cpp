@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,22 @@
 #include "viewer/startup.hpp"
 
 namespace {
+
+// The system's time with a script run at each of the window's waits, the
+// mere looks at the keyboard included.
+class TimeWithScript final : public platform::WindowTime {
+ public:
+  explicit TimeWithScript(std::function<void(platform::WindowConsole&)> script) : script_(std::move(script)) {}
+  platform::Clock& Time() override { return clock_; }
+  void Wait(platform::WindowConsole& window, int ms) override {
+    script_(window);
+    if (ms > 0) (void)SDL_WaitEventTimeout(nullptr, ms);
+  }
+
+ private:
+  std::function<void(platform::WindowConsole&)> script_;
+  platform::MonotonicClock clock_;
+};
 
 std::unique_ptr<platform::WindowConsole> OpenDummyWindow(int scale, platform::Aspect aspect) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -85,7 +102,7 @@ void ViewerPageKeys(benchmark::State& state) {
     bool waiting = false;
     bool loaded = false;
     std::vector<std::uint32_t> before;
-    options.onIdle = [&](platform::WindowConsole& window) {
+    TimeWithScript time([&](platform::WindowConsole& window) {
       // Keys wait until the file is loaded (the loader looks at the keyboard too).
       if (!loaded) {
         loaded = platform::ScreenTextUtf8(window.Video()).find("Totaal:5000") != std::string::npos;
@@ -109,7 +126,8 @@ void ViewerPageKeys(benchmark::State& state) {
       SDL_PushEvent(&event);
       pushed = std::chrono::steady_clock::now();
       waiting = more;
-    };
+    });
+    options.time = &time;
     auto console = platform::OpenWindow(std::move(options), error);
     if (!console) {
       state.SkipWithError("no window");

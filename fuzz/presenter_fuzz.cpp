@@ -69,7 +69,9 @@ class Run {
         pcFont_(std::string(setup_.terminalSet) == "CP437"),
         fixedVideo_(fixedVideo),
         rows_(rows),
-        columns_(columns) {}
+        columns_(columns) {
+    presenter_.Follow(video_);
+  }
 
   void Step(fuzz::FuzzInput& input) {
     switch (input.Byte() % 8) {
@@ -128,7 +130,7 @@ class Run {
   void Present() {
     const std::string frame = presenter_.Frame(video_);
     fuzz::Expect(frame.find("$<") == std::string::npos, "padding sent as text");
-    fuzz::Expect(video_.PendingScrolls().empty(), "a scroll left pending");
+    fuzz::Expect(presenter_.PendingScrolls() == 0, "a scroll left pending");
     emulator_.Feed(frame);
     const platform::VideoMemory shown = Shown();
     const std::string difference =

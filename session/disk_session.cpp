@@ -53,12 +53,7 @@ class InFolder {
 
 std::string DiskSession::Title(const std::string& program) const { return "QEL " + diskName_ + " - " + program; }
 
-int DiskSession::Run(launcher::PrivateFolder& folder, const std::string& disk, bool) {
-  display_.SetTidyUp([&folder] { folder.Remove(); });
-  const int exitCode = RunIn(disk);
-  display_.SetTidyUp(nullptr);
-  return exitCode;
-}
+int DiskSession::Run(launcher::PrivateFolder&, const std::string& disk, bool) { return RunIn(disk); }
 
 int DiskSession::RunIn(const std::string& disk) {
   started_ = true;
@@ -85,8 +80,8 @@ int DiskSession::RunHere() {
     display_.SetBreakEnds(false);
     if (outcome.handedOverTo.empty()) {
       std::fprintf(stderr, "intro: %s\n", outcome.explanation.c_str());
-      console.DiscardKeys();
-      (void)console.WaitKey();
+      console->DiscardKeys();
+      (void)console->WaitKey();
       return outcome.exitCode;
     }
   }

@@ -4,8 +4,8 @@
 // the same process, each program with its own state record. The disk's own
 // MAIN.TBC never runs here; the menu stands in for it, as for images and
 // ZIPs (MAIN.TBC in the copy is the menu program, so the intro's test of it
-// passes as on a terminal). The private folder is removed also when the
-// display ends the program itself.
+// passes as on a terminal). When the display ends the program itself
+// (DisplayEnded), the private folder goes as everything unwinds.
 #pragma once
 
 #include <string>
@@ -23,9 +23,9 @@ class DiskSession final : public launcher::DiskRunner {
   int Run(launcher::PrivateFolder& folder, const std::string& disk, bool fromFolder) override;
   // Runs the disk in the folder disk that is the display's own already, a
   // copy read and checked before (a web page's, whose files are the page's
-  // alone): nothing to remove when the display ends the program. Returns
-  // qel's exit code, as the terminal's runner would (launch.hpp): the
-  // intro's or the menu's own, or the launcher's for a copy it cannot use.
+  // alone). Returns qel's exit code, as the terminal's runner would
+  // (launch.hpp): the intro's or the menu's own, or the launcher's for a
+  // copy it cannot use.
   int RunIn(const std::string& disk);
   // True once the disk was read and its run began.
   bool Started() const { return started_; }

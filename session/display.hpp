@@ -1,10 +1,10 @@
 // The display a whole disk runs on in one process: a console, and what a
-// window adds to one (a title, Ctrl-C that ends everything at once, and
-// the tidying to do when the display ends the program itself: a closed
-// window, a terminating signal).
+// window adds to one (a title, Ctrl-C that ends everything at once). When
+// the display ends the program itself (a closed window, a terminating
+// signal) it throws DisplayEnded through the session to its host, and what
+// the session made is tidied away by unwinding.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/pc/console.hpp"
@@ -19,8 +19,6 @@ class Display {
   virtual void SetTitle(const std::string& title) = 0;
   // true: Ctrl-C ends everything at once (as it stops the intro on a terminal).
   virtual void SetBreakEnds(bool ends) = 0;
-  // What is done before the display ends the program itself; null: nothing.
-  virtual void SetTidyUp(std::function<void()> tidy) = 0;
 };
 
 }  // namespace session

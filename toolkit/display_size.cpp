@@ -60,7 +60,6 @@ void Toolkit::LeaveTooSmall() {
   if (!hidden_) return;
   platform::VideoMemory& shown = console_.Video();
   shown = *hidden_;
-  shown.ClearPendingScrolls();
   hidden_.reset();
 }
 

@@ -1,4 +1,6 @@
-// The headless console: scripted keys on a virtual clock.
+// The headless console: scripted keys on a virtual clock. Keys due are
+// queued at each look; a wait lets virtual time run to the next scripted
+// key, or by its timeout, and a mere look lets it go on by a millisecond.
 #include "platform/pc/headless_console.hpp"
 
 #include <algorithm>
@@ -7,59 +9,40 @@
 namespace platform {
 
 HeadlessConsole::HeadlessConsole(int rows, int columns, bool monochrome)
-    : video_(rows, columns), monochrome_(monochrome), displayRows_(rows), displayColumns_(columns) {}
+    : Console(rows, columns, monochrome, Showing::AtEveryWait), displayRows_(rows), displayColumns_(columns) {}
 
-void HeadlessConsole::Present() {
+void HeadlessConsole::Show(const VideoMemory& presented) {
   ++presents_;
-  video_.ClearPendingScrolls();
-  if (recording_) frames_.emplace_back(video_.AllCells().begin(), video_.AllCells().end());
+  if (recording_) frames_.emplace_back(presented.AllCells().begin(), presented.AllCells().end());
 }
 
-bool HeadlessConsole::KeyDue() const {
-  return !keys_.empty() && keys_.front().dueMs <= clock_.Now();
-}
-
-bool HeadlessConsole::KeyWaiting() {
-  Present();
-  if (!KeyDue()) clock_.Advance(1);  // a polling loop lets virtual time go on
-  return KeyDue();
-}
-
-std::optional<KeyCode> HeadlessConsole::TakeKey() {
-  if (!KeyDue()) return std::nullopt;
-  KeyCode key = keys_.front().key;
-  keys_.pop_front();
-  return key;
-}
-
-KeyCode HeadlessConsole::WaitKey() {
-  Present();
-  if (keys_.empty() && onIdle) onIdle(*this);
-  if (keys_.empty()) throw std::runtime_error("headless console: the program waits for a key and none is scripted");
-  if (keys_.front().dueMs > clock_.Milliseconds()) clock_.Set(keys_.front().dueMs);
-  KeyCode key = keys_.front().key;
-  keys_.pop_front();
-  return key;
-}
-
-bool HeadlessConsole::WaitInput(int, int timeoutMs) {
-  Present();
-  if (!KeyDue() && !keys_.empty() && timeoutMs != 0) {
-    // Virtual time runs to the next scripted key, or by the timeout.
-    const std::uint64_t due = keys_.front().dueMs;
-    const std::uint64_t limit = timeoutMs < 0 ? due : clock_.Now() + static_cast<std::uint64_t>(timeoutMs);
-    clock_.Set(std::min(due, limit));
-  } else if (!KeyDue()) {
-    clock_.Advance(timeoutMs > 0 ? static_cast<std::uint64_t>(timeoutMs) : 1);
+void HeadlessConsole::TakeInput() {
+  while (KeyDue()) {
+    Keys().push_back(script_.front().key);
+    script_.pop_front();
   }
-  return KeyDue();
 }
 
-void HeadlessConsole::DiscardKeys() {
-  while (KeyDue()) keys_.pop_front();
+bool HeadlessConsole::WaitForInput(int ms, int) {
+  if (ms == 0) {
+    if (!KeyDue()) clock_.Advance(1);  // a polling loop lets virtual time go on
+    return true;
+  }
+  if (script_.empty() && ms < 0 && onIdle) onIdle(*this);
+  if (script_.empty() && ms < 0) {
+    throw std::runtime_error("headless console: the program waits for a key and none is scripted");
+  }
+  if (script_.empty()) {
+    clock_.Advance(static_cast<std::uint64_t>(ms));
+    return true;
+  }
+  const std::uint64_t due = script_.front().dueMs;
+  const std::uint64_t limit = ms < 0 ? due : clock_.Now() + static_cast<std::uint64_t>(ms);
+  clock_.Set(std::max(clock_.Now(), std::min(due, limit)));
+  return true;
 }
 
-bool HeadlessConsole::RequestSize(int rows, int columns) {
+bool HeadlessConsole::Fit(int rows, int columns) {
   if (resizable_) {
     displayRows_ = std::max(displayRows_, rows);
     displayColumns_ = std::max(displayColumns_, columns);
@@ -67,7 +50,7 @@ bool HeadlessConsole::RequestSize(int rows, int columns) {
   return displayRows_ >= rows && displayColumns_ >= columns;
 }
 
-void HeadlessConsole::PushKey(KeyCode key) { keys_.push_back({0, key}); }
+void HeadlessConsole::PushKey(KeyCode key) { script_.push_back({0, key}); }
 
 void HeadlessConsole::PushKeys(std::initializer_list<KeyCode> keys) {
   for (KeyCode k : keys) PushKey(k);
@@ -77,12 +60,13 @@ void HeadlessConsole::PushText(std::string_view text) {
   for (char c : text) PushKey(static_cast<std::uint8_t>(c));
 }
 
-void HeadlessConsole::PushKeyAt(std::uint64_t ms, KeyCode key) { keys_.push_back({ms, key}); }
+void HeadlessConsole::PushKeyAt(std::uint64_t ms, KeyCode key) { script_.push_back({ms, key}); }
 
 std::string HeadlessConsole::RowText(int row, int fromColumn, int toColumn) const {
-  if (toColumn == 0) toColumn = video_.Columns();
+  const VideoMemory& video = Video();
+  if (toColumn == 0) toColumn = video.Columns();
   std::string text;
-  for (int c = fromColumn; c <= toColumn; ++c) text.push_back(static_cast<char>(video_.At(row, c).ch));
+  for (int c = fromColumn; c <= toColumn; ++c) text.push_back(static_cast<char>(video.At(row, c).ch));
   return text;
 }
 

@@ -1,8 +1,9 @@
 // A console without a terminal, for tests: a scripted key queue (keys may be
 // due at a virtual time), a virtual clock, access to the cells, and a count of
-// presents and bells. Waiting for a key when none is scripted first calls the
-// idle hook (a test may push keys there); if the queue is still empty it throws,
-// so a test never hangs.
+// presents and bells. It shows at every wait, keys queued or not, so a test
+// sees what stood while each command waited. Waiting for a key when none is
+// scripted first calls the idle hook (a test may push keys there); if the
+// queue is still empty it throws, so a test never hangs.
 #pragma once
 
 #include <deque>
@@ -19,24 +20,6 @@ class HeadlessConsole final : public Console {
  public:
   explicit HeadlessConsole(int rows = 25, int columns = 80, bool monochrome = false);
 
-  // Console
-  VideoMemory& Video() override { return video_; }
-  void Present() override;
-  bool KeyWaiting() override;
-  std::optional<KeyCode> TakeKey() override;
-  KeyCode WaitKey() override;
-  bool WaitInput(int otherFd, int timeoutMs) override;
-  void DiscardKeys() override;
-  void Bell() override { ++bells_; }
-  bool Monochrome() const override { return monochrome_; }
-  Clock& Time() override { return clock_; }
-  int DisplayRows() const override { return displayRows_; }
-  int DisplayColumns() const override { return displayColumns_; }
-  bool RequestSize(int rows, int columns) override;
-  void Release() override { released_ = true; }
-  void Suspend() override { suspended_ = true; }
-  void Resume() override { suspended_ = false; }
-
   // Script
   void PushKey(KeyCode key);
   void PushKeys(std::initializer_list<KeyCode> keys);
@@ -44,7 +27,7 @@ class HeadlessConsole final : public Console {
   void PushText(std::string_view text);
   // A key that becomes available once the virtual clock reaches ms.
   void PushKeyAt(std::uint64_t ms, KeyCode key);
-  size_t KeysLeft() const { return keys_.size(); }
+  size_t KeysLeft() const { return Keys().size() + script_.size(); }
   // Called when the program waits for a key and none is queued or due.
   std::function<void(HeadlessConsole&)> onIdle;
 
@@ -56,7 +39,7 @@ class HeadlessConsole final : public Console {
   bool Suspended() const { return suspended_; }
   // The characters of a row (or part of it) as code-page-437 bytes.
   std::string RowText(int row, int fromColumn = 1, int toColumn = 0) const;
-  uint8_t AttrAt(int row, int column) const { return video_.At(row, column).attr; }
+  uint8_t AttrAt(int row, int column) const { return Video().At(row, column).attr; }
   // When recording, every present keeps a copy of all cells.
   void RecordFrames(bool on) { recording_ = on; }
   const std::vector<std::vector<Cell>>& Frames() const { return frames_; }
@@ -68,12 +51,28 @@ class HeadlessConsole final : public Console {
     std::uint64_t dueMs;
     KeyCode key;
   };
-  bool KeyDue() const;
+  bool KeyDue() const { return !script_.empty() && script_.front().dueMs <= clock_.Now(); }
 
-  VideoMemory video_;
-  bool monochrome_;
+  // Console
+  Clock& BaseClock() override { return clock_; }
+  void Show(const VideoMemory& presented) override;
+  void TakeInput() override;
+  bool WaitForInput(int ms, int otherFd) override;
+  // Virtual time moves on by ms (at least one).
+  void PassTime(std::uint64_t ms) override { clock_.SleepMilliseconds(ms); }
+  void Ring() override { ++bells_; }
+  Size ShownSize() const override { return {displayRows_, displayColumns_}; }
+  bool Fit(int rows, int columns) override;
+  // The console goes on: the next program of a test may use it.
+  bool GiveBack() override {
+    released_ = true;
+    return false;
+  }
+  void SuspendDisplay() override { suspended_ = true; }
+  void ResumeDisplay() override { suspended_ = false; }
+
   VirtualClock clock_;
-  std::deque<ScriptedKey> keys_;
+  std::deque<ScriptedKey> script_;
   int presents_ = 0;
   int bells_ = 0;
   bool released_ = false;

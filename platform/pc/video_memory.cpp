@@ -1,4 +1,5 @@
-// Video memory: a row-major cell grid with a cursor and a log of scrolls.
+// Video memory: a row-major cell grid with a cursor; its scrolls go to the
+// log that follows it, if any.
 #include "platform/pc/video_memory.hpp"
 
 #include <algorithm>
@@ -10,6 +11,15 @@ namespace platform {
 VideoMemory::VideoMemory(int rows, int columns)
     : rows_(rows), columns_(columns), cells_(static_cast<size_t>(rows * columns)) {
   assert(rows > 0 && columns > 0);
+}
+
+void ScrollLog::Follow(VideoMemory* video) {
+  if (video_ != nullptr) video_->link_.log = nullptr;
+  records_.clear();
+  video_ = video;
+  if (video_ == nullptr) return;
+  if (video_->link_.log != nullptr) video_->link_.log->video_ = nullptr;
+  video_->link_.log = this;
 }
 
 bool VideoMemory::Contains(int row, int column) const {
@@ -82,7 +92,7 @@ void VideoMemory::Scroll(int top, int left, int bottom, int right, int count, Ce
     }
     Fill(top, left, top + n - 1, right, fill);
   }
-  scrolls_.push_back({top, left, bottom, right, count, fill});
+  if (link_.log != nullptr) link_.log->records_.push_back({top, left, bottom, right, count, fill});
 }
 
 void VideoMemory::Resize(int rows, int columns) {
@@ -94,7 +104,7 @@ void VideoMemory::Resize(int rows, int columns) {
   rows_ = rows;
   columns_ = columns;
   cells_ = std::move(cells);
-  scrolls_.clear();
+  if (link_.log != nullptr) link_.log->Clear();
   if (scrollBottom_ > rows_) SetScrollArea(0, 0);
   cursorRow_ = std::min(cursorRow_, rows_);
   cursorColumn_ = std::min(cursorColumn_, columns_);

@@ -1,7 +1,8 @@
 // Video memory: the grid of cells every program writes to, with a cursor.
 // Rows and columns count from 1. It is the one source of truth for what is on
-// screen; the presenter copies it to the terminal. Rectangle scrolls are also
-// recorded, so the presenter can let the terminal scroll instead of repainting.
+// screen; a console shows it. A display that can let its screen scroll (the
+// terminal's presenter) has the rectangle scrolls recorded into a log of its
+// own that follows the video memory; without one nothing is recorded.
 #pragma once
 
 #include <span>
@@ -18,8 +19,36 @@ struct ScrollRecord {
   Cell fill{};
 };
 
+class VideoMemory;
+
+// The scrolls made in one video memory since they were last taken, oldest
+// first. The log and the video memory it follows let go of each other when
+// either of them ends.
+class ScrollLog {
+ public:
+  ScrollLog() = default;
+  ~ScrollLog() { Follow(nullptr); }
+  ScrollLog(const ScrollLog&) = delete;
+  ScrollLog& operator=(const ScrollLog&) = delete;
+
+  // Records the scrolls of video from now on (null: of none, the one before
+  // let go); what was recorded before is dropped.
+  void Follow(VideoMemory* video);
+  const std::vector<ScrollRecord>& Records() const { return records_; }
+  void Clear() { records_.clear(); }
+
+ private:
+  friend class VideoMemory;
+  VideoMemory* video_ = nullptr;
+  std::vector<ScrollRecord> records_;
+};
+
 class VideoMemory {
  public:
+  // A copy takes the cells, the cursor, the scroll area and the bright
+  // backgrounds, never the log: a copy records nothing, and video memory
+  // assigned to keeps its log with nothing in it (the rows the records name
+  // no longer hold what they moved).
   VideoMemory(int rows, int columns);
 
   int Rows() const { return rows_; }
@@ -40,7 +69,7 @@ class VideoMemory {
   // Moves the rectangle's rows by count (> 0 up, < 0 down); freed rows get fill.
   void Scroll(int top, int left, int bottom, int right, int count, Cell fill);
   // A grid of another size; the cells that stay on it keep their content, new
-  // ones are blank, recorded scrolls are dropped and the cursor is kept on it.
+  // ones are blank, the log's records are dropped and the cursor is kept on it.
   void Resize(int rows, int columns);
 
   int CursorRow() const { return cursorRow_; }
@@ -55,9 +84,8 @@ class VideoMemory {
   bool BrightBackgrounds() const { return brightBackgrounds_; }
   void SetBrightBackgrounds(bool bright) { brightBackgrounds_ = bright; }
 
-  // Scrolls since the presenter last took them, oldest first.
-  const std::vector<ScrollRecord>& PendingScrolls() const { return scrolls_; }
-  void ClearPendingScrolls() { scrolls_.clear(); }
+  // Whether a log follows this video memory's scrolls.
+  bool RecordsScrolls() const { return link_.log != nullptr; }
   // The rows the program's scrolls will move (its text area), known before
   // the first one, so a display can be made ready for them; 0, 0 for none.
   void SetScrollArea(int top, int bottom);
@@ -65,6 +93,20 @@ class VideoMemory {
   int ScrollAreaBottom() const { return scrollBottom_; }
 
  private:
+  friend class ScrollLog;
+  // The log that follows this video memory, as copies and ends treat it.
+  struct LogLink {
+    ScrollLog* log = nullptr;
+    LogLink() = default;
+    LogLink(const LogLink&) {}
+    LogLink& operator=(const LogLink&) {
+      if (log != nullptr) log->Clear();
+      return *this;
+    }
+    ~LogLink() {
+      if (log != nullptr) log->video_ = nullptr;
+    }
+  };
   int Index(int row, int column) const { return (row - 1) * columns_ + (column - 1); }
 
   int rows_;
@@ -74,7 +116,7 @@ class VideoMemory {
   int cursorColumn_ = 1;
   bool cursorVisible_ = true;
   bool brightBackgrounds_ = false;
-  std::vector<ScrollRecord> scrolls_;
+  LogLink link_;
   int scrollTop_ = 0;
   int scrollBottom_ = 0;
 };

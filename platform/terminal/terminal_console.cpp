@@ -8,8 +8,9 @@
 // Signals only mark; the console acts on the marks between frames: a stop
 // asked for (SIGTSTP) gives the terminal back, stops, and takes it again when
 // continued; any continue (also after a SIGSTOP) sets the modes again and
-// repaints everything. Keys already typed are carried out before anything is
-// presented, so a burst of keys shows only the screen that stands after it.
+// repaints everything. What the core's policy needs of a terminal: a resize
+// is queued as a key before all others, a hang-up as Esc from then on, and
+// the keys thrown away are also those in the terminal's own input queue.
 #include "platform/terminal/terminal_console.hpp"
 
 #include <fcntl.h>
@@ -41,32 +42,17 @@ class TerminalConsole final : public Console {
   TerminalConsole(int inputFd, int outputFd, const TerminalOptions& options, TerminalCapabilities caps,
                   const Charset& charset, bool monochrome, int rows, int columns, int videoRows, const termios& saved,
                   const termios& raw)
-      : inputFd_(inputFd),
+      : Console(videoRows, options.columns, monochrome),
+        inputFd_(inputFd),
         outputFd_(outputFd),
         options_(options),
-        video_(videoRows, options.columns),
         presenter_(caps, monochrome, rows, columns, charset),
         decoder_(caps.keys, charset),
         saved_(saved),
-        raw_(raw) {}
+        raw_(raw) {
+    presenter_.Follow(Video());
+  }
   ~TerminalConsole() override { Release(); }
-
-  VideoMemory& Video() override { return video_; }
-  void Present() override;
-  bool KeyWaiting() override;
-  std::optional<KeyCode> TakeKey() override;
-  KeyCode WaitKey() override;
-  bool WaitInput(int otherFd, int timeoutMs) override;
-  void DiscardKeys() override;
-  void Bell() override { WriteOut(presenter_.Capabilities().ringBell); }
-  bool Monochrome() const override { return presenter_.Monochrome(); }
-  Clock& Time() override { return clock_; }
-  int DisplayRows() const override { return presenter_.DisplayRows(); }
-  int DisplayColumns() const override { return presenter_.DisplayColumns(); }
-  bool RequestSize(int rows, int columns) override;
-  void Release() override;
-  void Suspend() override;
-  void Resume() override;
 
   // The bytes that give the screen back at the end: as options_.normalEnd
   // says, or with the cursor where it is now when keepCursor.
@@ -76,6 +62,23 @@ class TerminalConsole final : public Console {
   void WriteOut(const std::string& bytes) const { (void)WriteFully(outputFd_, bytes.data(), bytes.size()); }
 
  private:
+  // Console
+  Clock& BaseClock() override { return clock_; }
+  void Show(const VideoMemory& presented) override;
+  void TakeInput() override;
+  bool WaitForInput(int ms, int otherFd) override { return ReadInput(PollTimeout(ms), otherFd); }
+  // A signal's repaint waits for the keys queued: the program presents after them.
+  void Refresh() override;
+  // The terminal keeps its picture, and typed keys wait in its own queue.
+  void PassTime(std::uint64_t ms) override { clock_.SleepMilliseconds(ms); }
+  void DropInput() override;
+  void Ring() override { WriteOut(presenter_.Capabilities().ringBell); }
+  Size ShownSize() const override { return {presenter_.DisplayRows(), presenter_.DisplayColumns()}; }
+  bool Fit(int rows, int columns) override;
+  bool GiveBack() override;
+  void SuspendDisplay() override;
+  void ResumeDisplay() override;
+
   void TakeSignals();
   // A stop asked for by job control: the terminal given back, stopped, taken again.
   void StopAndContinue();
@@ -83,26 +86,24 @@ class TerminalConsole final : public Console {
   void TakeTerminalAgain();
   // The display's size as the terminal has it now.
   void RefreshSize();
-  // True when a key (or a resize, or the Esc of a hang-up) is ready to be taken.
-  bool KeyReady() const { return resizePending_ || decoder_.HasKey() || hungUp_; }
   // Reads what input there is within timeoutMs (-1: no limit), or until
   // otherFd is readable; false when otherFd became readable.
   bool ReadInput(int timeoutMs, int otherFd = -1);
-  // The key to deliver now, if any: a resize, a decoded key, or Esc after a hang-up.
-  std::optional<KeyCode> NextKey();
+  // Queues the keys to deliver: a resize before all, then the decoded
+  // keys; after a hang-up, Esc from then on.
+  void QueueKeys();
   // Milliseconds until a cut-off sequence is settled, capped by timeoutMs.
   int PollTimeout(int timeoutMs);
 
   int inputFd_;
   int outputFd_;
   TerminalOptions options_;
-  VideoMemory video_;
   TerminalPresenter presenter_;
   KeyDecoder decoder_;
   MonotonicClock clock_;
   termios saved_;
   termios raw_;
-  bool released_ = false;
+  bool givenBack_ = false;
   bool suspended_ = false;
   bool hungUp_ = false;
   bool resizePending_ = false;
@@ -127,12 +128,13 @@ std::string TerminalConsole::LeaveBytes(bool keepCursor) const {
     out += caps.alternateScrollOff + caps.exitCaMode;
     if (caps.enterCaMode.empty()) out += caps.restoreCursor;
   } else if (end == NormalScreenEnd::BelowContent) {
-    out += BelowContentBytes(caps, video_, presenter_.DisplayRows(), presenter_.DisplayColumns());
+    out += BelowContentBytes(caps, Video(), presenter_.DisplayRows(), presenter_.DisplayColumns());
   } else if (end == NormalScreenEnd::Blank) {
     out += caps.clearScreen.empty() ? caps.MoveTo(0, 0) : caps.clearScreen;
   } else {
-    const int row = std::clamp(video_.CursorRow(), 1, std::min(video_.Rows(), presenter_.DisplayRows()));
-    const int column = std::clamp(video_.CursorColumn(), 1, std::min(video_.Columns(), presenter_.DisplayColumns()));
+    const VideoMemory& video = Video();
+    const int row = std::clamp(video.CursorRow(), 1, std::min(video.Rows(), presenter_.DisplayRows()));
+    const int column = std::clamp(video.CursorColumn(), 1, std::min(video.Columns(), presenter_.DisplayColumns()));
     out += caps.MoveTo(row - 1, column - 1);
   }
   out += caps.cursorNormal;
@@ -157,21 +159,21 @@ void TerminalConsole::RefreshSize() {
     presenter_.SetDisplaySize(rows, columns);
     if (options_.followResize) resizePending_ = true;
     // What a terminating signal writes resets the scrolling region of this size.
-    if (!released_ && !suspended_) UpdateLeaveBytes(LeaveBytes());
+    if (!givenBack_ && !suspended_) UpdateLeaveBytes(LeaveBytes());
   }
 }
 
 void TerminalConsole::StopAndContinue() {
-  if (released_ || suspended_) return;
-  Suspend();
+  if (givenBack_ || suspended_) return;
+  SuspendDisplay();
   StopForJobControl();
-  Resume();
+  ResumeDisplay();
   (void)TakeContinued();  // the continue that ended this stop is dealt with
   repaintDue_ = true;
 }
 
 void TerminalConsole::TakeTerminalAgain() {
-  if (released_ || suspended_) return;
+  if (givenBack_ || suspended_) return;
   // A stop from outside (SIGSTOP) gave the shell a terminal in the program's modes, which it may have changed.
   tcsetattr(inputFd_, TCSADRAIN, &raw_);
   WriteOut(EnterBytes());
@@ -180,17 +182,22 @@ void TerminalConsole::TakeTerminalAgain() {
   repaintDue_ = true;
 }
 
-void TerminalConsole::Present() {
-  if (released_ || suspended_) return;
+void TerminalConsole::Show(const VideoMemory& presented) {
+  if (givenBack_ || suspended_) return;
   TakeSignals();
   repaintDue_ = false;
-  WriteOut(presenter_.Frame(video_));
+  WriteOut(presenter_.Frame(presented));
   if (options_.mode == ScreenMode::Normal) UpdateLeaveBytes(LeaveBytes());
 }
 
+void TerminalConsole::Refresh() {
+  TakeSignals();
+  if (repaintDue_ && Keys().empty()) Show(Presented());
+}
+
 bool TerminalConsole::ReadInput(int timeoutMs, int otherFd) {
-  if (released_ || suspended_ || hungUp_) return true;
-  const bool readMore = !options_.leaveUnreadInput || !decoder_.HasKey();
+  if (givenBack_ || suspended_ || hungUp_) return true;
+  const bool readMore = !options_.leaveUnreadInput || (Keys().empty() && !decoder_.HasKey());
   pollfd fds[3] = {{readMore ? inputFd_ : -1, POLLIN, 0}, {WakeUpDescriptor(), POLLIN, 0}, {otherFd, POLLIN, 0}};
   if (poll(fds, 3, timeoutMs) <= 0) return true;
   if (fds[1].revents & POLLIN) DrainWakeUps();
@@ -209,13 +216,21 @@ bool TerminalConsole::ReadInput(int timeoutMs, int otherFd) {
   return (fds[2].revents & (POLLIN | POLLHUP | POLLERR)) == 0;
 }
 
-std::optional<KeyCode> TerminalConsole::NextKey() {
+void TerminalConsole::TakeInput() {
+  ReadInput(0);
   TakeSignals();
-  if (resizePending_) return kKeyResize;
   decoder_.Tick(clock_.Milliseconds());
-  if (decoder_.HasKey()) return decoder_.Take();
-  if (hungUp_ || released_) return kKeyEsc;
-  return std::nullopt;
+  QueueKeys();
+}
+
+void TerminalConsole::QueueKeys() {
+  std::deque<KeyCode>& keys = Keys();
+  if (resizePending_) {
+    resizePending_ = false;
+    if (keys.empty() || keys.front() != kKeyResize) keys.push_front(kKeyResize);
+  }
+  while (const std::optional<KeyCode> key = decoder_.Take()) keys.push_back(*key);
+  if (hungUp_ && keys.empty()) keys.push_back(kKeyEsc);
 }
 
 int TerminalConsole::PollTimeout(int timeoutMs) {
@@ -225,64 +240,14 @@ int TerminalConsole::PollTimeout(int timeoutMs) {
   return timeoutMs < 0 ? untilDeadline : std::min(timeoutMs, untilDeadline);
 }
 
-bool TerminalConsole::KeyWaiting() {
-  // A key already typed is carried out before anything is shown.
-  ReadInput(0);
-  TakeSignals();
-  decoder_.Tick(clock_.Milliseconds());
-  if (KeyReady()) return true;
-  Present();
-  ReadInput(0);
-  TakeSignals();
-  decoder_.Tick(clock_.Milliseconds());
-  return KeyReady();
-}
-
-std::optional<KeyCode> TerminalConsole::TakeKey() {
-  ReadInput(0);
-  std::optional<KeyCode> key = NextKey();
-  if (key == kKeyResize) resizePending_ = false;
-  return key;
-}
-
-KeyCode TerminalConsole::WaitKey() {
-  // Keys already typed are carried out first; only the screen after them is shown.
-  ReadInput(0);
-  bool presented = false;
-  for (;;) {
-    if (std::optional<KeyCode> key = NextKey()) {
-      if (*key == kKeyResize) resizePending_ = false;
-      return *key;
-    }
-    if (!presented || SignalPending() || repaintDue_) Present();
-    presented = true;
-    ReadInput(PollTimeout(-1));
-  }
-}
-
-bool TerminalConsole::WaitInput(int otherFd, int timeoutMs) {
-  Present();
-  const std::uint64_t end = clock_.Milliseconds() + static_cast<std::uint64_t>(std::max(timeoutMs, 0));
-  for (;;) {
-    TakeSignals();
-    decoder_.Tick(clock_.Milliseconds());
-    if (resizePending_ || decoder_.HasKey() || hungUp_) return true;
-    const std::uint64_t now = clock_.Milliseconds();
-    if (timeoutMs >= 0 && now >= end) return false;
-    const int left = timeoutMs < 0 ? -1 : static_cast<int>(end - now);
-    if (!ReadInput(PollTimeout(left), otherFd)) return decoder_.HasKey();
-    if (SignalPending()) Present();
-  }
-}
-
-void TerminalConsole::DiscardKeys() {
-  if (released_ || suspended_ || hungUp_) return;
+void TerminalConsole::DropInput() {
+  if (givenBack_ || suspended_ || hungUp_) return;
   // Everything typed so far is in the terminal's input queue or the decoder.
   tcflush(inputFd_, TCIFLUSH);
   decoder_.Clear();
 }
 
-bool TerminalConsole::RequestSize(int rows, int columns) {
+bool TerminalConsole::Fit(int rows, int columns) {
   TakeSignals();
   int haveRows = presenter_.DisplayRows();
   int haveColumns = presenter_.DisplayColumns();
@@ -298,15 +263,14 @@ bool TerminalConsole::RequestSize(int rows, int columns) {
   return presenter_.DisplayRows() >= rows && presenter_.DisplayColumns() >= columns;
 }
 
-void TerminalConsole::Release() {
-  if (released_) return;
+bool TerminalConsole::GiveBack() {
   // On the normal screen what the program leaves is meant to stay: show it.
   // So it does on a terminal without an alternate screen (vt100, ansi,
   // linux), where the program's last picture (the screen it gave back) would
   // otherwise stay half drawn.
   const bool screenStays = options_.mode == ScreenMode::Normal || presenter_.Capabilities().exitCaMode.empty();
   if (screenStays && !suspended_) Present();
-  released_ = true;
+  givenBack_ = true;
   if (!suspended_) {
     DisarmTerminalGuard();
     WriteOut(LeaveBytes());
@@ -314,10 +278,11 @@ void TerminalConsole::Release() {
   }
   MarkStops(false);
   consoleOpen = false;
+  return true;
 }
 
-void TerminalConsole::Suspend() {
-  if (released_ || suspended_) return;
+void TerminalConsole::SuspendDisplay() {
+  if (givenBack_ || suspended_) return;
   if (options_.mode == ScreenMode::Normal) Present();
   suspended_ = true;
   DisarmTerminalGuard();
@@ -329,8 +294,8 @@ void TerminalConsole::Suspend() {
   if (TakeStopRequest()) StopForJobControl();
 }
 
-void TerminalConsole::Resume() {
-  if (released_ || !suspended_) return;
+void TerminalConsole::ResumeDisplay() {
+  if (givenBack_ || !suspended_) return;
   suspended_ = false;
   MarkStops(true);
   tcsetattr(inputFd_, TCSADRAIN, &raw_);

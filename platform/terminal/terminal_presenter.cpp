@@ -86,7 +86,8 @@ void TerminalPresenter::PutGlyph(std::string& out, Cell cell) {
   out += form.bytes;
 }
 
-std::string TerminalPresenter::Frame(VideoMemory& video) {
+std::string TerminalPresenter::Frame(const VideoMemory& video) {
+  const std::vector<ScrollRecord>& scrolls = scrolls_.Records();
   std::string out;
   if (brightBackgrounds_ != video.BrightBackgrounds()) {
     // Every attribute with bit 7 means another pen now.
@@ -100,25 +101,25 @@ std::string TerminalPresenter::Frame(VideoMemory& video) {
   }
   const int rows = std::min(video.Rows(), displayRows_);
   std::vector<bool> done(static_cast<size_t>(rows) + 1, false);
-  tryOrders_ = valid_ && video.PendingScrolls().size() <= kMostStepScrolls;
+  tryOrders_ = valid_ && scrolls.size() <= kMostStepScrolls;
   if (!valid_) {
     Repaint(out, video);
-  } else if (video.PendingScrolls().empty() && HintedRegion(video) && regionTop_ != video.ScrollAreaTop()) {
+  } else if (scrolls.empty() && HintedRegion(video) && regionTop_ != video.ScrollAreaTop()) {
     // Rows that will scroll came to be (a window was shown): their region now, before their first scroll.
     SetRegion(out, video.ScrollAreaTop(), video.ScrollAreaBottom());
-  } else if (!video.PendingScrolls().empty()) {
+  } else if (!scrolls.empty()) {
     // Rows no scroll moves first: the cursor and pen are often still there
     // from the last frame (the status line), and the scroll follows from them.
     for (int row = 1; row <= rows; ++row) {
-      const bool moved = std::any_of(video.PendingScrolls().begin(), video.PendingScrolls().end(),
+      const bool moved = std::any_of(scrolls.begin(), scrolls.end(),
                                      [row](const ScrollRecord& scroll) { return row >= scroll.top && row <= scroll.bottom; });
       if (moved) continue;
       DiffRow(out, video, row);
       done[static_cast<size_t>(row)] = true;
     }
-    for (const ScrollRecord& scroll : video.PendingScrolls()) ApplyScroll(out, video, scroll);
+    for (const ScrollRecord& scroll : scrolls) ApplyScroll(out, video, scroll);
   }
-  video.ClearPendingScrolls();
+  scrolls_.Clear();
   for (int row = 1; row <= rows; ++row) {
     if (!done[static_cast<size_t>(row)]) DiffRow(out, video, row);
   }

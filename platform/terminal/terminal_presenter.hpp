@@ -1,9 +1,10 @@
 // The presenter: turns video memory into the bytes that make a terminal show
 // it. It keeps a front buffer of what the terminal shows and, per frame, sends
 // only the cells that differ, after letting the terminal carry out the
-// scrolls video memory recorded (a scrolling region moves whole rows; the
-// diff then repairs any columns outside the scrolled rectangle). Pure: it
-// produces strings, so it is tested without a terminal.
+// scrolls recorded since the last frame by its own log, which follows the
+// program's video memory (a scrolling region moves whole rows; the diff then
+// repairs any columns outside the scrolled rectangle). Pure: it produces
+// strings, so it is tested without a terminal.
 //
 // Every cell byte goes out in its form for the terminal's character set
 // (charset.hpp), never raw. It keeps what it knows of the terminal between
@@ -45,9 +46,14 @@ class TerminalPresenter {
   // (another program had it): the next frame sets them and repaints everything.
   void Invalidate();
 
+  // Records the scrolls of video from now on: the video memory the frames
+  // show, or the one they are copies of.
+  void Follow(VideoMemory& video) { scrolls_.Follow(&video); }
   // The bytes that bring the terminal from what it shows to video; takes the
-  // video memory's pending scrolls.
-  std::string Frame(VideoMemory& video);
+  // scrolls recorded since the last frame.
+  std::string Frame(const VideoMemory& video);
+  // How many scrolls wait for the next frame.
+  std::size_t PendingScrolls() const { return scrolls_.Records().size(); }
   // The bytes that give the terminal its plain state back whatever was sent
   // before (pen, character set, the whole screen as scrolling region): the
   // start of every way out, a terminating signal's included.
@@ -111,6 +117,7 @@ class TerminalPresenter {
   int displayRows_;
   int displayColumns_;
   GlyphForms glyphs_;
+  ScrollLog scrolls_;
   bool usesAcs_ = false;  // some glyph is drawn from the alternate character set
   // The scrolling region stays set between scrolls, except where writing the
   // last column of its bottom row would scroll it (automatic margins

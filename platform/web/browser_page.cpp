@@ -20,6 +20,8 @@ EM_JS(void, QelSetRowText, (int row, const char* text, int length), {
   Module.qelPage.setRowText(row, UTF8ToString(text, length));
 });
 
+EM_JS(int, QelWantsShown, (), { return Module.qelPage.shown ? 1 : 0; });
+
 EM_JS(void, QelShown, (const void* cells, int count, int columns, int cursorRow, int cursorColumn, int cursorOn,
                       double frame), {
   Module.qelPage.shown(new Uint8Array(HEAPU8.buffer, cells, count * 2), columns,
@@ -51,6 +53,8 @@ EM_JS(void, QelEnded, (const char* why, int length), { Module.qelPage.ended(UTF8
 
 namespace platform {
 
+BrowserPage::BrowserPage() : wantsShown_(QelWantsShown() != 0) {}
+
 void BrowserPage::ShowRows(std::span<const std::uint32_t> pixels, int width, int firstY, int lastY) {
   QelShowRows(pixels.data(), width, firstY, lastY);
 }
@@ -60,6 +64,7 @@ void BrowserPage::SetRowText(int row, std::string_view utf8) {
 }
 
 void BrowserPage::Shown(const VideoMemory& video, std::uint64_t frame) {
+  if (!wantsShown_) return;
   QelShown(video.AllCells().data(), static_cast<int>(video.AllCells().size()), video.Columns(), video.CursorRow(),
            video.CursorColumn(), video.CursorVisible() ? 1 : 0, static_cast<double>(frame));
 }

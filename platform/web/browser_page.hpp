@@ -9,6 +9,8 @@ namespace platform {
 
 class BrowserPage final : public Page {
  public:
+  BrowserPage();
+
   void ShowRows(std::span<const std::uint32_t> pixels, int width, int firstY, int lastY) override;
   void SetRowText(int row, std::string_view utf8) override;
   void Shown(const VideoMemory& video, std::uint64_t frame) override;
@@ -18,6 +20,9 @@ class BrowserPage final : public Page {
   double SecondsSinceMidnight() override;
   void Bell() override;
   void Ended(std::string_view why) override;
+
+ private:
+  bool wantsShown_;  // the page's script asked to be told what the canvas shows
 };
 
 }  // namespace platform

@@ -32,7 +32,8 @@ class Page {
   // The text of screen row `row` (from 1) in UTF-8, for the page's own text.
   virtual void SetRowText(int row, std::string_view utf8) = 0;
   // The cells and the cursor the canvas shows now, and the frame they are
-  // drawn for (blink and cursor), after each change of the picture.
+  // drawn for (blink and cursor), after each change of the picture; a page
+  // that does not ask to know (the published one) is not told.
   virtual void Shown(const VideoMemory& video, std::uint64_t frame) = 0;
 
   // Takes the oldest key the page holds; false when it holds none.

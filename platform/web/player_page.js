@@ -10,6 +10,9 @@
 // in a one-file page, { "name": ..., "base64": its bytes }. This script
 // sets up Module.qelPage, which the player's console calls
 // (platform/web/browser_page.cpp), before the player's own script runs.
+// What the canvas shows as cells is told only to a page that adds a
+// shown(cells, columns, cursor, frame) to Module.qelPage before the player
+// starts (the tests do); this one does not, so no cells are copied to it.
 'use strict';
 
 (function () {
@@ -41,21 +44,6 @@
   const rowTexts = new Array(kRows).fill('');
   let aspect = new URLSearchParams(location.search).get('aspect') === '4:3' ? '4:3' : '1:1';
   let audio = null;
-
-  // What a test reads of the page: the cells and the cursor shown and
-  // their frame, the picture, and when things happened.
-  const test = {
-    cells: null, columns: 80, cursor: null, frame: 0, pictures: 0,
-    firstPictureMs: null, firstContentMs: null, endedWhy: null,
-    // The moment of the last key, and of the first row that shows `watched`.
-    lastKeyMs: null, watched: null, seenMs: null,
-    watchFor(text) { test.watched = text; test.seenMs = null; },
-    picture() { return Array.from(pictureContext.getImageData(0, 0, kWidth, kHeight).data); },
-    screenPixels() { return Array.from(screenContext.getImageData(0, 0, screen.width, screen.height).data); },
-    screenSize() { return [screen.width, screen.height]; },
-    rowTexts() { return rowTexts.slice(); },
-  };
-  window.qelTest = test;
 
   function showMessage(text) {
     message.textContent += (message.textContent ? '\n' : '') + text;
@@ -125,7 +113,6 @@
 
   function pushKey(key, code, modifiers) {
     if (keys.length >= kKeyQueue) return;
-    test.lastKeyMs = performance.now();
     keys.push({ key: String(key).slice(0, 24), code: String(code).slice(0, 24), modifiers: modifiers });
     if (wake) wake();
   }
@@ -246,7 +233,6 @@
   }
 
   function ended(why) {
-    test.endedWhy = why;
     document.body.classList.add('qel-ended');
     const notice = document.getElementById('qel-ended');
     notice.querySelector('p').textContent = why || 'De diskette is afgesloten.';
@@ -261,22 +247,9 @@
     },
     setRowText(row, text) {
       rowTexts[row - 1] = text;
-      if (test.watched !== null && test.seenMs === null && text.includes(test.watched)) test.seenMs = performance.now();
       if (!textPending) {
         textPending = true;
         requestAnimationFrame(showText);
-      }
-    },
-    shown(cells, columns, cursor, frame) {
-      test.cells = Array.from(cells);
-      test.columns = columns;
-      test.cursor = cursor;
-      test.frame = frame;
-      test.pictures += 1;
-      const now = performance.now();
-      if (test.firstPictureMs === null) test.firstPictureMs = now;
-      if (test.firstContentMs === null && cells.some((byte, i) => i % 2 === 0 && byte !== 0 && byte !== 32 && byte !== 255)) {
-        test.firstContentMs = now;
       }
     },
     takeKey() { return keys.shift() || null; },

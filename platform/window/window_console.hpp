@@ -6,28 +6,32 @@
 // The window's own keys (key_translation.hpp) save a screenshot as a PNG in
 // a folder given at opening, put the screen's text on the clipboard and
 // toggle full screen. Closing the window, Ctrl-C where it stops the program,
-// and a terminating signal (SIGTERM, SIGHUP, SIGINT) end the program through
-// its end handler, which must not return: by default the window is closed
-// and the process exits with 130 (a signal: ends by that signal).
+// and a terminating signal (SIGTERM, SIGHUP, SIGINT) end the program: the
+// window is closed and DisplayEnded thrown to the host that opened it.
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/pc/console.hpp"
-#include "platform/pixels/glyph_bitmap.hpp"
+#include "platform/pixels/pixel_console.hpp"
 #include "platform/window/picture_placement.hpp"
 
 namespace platform {
 
 class WindowConsole;
 
-// Why the window ends the program.
-enum class WindowEnd {
-  Closed,  // the window was closed
-  Break,   // Ctrl-C while it stops the program
-  Signal,  // a terminating signal (its number is passed along)
+// The time a window keeps, and how its waits for events pass: the system's
+// clock and SDL's own wait, unless a test gives its own (a virtual clock
+// moved on at each wait, its script run there), so that a whole disk runs in
+// the window without waiting real seconds.
+class WindowTime {
+ public:
+  virtual ~WindowTime() = default;
+  virtual Clock& Time() = 0;
+  // Lets up to ms pass (0: none), or less once SDL holds an event for window.
+  virtual void Wait(WindowConsole& window, int ms) = 0;
 };
 
 struct WindowOptions {
@@ -43,32 +47,24 @@ struct WindowOptions {
   std::string screenshotPrefix = "qel";
   // true: Ctrl-C ends the program at once (the intro); false: it is key code 0.
   bool breakEnds = false;
-  // Called instead of the default end; must not return.
-  std::function<void(WindowEnd why, int signal)> onEnd;
-  // Called whenever the console looks for a key and finds none, and when
-  // the program sleeps on the console's clock (a test pushes its events and
-  // reads the picture here).
-  std::function<void(WindowConsole&)> onIdle;
-  // The console's clock; null: the real one. A test's own clock goes on by a
-  // millisecond at each look at the keyboard, as the headless console's does.
-  Clock* clock = nullptr;
+  // The window's time; null: the system's.
+  WindowTime* time = nullptr;
 };
 
-class WindowConsole : public Console {
+class WindowConsole : public PixelConsole {
  public:
   // The title of the window from now on.
   virtual void SetTitle(const std::string& title) = 0;
-  // Whether Ctrl-C ends the program at once from now on (see WindowOptions).
-  virtual void SetBreakEnds(bool ends) = 0;
-  // Ends the program as closing the window does (the end handler).
-  [[noreturn]] virtual void End(WindowEnd why, int signal = 0) = 0;
   // The picture as the window shows it now, read back from the window's
   // own pixels at its place (packed 0xAARRGGBB), with its size.
   virtual std::vector<std::uint32_t> ReadBack(int& width, int& height) = 0;
   // The rasterizer's picture of what was presented last (0xAARRGGBB).
-  virtual std::vector<std::uint32_t> Picture(int& width, int& height) const = 0;
+  std::vector<std::uint32_t> Picture(int& width, int& height) const;
   // Saves the screenshot a PrtSc saves; its path, or empty (reason in error).
   virtual std::string SaveScreenshot(std::string& error) = 0;
+
+ protected:
+  using PixelConsole::PixelConsole;
 };
 
 // Opens the window; null with a Dutch reason in error when there is no

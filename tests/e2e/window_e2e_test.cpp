@@ -4,11 +4,15 @@
 // error that gives the menu back with its message), with the keys a
 // person would press pushed in whenever the window waits for one, and the
 // window's own pixels read back and compared with the rasterizer's picture
-// of the cells that stand. Time is virtual, so the intro's pauses pass at once.
+// of the cells that stand. Time is virtual, so the intro's pauses pass at
+// once. The window's ends (closed, Ctrl-C in the intro, a signal) come back
+// from the wiring as it hands them to qel-window's main.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,6 +28,7 @@
 #include "tests/support/scratch_dir.hpp"
 #include "tests/support/text_files.hpp"
 #include "tests/support/window_events.hpp"
+#include "tests/support/window_time.hpp"
 
 namespace {
 
@@ -35,7 +40,7 @@ struct Step {
   std::function<void(WindowConsole&)> act;
 };
 
-// The steps, taken at the window's idle moments; a script that stands still
+// The steps, taken at the window's waits; a script that stands still
 // for 20 real seconds fails and closes the window (which ends the test).
 class Script {
  public:
@@ -91,10 +96,10 @@ class WindowE2e : public testing::Test {
   }
   ~WindowE2e() override { unsetenv("TMPDIR"); }
 
-  int Run(Script& script, const std::string& disk = SAMPLE_DISK) {
+  platform::ProgramOutcome Run(Script& script, const std::string& disk = SAMPLE_DISK) {
+    test_support::ScriptedWindowTime time(std::ref(script));
     platform::WindowOptions options;
-    options.clock = &clock;
-    options.onIdle = std::ref(script);
+    options.time = &time;
     apps::WindowRequest request;
     request.window = true;
     request.scale = 1;
@@ -125,7 +130,6 @@ class WindowE2e : public testing::Test {
   }
 
   test_support::ScratchDir privateRoot;
-  platform::VirtualClock clock;
   launcher::ProgramPlaces places;
 };
 
@@ -150,7 +154,7 @@ TEST_F(WindowE2e, FromThePictureThroughTheMenuAndAnArticleToTheEnd) {
   };
   steps.insert(steps.end(), rest.begin(), rest.end());
   Script script(std::move(steps));
-  EXPECT_EQ(Run(script), 0);
+  EXPECT_EQ(Run(script).exitCode, 0);
   EXPECT_TRUE(script.Done());
   EXPECT_EQ(PrivateFoldersLeft(), "");
 }
@@ -166,7 +170,7 @@ TEST_F(WindowE2e, TheIntrosErrorReportStaysInTheWindowUntilAKey) {
                     ExpectPictureOfTheCells(w, "error-report");
                     test_support::PushTyped(SDL_SCANCODE_SPACE, " ");
                   }}});
-  EXPECT_EQ(Run(script, disk.Path()), 1);
+  EXPECT_EQ(Run(script, disk.Path()).exitCode, 1);
   EXPECT_TRUE(reportShown);
   EXPECT_EQ(PrivateFoldersLeft(), "");
 }
@@ -195,7 +199,7 @@ TEST_F(WindowE2e, AViewerErrorInAnArticleGivesTheMenuBackWithTheMessage) {
   });
   const int exitCode = [&] {
     const test_support::FileSizeLimit limit(32 * 1024);
-    return Run(script, disk.Path());
+    return Run(script, disk.Path()).exitCode;
   }();
   unsetenv("TAVREX_RAM_BYTES");
   EXPECT_EQ(exitCode, 0);
@@ -204,26 +208,38 @@ TEST_F(WindowE2e, AViewerErrorInAnArticleGivesTheMenuBackWithTheMessage) {
 }
 
 TEST_F(WindowE2e, ClosingTheWindowInTheViewerEndsAllWith130AndRemovesTheFolder) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  auto closeInTheViewer = [this] {
-    std::vector<Step> steps = ToTheMenu();
-    steps.push_back({"Esc of q: stoppen", [](WindowConsole&) { test_support::PushTyped(SDL_SCANCODE_1, "1"); }});
-    steps.push_back({"Totaal:", [](WindowConsole&) { test_support::PushClose(); }});
-    Script script(std::move(steps));
-    Run(script);
-  };
-  EXPECT_EXIT(closeInTheViewer(), testing::ExitedWithCode(130), "");
+  std::vector<Step> steps = ToTheMenu();
+  steps.push_back({"Esc of q: stoppen", [](WindowConsole&) { test_support::PushTyped(SDL_SCANCODE_1, "1"); }});
+  steps.push_back({"Totaal:", [](WindowConsole&) { test_support::PushClose(); }});
+  Script script(std::move(steps));
+  const platform::ProgramOutcome outcome = Run(script);
+  EXPECT_EQ(outcome.exitCode, 130);
+  EXPECT_EQ(outcome.signal, 0);
+  EXPECT_TRUE(script.Done());
   EXPECT_EQ(PrivateFoldersLeft(), "");
 }
 
 TEST_F(WindowE2e, CtrlCInTheIntroEndsAllWith130AndRemovesTheFolder) {
+  Script script({{"Een uitgave van Hemvar Delta",
+                  [](WindowConsole&) { test_support::PushKeyDown(SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL); }}});
+  EXPECT_EQ(Run(script).exitCode, 130);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(PrivateFoldersLeft(), "");
+}
+
+// In a child of its own, as the signal stays noted in the process: the
+// folder goes as everything unwinds, then main ends by the signal.
+TEST_F(WindowE2e, ASignalInTheMenuRemovesTheFolderAndEndsByIt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  auto breakInTheIntro = [this] {
-    Script script({{"Een uitgave van Hemvar Delta",
-                    [](WindowConsole&) { test_support::PushKeyDown(SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL); }}});
-    Run(script);
+  auto signalInTheMenu = [this] {
+    std::vector<Step> steps = ToTheMenu();
+    steps.push_back({"Esc of q: stoppen", [](WindowConsole&) { raise(SIGTERM); }});
+    Script script(std::move(steps));
+    const platform::ProgramOutcome outcome = Run(script);
+    if (PrivateFoldersLeft().empty()) platform::ExitCodeAfter(outcome, "");
+    std::exit(1);
   };
-  EXPECT_EXIT(breakInTheIntro(), testing::ExitedWithCode(130), "");
+  EXPECT_EXIT(signalInTheMenu(), testing::KilledBySignal(SIGTERM), "");
   EXPECT_EQ(PrivateFoldersLeft(), "");
 }
 

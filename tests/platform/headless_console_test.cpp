@@ -48,13 +48,13 @@ TEST(HeadlessConsole, KeyWaitingPollsOnVirtualTimeAndLeavesTheKeyQueued) {
   EXPECT_FALSE(console.TakeKey().has_value());
 }
 
-TEST(HeadlessConsole, PresentTakesScrollsAndRecordsFrames) {
+TEST(HeadlessConsole, PresentRecordsFramesAndKeepsNoScrolls) {
   HeadlessConsole console(3, 4);
   console.RecordFrames(true);
   console.Video().At(1, 1) = {'x', 0x1F};
   console.Video().Scroll(1, 1, 3, 4, 1, {' ', 0x07});
   console.Present();
-  EXPECT_TRUE(console.Video().PendingScrolls().empty());
+  EXPECT_FALSE(console.Video().RecordsScrolls());
   ASSERT_EQ(console.Frames().size(), 1u);
   EXPECT_EQ(console.Frames()[0].size(), 12u);
   EXPECT_EQ(console.RowText(3), "    ");

@@ -41,6 +41,7 @@ TEST_P(PresenterOn, EmulatedScreenFollowsVideoMemoryThroughWritesFillsAndScrolls
   const char* terminalSet = GetParam().terminalSet != nullptr ? GetParam().terminalSet : GetParam().codeset;
   VideoMemory video(25, 80);
   TerminalPresenter presenter(caps, caps.colors < 8, 25, 80, charset);
+  presenter.Follow(video);
   Emulator emulator(25, 80, terminalSet);
   const bool pcFont = std::string(terminalSet) == "CP437";
   std::mt19937 random(7);
@@ -73,7 +74,7 @@ TEST_P(PresenterOn, EmulatedScreenFollowsVideoMemoryThroughWritesFillsAndScrolls
       EXPECT_EQ(emulator.Cursor().row + 1, video.CursorRow()) << "round " << round;
       EXPECT_EQ(emulator.Cursor().col + 1, video.CursorColumn()) << "round " << round;
     }
-    EXPECT_TRUE(video.PendingScrolls().empty());
+    EXPECT_EQ(presenter.PendingScrolls(), 0u);
   }
 }
 
@@ -117,6 +118,7 @@ TEST(Presenter, OneLineScrollCostsAFractionOfARepaint) {
   VideoMemory video(25, 80);
   video.SetCursorVisible(false);
   TerminalPresenter presenter(caps, false, 25, 80);
+  presenter.Follow(video);
   Emulator emulator(25, 80);
   DrawViewer(video, 1);
   emulator.Feed(presenter.Frame(video));
@@ -158,6 +160,7 @@ TEST(Presenter, TheViewersStepsCostLittle) {
   video.SetCursorVisible(false);
   video.SetScrollArea(2, 24);
   TerminalPresenter presenter(caps, false, 25, 80);
+  presenter.Follow(video);
   Emulator emulator(25, 80);
   DrawViewer(video, 1);
   const std::string first = presenter.Frame(video);
@@ -191,6 +194,7 @@ TEST(Presenter, ResetBytesGiveTheWholeScreenBackAndAfterInvalidateAllIsRepainted
   const TerminalCapabilities caps = Load("xterm-256color");
   VideoMemory video(25, 80);
   TerminalPresenter presenter(caps, false, 25, 80);
+  presenter.Follow(video);
   DrawViewer(video, 1);
   (void)presenter.Frame(video);
   LineDown(video, 2);
@@ -208,6 +212,7 @@ TEST(Presenter, NarrowScrollIsRedrawnWithoutAScrollingRegion) {
   const TerminalCapabilities caps = Load("xterm-256color");
   VideoMemory video(25, 80);
   TerminalPresenter presenter(caps, false, 25, 80);
+  presenter.Follow(video);
   Emulator emulator(25, 80);
   DrawViewer(video, 1);
   emulator.Feed(presenter.Frame(video));

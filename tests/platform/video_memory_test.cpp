@@ -30,20 +30,24 @@ TEST(VideoMemory, ScrollMovesRowsInsideTheRectangleOnly) {
   const Case cases[] = {{1, "acde.f"}, {2, "ade..f"}, {-1, "a.bcdf"}, {4, "a....f"}, {-9, "a....f"}};
   for (const Case& c : cases) {
     VideoMemory video = Lettered(6, 4);
+    ScrollLog log;
+    log.Follow(&video);
     video.Scroll(2, 2, 5, 3, c.count, {'.', 0x70});
     EXPECT_EQ(Column(video, 2), c.inside) << c.count;
     EXPECT_EQ(Column(video, 3), c.inside) << c.count;
     EXPECT_EQ(Column(video, 1), "abcdef") << c.count;
     EXPECT_EQ(Column(video, 4), "abcdef") << c.count;
-    ASSERT_EQ(video.PendingScrolls().size(), 1u);
-    const ScrollRecord record = video.PendingScrolls()[0];
+    ASSERT_EQ(log.Records().size(), 1u);
+    const ScrollRecord record = log.Records()[0];
     EXPECT_EQ(record.top, 2);
     EXPECT_EQ(record.right, 3);
     EXPECT_EQ(record.count, c.count);
   }
   VideoMemory still = Lettered(3, 3);
+  ScrollLog log;
+  log.Follow(&still);
   still.Scroll(1, 1, 3, 3, 0, {});
-  EXPECT_TRUE(still.PendingScrolls().empty());
+  EXPECT_TRUE(log.Records().empty());
 }
 
 TEST(VideoMemory, FillClipsAndCopiesRoundTrip) {

@@ -19,10 +19,9 @@
 
 namespace {
 
+using platform::DisplayEnded;
 using platform::KeyCode;
 using platform::PageKeyEvent;
-
-struct Stopped {};
 
 class TestPage final : public platform::Page {
  public:
@@ -85,7 +84,6 @@ platform::GlyphBitmap TestGlyphs() {
 platform::WebOptions Options() {
   platform::WebOptions options;
   options.glyphs = TestGlyphs();
-  options.onBreak = [] { throw Stopped{}; };
   return options;
 }
 
@@ -189,9 +187,14 @@ TEST(WebConsole, CtrlCStopsTheProgramWhereItShouldAndTheEndIsTold) {
     TestPage page;
     platform::WebOptions options = Options();
     options.breakEnds = true;
-    platform::WebConsole console(page, std::move(options));
+    platform::WebConsole console(page, options);
     page.KeyAt(0, "c", "KeyC", platform::kModCtrl);
-    EXPECT_THROW(console.WaitKey(), Stopped);
+    try {
+      console.WaitKey();
+      ADD_FAILURE() << "Ctrl-C did not stop";
+    } catch (const DisplayEnded& ended) {
+      EXPECT_EQ(ended.why, DisplayEnded::Why::Break);
+    }
     EXPECT_EQ(page.endedWhy, "Gestopt met Ctrl-C");
   }
   TestPage page;

@@ -2,13 +2,14 @@
 // window is the rasterizer's, pixel for pixel (at square and 4:3 scaling);
 // keys, typed text and the wheel arrive as the PC's codes; the window's own keys save
 // a screenshot and copy the text; closing the window, Ctrl-C where it stops
-// and a terminating signal end the program.
+// and a terminating signal end the program (the window given back first).
 #include "platform/window/window_console.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/pixel_files/font_files.hpp"
@@ -21,13 +22,8 @@
 
 namespace {
 
+using platform::DisplayEnded;
 using platform::WindowConsole;
-using platform::WindowEnd;
-
-// What the end handler of a test throws instead of ending the process.
-struct Ended {
-  WindowEnd why;
-};
 
 platform::GlyphBitmap VgaFont() {
   platform::GlyphBitmap glyphs;
@@ -43,7 +39,6 @@ platform::WindowOptions Options(const std::string& folder = ".") {
   options.glyphs = VgaFont();
   options.scale = 1;
   options.screenshotFolder = folder;
-  options.onEnd = [](WindowEnd why, int) { throw Ended{why}; };
   return options;
 }
 
@@ -80,10 +75,10 @@ TEST(WindowConsole, TheWindowShowsTheRasterizersPicture) {
   const std::string difference = test_support::FirstDifference(shown, want, 720);
   EXPECT_TRUE(difference.empty()) << difference << "; window in "
                                   << test_support::KeepPicture("window-readback", shown, width, height);
-  // A window scrolls nothing itself: the records of scrolls do not pile up in a long session.
+  // A window scrolls nothing itself: no records of scrolls pile up in a long session.
   for (int i = 0; i < 100; ++i) console->Video().Scroll(2, 1, 24, 80, 1, {' ', 0x07});
   console->Present();
-  EXPECT_TRUE(console->Video().PendingScrolls().empty());
+  EXPECT_FALSE(console->Video().RecordsScrolls());
 }
 
 TEST(WindowConsole, FourThreeIsAsLargeAsFitsAndSmoothed) {
@@ -185,8 +180,12 @@ TEST(WindowConsole, ClosingTheWindowOrCtrlCWhereItStopsEndsTheProgram) {
   try {
     console->WaitKey();
     ADD_FAILURE() << "closing did not end";
-  } catch (const Ended& ended) {
-    EXPECT_EQ(ended.why, WindowEnd::Closed);
+  } catch (const DisplayEnded& ended) {
+    EXPECT_EQ(ended.why, DisplayEnded::Why::Closed);
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(console->ReadBack(width, height).empty()) << "the window is given back first";
+    EXPECT_EQ(console->WaitKey(), platform::kKeyEsc) << "nothing ends twice while all unwinds";
   }
   console.reset();
   console = Open(Options());
@@ -196,29 +195,25 @@ TEST(WindowConsole, ClosingTheWindowOrCtrlCWhereItStopsEndsTheProgram) {
   try {
     console->KeyWaiting();
     ADD_FAILURE() << "Ctrl-C did not end";
-  } catch (const Ended& ended) {
-    EXPECT_EQ(ended.why, WindowEnd::Break);
+  } catch (const DisplayEnded& ended) {
+    EXPECT_EQ(ended.why, DisplayEnded::Why::Break);
   }
 }
 
-TEST(WindowConsoleDeathTest, ByDefaultClosingExitsWith130AndASignalEndsByItself) {
+// In a child of its own: the signal stays noted in the process.
+TEST(WindowConsoleDeathTest, ATerminatingSignalEndsTheProgramWithItsNumber) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  auto closeAndWait = [] {
-    platform::WindowOptions options = Options();
-    options.onEnd = nullptr;
-    auto console = Open(std::move(options));
-    test_support::PushClose();
-    console->WaitKey();
-  };
-  EXPECT_EXIT(closeAndWait(), testing::ExitedWithCode(130), "");
   auto signalAndWait = [] {
-    platform::WindowOptions options = Options();
-    options.onEnd = nullptr;
-    auto console = Open(std::move(options));
+    auto console = Open(Options());
     raise(SIGTERM);
-    console->WaitKey();
+    try {
+      console->WaitKey();
+    } catch (const DisplayEnded& ended) {
+      std::exit(ended.why == DisplayEnded::Why::Signal && ended.signal == SIGTERM ? 7 : 1);
+    }
+    std::exit(1);
   };
-  EXPECT_EXIT(signalAndWait(), testing::KilledBySignal(SIGTERM), "");
+  EXPECT_EXIT(signalAndWait(), testing::ExitedWithCode(7), "");
 }
 
 }  // namespace

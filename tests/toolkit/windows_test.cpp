@@ -217,10 +217,11 @@ TEST_F(WindowTest, PaintAttributeWrapsIntoTheNextRow) {
 TEST_F(WindowTest, ScrollWindowTextMovesTheInteriorAsOneScroll) {
   ASSERT_TRUE(tk.ShowWindow(Help()));
   for (int r = 1; r <= 19; ++r) tk.WriteInWindow(std::string(48, static_cast<char>('A' + r)), r, 1, kBody);
-  console.Video().ClearPendingScrolls();
+  platform::ScrollLog log;  // the scrolls from here on, as the terminal's presenter takes them
+  log.Follow(&console.Video());
   tk.ScrollWindowText(true, 2);
-  ASSERT_EQ(console.Video().PendingScrolls().size(), 1u);
-  const platform::ScrollRecord s = console.Video().PendingScrolls()[0];
+  ASSERT_EQ(log.Records().size(), 1u);
+  const platform::ScrollRecord s = log.Records()[0];
   EXPECT_EQ((std::vector<int>{s.top, s.left, s.bottom, s.right, s.count}),
             (std::vector<int>{4, 17, 22, 64, 2}));
   EXPECT_EQ(console.RowText(4, 17, 64), std::string(48, 'D'));
@@ -232,7 +233,7 @@ TEST_F(WindowTest, ScrollWindowTextMovesTheInteriorAsOneScroll) {
   tk.ScrollWindowText(false, 1);
   EXPECT_EQ(console.RowText(4, 17, 64), std::string(48, ' '));
   EXPECT_EQ(console.RowText(5, 17, 64), std::string(48, 'D'));
-  EXPECT_EQ(console.Video().PendingScrolls().back().count, -1);
+  EXPECT_EQ(log.Records().back().count, -1);
 }
 
 TEST(Display, ReinitScreenAndMonochromeMapping) {

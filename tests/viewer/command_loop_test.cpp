@@ -91,7 +91,8 @@ TEST_P(Movement, MovesAndDrawsAsBound) {
   state.TopLine = static_cast<std::uint16_t>(c.top);
   state.ColOffset = static_cast<std::int16_t>(c.col);
   RedrawText(state);
-  console.Present();  // forgets the scrolls of start-up
+  platform::ScrollLog log;  // the scrolls from here on, as the terminal's presenter takes them
+  log.Follow(&console.Video());
   // A marker no drawing of the viewer makes: a repaint removes it, a scroll moves it.
   console.Video().At(12, 40) = platform::Cell{'#', 0x5A};
   const auto before = console.Video().CopyOut(1, 1, 25, 80);
@@ -102,7 +103,7 @@ TEST_P(Movement, MovesAndDrawsAsBound) {
   EXPECT_EQ(state.TopLine, c.newTop);
   EXPECT_EQ(state.ColOffset, c.newCol);
 
-  const auto& scrolls = console.Video().PendingScrolls();
+  const auto& scrolls = log.Records();
   switch (c.drawn) {
     case Drawn::Nothing:
       EXPECT_EQ(console.Video().CopyOut(1, 1, 25, 80), before);

@@ -1,12 +1,13 @@
 // The disk in a web page, as a reader meets it, in headless Chromium: a
 // folder written by qel --web from the sample disk, served by the test's own
 // server on the loopback address, shows the picture and the title panel
-// (the cells read through the page's test export, the canvas pixel for
-// pixel the native rasterizer's picture of them, the rows in the page's
-// text); Enter leads to the menu, an article opens, PgDn, F1 and a search
-// that finds its hit work, Esc goes back to the menu. The one-file page
-// does the same from file://. A viewer's fatal error inside an article gives
-// the menu back with its message, and the disk goes on to its end.
+// (the cells read through the tests' probe, the canvas pixel for pixel the
+// native rasterizer's picture of them, the rows in the page's text); Enter
+// leads to the menu, an article opens, PgDn, F1 and a search that finds its
+// hit work, Esc goes back to the menu. The one-file page does the same from
+// file://. A viewer's fatal error inside an article gives the menu back
+// with its message, and the disk goes on to its end. The page as published
+// carries no channel for tests.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
@@ -122,6 +123,19 @@ test('the served folder: picture, title panel, menu, an article, and back', asyn
   await page.close();
 });
 
+test('the published page carries no channel for tests', async () => {
+  const page = await chromium.browser.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  await page.goto(server.url);
+  await page.waitForFunction(() => document.getElementById('qel-text').textContent.includes('Een uitgave van Hemvar Delta'),
+                             { timeout: 15000 });
+  assert.equal(await page.evaluate(() => typeof window.qelTest), 'undefined');
+  assert.equal(await page.evaluate(() => typeof window.Module.qelPage.shown), 'undefined');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 // The page's own file system refuses to read an article once the menu has
 // listed it (nothing in the page is there for the test): the viewer's fatal
 // error, its key, the menu with the message as its notice; Esc then ends
@@ -141,6 +155,22 @@ test('a viewer error in an article gives the menu back with its message', async 
   assert.equal(await page.evaluate(() => window.qelTest.endedWhy), '');
   assert.equal(await page.evaluate(() => document.getElementById('qel-message').textContent), '');
   assert.deepEqual(await page.evaluate(() => window.Module.FS.readdir('/tmp')), ['.', '..']);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// Ctrl-C in the intro stops the disk at once, as it stops the intro on a
+// terminal: the player's run unwinds to its main and the page says so.
+test('Ctrl-C in the intro stops the disk and the page says so', async () => {
+  const page = await openPlayer(chromium.browser, server.url);
+  await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  await page.waitForFunction(() => window.qelTest.endedWhy !== null, { timeout: 5000 });
+  assert.equal(await page.evaluate(() => window.qelTest.endedWhy), 'Gestopt met Ctrl-C');
+  assert.equal(await page.evaluate(() => document.querySelector('#qel-ended p').textContent), 'Gestopt met Ctrl-C');
+  assert.equal(await page.evaluate(() => document.getElementById('qel-message').textContent), '');
   assert.deepEqual(page.problems, []);
   await page.close();
 });

@@ -1,7 +1,7 @@
 // What the web tests and benchmarks share: the site written by the real
-// qel --web, a page of the player opened in Chromium, waits for text on
-// its screen, keys, and the canvas held against the native rasterizer's
-// picture of the same cells.
+// qel --web, a page of the player opened in Chromium with the tests' probe
+// in it, waits for text on its screen, keys, and the canvas held against
+// the native rasterizer's picture of the same cells.
 import { execFileSync } from 'node:child_process';
 import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -22,10 +22,72 @@ export function qelWeb(args, env = {}) {
   return execFileSync(kQel, ['--web', ...args], { env: { ...process.env, ...env }, encoding: 'utf8' });
 }
 
+// The tests' probe, put into the page before its own script runs (the
+// published page holds none of it), as window.qelTest: the cells and the
+// cursor the canvas shows and their frame (the player tells them only to
+// a page that adds shown() to Module.qelPage), the screen's rows as the
+// player gives them, when the first picture and the first content came,
+// how the disk ended, and the moments of the last key and of the first row
+// that shows a text watched for.
+function installProbe() {
+  const rowTexts = new Array(25).fill('');
+  const screen = () => document.getElementById('qel-screen');
+  const test = {
+    cells: null, columns: 80, cursor: null, frame: 0, pictures: 0,
+    firstPictureMs: null, firstContentMs: null, endedWhy: null,
+    lastKeyMs: null, watched: null, seenMs: null,
+    watchFor(text) { test.watched = text; test.seenMs = null; },
+    screenPixels() { return Array.from(screen().getContext('2d').getImageData(0, 0, screen().width, screen().height).data); },
+    screenSize() { return [screen().width, screen().height]; },
+    rowTexts() { return rowTexts.slice(); },
+  };
+  window.qelTest = test;
+  document.addEventListener('keydown', () => { test.lastKeyMs = performance.now(); }, true);
+
+  function probe(page) {
+    if (!page || page.shown) return;
+    const setRowText = page.setRowText;
+    page.setRowText = (row, text) => {
+      rowTexts[row - 1] = text;
+      if (test.watched !== null && test.seenMs === null && text.includes(test.watched)) test.seenMs = performance.now();
+      setRowText(row, text);
+    };
+    const ended = page.ended;
+    page.ended = (why) => {
+      test.endedWhy = why;
+      ended(why);
+    };
+    page.shown = (cells, columns, cursor, frame) => {
+      test.cells = Array.from(cells);
+      test.columns = columns;
+      test.cursor = cursor;
+      test.frame = frame;
+      test.pictures += 1;
+      const now = performance.now();
+      if (test.firstPictureMs === null) test.firstPictureMs = now;
+      if (test.firstContentMs === null && cells.some((byte, i) => i % 2 === 0 && byte !== 0 && byte !== 32 && byte !== 255)) {
+        test.firstContentMs = now;
+      }
+    };
+  }
+
+  // The page's script sets window.Module with its qelPage before the player starts.
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get() { return module; },
+    set(value) {
+      module = value;
+      probe(value && value.qelPage);
+    },
+  });
+}
+
 // Opens url in a new page of browser at a size where the screen is shown
-// at its own size (720 x 400, one dot a pixel).
+// at its own size (720 x 400, one dot a pixel), with the tests' probe.
 export async function openPlayer(browser, url) {
   const page = await browser.newPage();
+  await page.evaluateOnNewDocument(installProbe);
   await page.setViewport({ width: 1000, height: 760, deviceScaleFactor: 1 });
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
