@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     case viewer::Action::Utf8:
     case viewer::Action::Html:
       return viewer::ExportText({line.action == viewer::Action::Html ? viewer::ExportForm::Html : viewer::ExportForm::Utf8,
-                                 line.files[0], line.charset, MonochromeAsked()},
+                                 line.files[0], line.charset, MonochromeAsked(), line.asText},
                                 STDOUT_FILENO);
     case viewer::Action::View:
       break;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/pc/palette.hpp"
+
 namespace art {
 
 namespace {
@@ -13,9 +15,6 @@ constexpr unsigned char kEscape = 0x1B;
 constexpr unsigned char kEndOfFile = 0x1A;
 constexpr int kTabStop = 8;
 constexpr int kMostParameterValue = 999999;
-// ANSI's colour numbers (black, red, green, yellow, blue, magenta, cyan,
-// white) as the PC's (black, blue, green, cyan, red, magenta, brown, grey).
-constexpr int kPcOfAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 }  // namespace
 
@@ -166,9 +165,9 @@ void AnsiInterpreter::SelectGraphics() {
 
 void AnsiInterpreter::SetColoursFrom(int code) {
   if (code >= 30 && code <= 37) {
-    foreground_ = kPcOfAnsiColour[code - 30];
+    foreground_ = platform::kAnsiOfPcColour[code - 30];
   } else if (code >= 40 && code <= 47) {
-    background_ = kPcOfAnsiColour[code - 40];
+    background_ = platform::kAnsiOfPcColour[code - 40];
   } else {
     switch (code) {
       case 0:

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string_view>
 
+#include "art/art_file.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/system/temporary_folder.hpp"
 #include "platform/text/code_page.hpp"
@@ -19,6 +20,7 @@
 #include "platform/text/text_decoding.hpp"
 #include "platform/text/utf8.hpp"
 #include "toolkit/files.hpp"
+#include "viewer/art_out.hpp"
 #include "viewer/judged_input.hpp"
 #include "viewer/line_reader.hpp"
 #include "viewer/text_input.hpp"
@@ -126,11 +128,23 @@ void WriteLines(LineReader& reader, const JudgedInput& judged, TextOut& out, con
   }
 }
 
+// The picture of the file asked for, when it is one to be written as a picture.
+std::optional<art::ArtPicture> PictureAsked(const ExportRequest& request, std::string& found) {
+  if (request.asText || request.file == kStandardInputName || !toolkit::LocateFile(request.file, found)) return std::nullopt;
+  return art::ReadArtFile(found);
+}
+
 }  // namespace
 
 int ExportText(const ExportRequest& request, int outFd) {
   // A reader that goes away is a failed write to tell, not a silent death.
   std::signal(SIGPIPE, SIG_IGN);
+  std::string found;
+  if (const std::optional<art::ArtPicture> picture = PictureAsked(request, found)) {
+    OutputBuffer buffer(outFd);
+    WriteArt(*picture, request.form, platform::Utf8ToCp437(platform::NamePart(found)), request.monochrome, buffer);
+    return buffer.Flush() ? 0 : Tell(kOutputError, {}, buffer.Error());
+  }
   TextSource source;
   std::string name;
   if (const int code = OpenForExport(request.file, source, name); code != 0) return code;

@@ -12,12 +12,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/pc/palette.hpp"
 #include "platform/terminal/terminal_capabilities.hpp"
 
 namespace platform {
-
-// PC colour 0-7 to ANSI colour: black, blue, green, cyan, red, magenta, brown, grey.
-inline constexpr int kAnsiOfPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 struct Pen {
   bool bold = false, blink = false, reverse = false;

@@ -3,15 +3,18 @@
 // colours, blink) against the ANSI driver's canvas, as the keys move the
 // picture; iCE colours as bright backgrounds; no sequence of the file ever
 // reaching the terminal; --text showing the bytes as the viewer always did;
-// the disk's menu listing a picture and opening it in the art view.
+// the disk's menu listing a picture and opening it in the art view; the
+// text out of a picture in its colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "art/art_file.hpp"
 #include "platform/text/glyph_table.hpp"
 #include "rig/pty_terminal.hpp"
 #include "tests/support/art_files.hpp"
+#include "tests/support/run_process.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 namespace {
@@ -132,6 +135,28 @@ TEST_F(TavrexArt, TheMenuListsAPictureAndOpensItInTheArtView) {
   term.Press("q");
   ASSERT_TRUE(term.WaitForText("Esc of q: stoppen")) << term.ScreenText();
   EndWith("q");
+}
+
+// The picture in UTF-8 for a terminal, as a page, and without colours for
+// NO_COLOR; nothing of the file's own sequences goes out.
+TEST_F(TavrexArt, TheTextOutWritesThePictureInItsColours) {
+  const std::string bytes = test_support::ArtFile(test_support::ArtRows(12));
+  const std::string file = scratch.Write("PROEF.ANS", bytes);
+  const art::ArtPicture picture = art::DrawArt(bytes);
+  const test_support::ProcessResult utf8 = test_support::RunProcess({TAVREX_EXE, "--utf8", file});
+  EXPECT_EQ(utf8.exitCode, 0) << utf8.err;
+  EXPECT_EQ(std::count(utf8.out.begin(), utf8.out.end(), '\n'), picture.canvas.Rows());
+  EXPECT_TRUE(utf8.out.starts_with("\x1b[0;")) << utf8.out.substr(0, 40);
+  EXPECT_TRUE(utf8.out.ends_with("\x1b[0m\n"));
+  EXPECT_EQ(utf8.out.find("\x1b[6n"), std::string::npos);
+  EXPECT_EQ(utf8.out.find("SAUCE"), std::string::npos);
+  const test_support::ProcessResult page = test_support::RunProcess({TAVREX_EXE, "--html", file});
+  EXPECT_EQ(page.exitCode, 0) << page.err;
+  EXPECT_NE(page.out.find("<span class=\"f"), std::string::npos);
+  const test_support::ProcessResult plain = test_support::RunProcess({TAVREX_EXE, "--utf8", file}, {}, {"NO_COLOR=1"});
+  EXPECT_EQ(plain.exitCode, 0) << plain.err;
+  EXPECT_EQ(plain.out.find('\x1b'), std::string::npos);
+  EXPECT_TRUE(plain.out.starts_with("█▄▀░▒▓ Rij 1 * ☺♥♫\n")) << plain.out.substr(0, 60);
 }
 
 }  // namespace
