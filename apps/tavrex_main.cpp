@@ -4,8 +4,10 @@
 // output, -h or --help the usage text with the options and keys, before any
 // terminal handling; --version alone prints the version. --utf8 FILE and
 // --html FILE write the text out on standard output (in UTF-8, or as one
-// web page) without a screen. An ANSI picture is shown in the art view
-// (and written out in its colours) unless --text asks for its bytes.
+// web page) without a screen; --png FILE [PNG] draws an ANSI picture whole
+// as a PNG (on standard output without PNG). An ANSI picture is shown in
+// the art view (and written out in its colours) unless --text asks for its
+// bytes.
 // Otherwise the viewer takes the terminal's alternate screen (80 columns,
 // all rows; at least 80 x 24, following the terminal when it is resized),
 // shows FILE and gives the terminal back at the end. -c NAME names the character set the texts are in. FILE "-" reads
@@ -28,6 +30,7 @@
 //                     through its backing file (used by tests and benchmarks).
 //   TAVREX_PRINTER    where printed lines go (see viewer/printing.hpp).
 //   NO_COLOR          set and not empty: the monochrome colour set.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +54,28 @@
 #include "viewer/texts.hpp"
 
 namespace {
+
+// tavrex --png: the picture is drawn by qel's site writer, which alone links
+// libpng (and FreeType for the font), in tavrex's place.
+int HandOverToPicture(const viewer::CommandLine& line, const apps::WindowRequest& request) {
+  std::string missing;
+  const auto places = launcher::FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
+  if (!places || places->web.empty()) {
+    std::fprintf(stderr, "tavrex: %s\n", viewer::kNoPictureWriter.data());
+    return 1;
+  }
+  std::vector<std::string> words = {"qel-web", "--png-file"};
+  if (!request.font.empty()) words.insert(words.end(), {"--font", request.font});
+  words.push_back("--");
+  words.insert(words.end(), line.files.begin(), line.files.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  std::fflush(nullptr);
+  execv(places->web.c_str(), argv.data());
+  std::fprintf(stderr, "tavrex: %s: %s\n", places->web.c_str(), platform::ReasonText(errno).c_str());
+  return 1;
+}
 
 // NO_COLOR set and not empty: the monochrome set, here for the page.
 bool MonochromeAsked() {
@@ -90,6 +115,8 @@ int main(int argc, char** argv) {
       return viewer::ExportText({line.action == viewer::Action::Html ? viewer::ExportForm::Html : viewer::ExportForm::Utf8,
                                  line.files[0], line.charset, MonochromeAsked(), line.asText},
                                 STDOUT_FILENO);
+    case viewer::Action::Png:
+      return HandOverToPicture(line, request);
     case viewer::Action::View:
       break;
   }

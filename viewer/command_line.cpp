@@ -53,9 +53,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.action = Action::Help;
       return line;
     }
-    const Action out = a == "--utf8" ? Action::Utf8 : a == "--html" ? Action::Html : Action::View;
+    const Action out = a == "--utf8" ? Action::Utf8 : a == "--html" ? Action::Html : a == "--png" ? Action::Png : Action::View;
     if (out != Action::View) {
-      if (line.action != Action::View && line.action != out) return Refuse("--utf8 en --html gaan niet samen");
+      if (line.action != Action::View && line.action != out) return Refuse("--utf8, --html en --png gaan niet samen");
       line.action = out;
     } else if (a == "--text") {
       line.asText = true;
@@ -73,6 +73,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   const bool out = line.action == Action::Utf8 || line.action == Action::Html;
   if (out && line.files.size() != 1) return Refuse("geef precies een bestand om uit te schrijven (- voor de standaardinvoer)");
+  if (line.action == Action::Png && (line.files.empty() || line.files.size() > 2)) {
+    return Refuse("--png wil een plaat en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]");
+  }
   return line;
 }
 

@@ -1,7 +1,8 @@
 // tavrex's command line: [OPTIONS] [FILE [TEMP-PATH]]. A "?" anywhere in the
 // first argument (or in FILE) asks for the usage text, -h or --help for the
 // usage text with the options and keys; --version alone for the version.
-// --utf8 and --html write FILE out instead of showing it; --text takes an
+// --utf8 and --html write FILE out instead of showing it, --png FILE [PNG]
+// an ANSI picture as a PNG; --text takes an
 // ANSI picture for a text, in the viewer and the text out; -c NAME (also
 // -cNAME, --tekenset NAME, --tekenset=NAME) names the character set the
 // texts are in. "--" ends the options, so a FILE may begin with "-"; "-"
@@ -17,6 +18,7 @@ enum class Action {
   View,     // show FILE (or ask for a name)
   Utf8,     // FILE on standard output in UTF-8
   Html,     // FILE on standard output as one web page
+  Png,      // an ANSI picture in FILE as a PNG, to PNG or standard output
   Usage,    // the two lines of the usage text
   Help,     // the usage text, the options and the keys
   Version,  // the version line
@@ -27,7 +29,7 @@ struct CommandLine {
   Action action = Action::View;
   std::string charset;             // -c; empty: the UTF-8 rule, else code page 437
   bool asText = false;             // --text: an ANSI picture's bytes, as any text's
-  std::vector<std::string> files;  // FILE and TEMP-PATH, as far as given
+  std::vector<std::string> files;  // FILE and TEMP-PATH (for --png: FILE and PNG), as far as given
   std::string error;               // for Refused: one Dutch line
 };
 

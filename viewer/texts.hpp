@@ -32,6 +32,9 @@ constexpr std::string_view kHelpText =
     "                 schrijft BESTAND in UTF-8 naar de standaarduitvoer\n"
     "  tavrex --html [--text] [-c TEKENSET] BESTAND\n"
     "                 schrijft BESTAND als een webpagina naar de standaarduitvoer\n"
+    "  tavrex --png BESTAND [PNG]\n"
+    "                 tekent de ANSI-plaat BESTAND helemaal als PNG-plaatje, in PNG\n"
+    "                 of naar de standaarduitvoer\n"
     "  tavrex --version\n"
     "\n"
     "  BESTAND        het tekstbestand; - leest de standaardinvoer (een pijp of\n"
@@ -44,6 +47,11 @@ constexpr std::string_view kHelpText =
     "\n"
     "Toetsen: F1 toont de commando's, Esc stopt. Ook: q of Q stopt, de spatiebalk\n"
     "bladert als PgDn, / zoekt als Z, het muiswiel schuift als de pijltjes.\n";
+
+// tavrex --png without the site writer, which draws the pictures.
+constexpr std::string_view kNoPictureWriter =
+    "deze tavrex kan geen PNG tekenen: qel-web ontbreekt (installeer het pakket qel-web, of bouw qel met "
+    "FreeType, libpng en zlib: libfreetype-dev libpng-dev zlib1g-dev)";
 
 // Fatal errors.
 constexpr std::string_view kDiskWriteProtected = "Disk Write Protected";

@@ -178,6 +178,8 @@ TEST(Rasterizer, NinthColumnRepeatsTheEighthOnlyForLineDrawing) {
 TEST(Rasterizer, BrownIsBrown) {
   EXPECT_EQ(platform::PackPixel(platform::kVgaPalette[6], platform::PixelOrder::Argb), 0xFFAA5500u);
   EXPECT_EQ(platform::PackPixel(platform::kVgaPalette[6], platform::PixelOrder::Abgr), 0xFF0055AAu);
+  EXPECT_EQ(platform::PackPixel(platform::kVgaPalette[6], platform::PixelOrder::Index), 6u);
+  EXPECT_EQ(platform::UnpackPixel(6, platform::PixelOrder::Index).g, 0x55);
 }
 
 TEST(Rasterizer, MonochromeShowsAttributesAsTheMonochromeAdapter) {
