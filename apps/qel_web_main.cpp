@@ -12,64 +12,58 @@
 #include <string_view>
 #include <vector>
 
-#include "apps/art_png.hpp"
-#include "apps/web_export.hpp"
+#include "apps/version.hpp"
+#include "hosts/art_png.hpp"
+#include "hosts/web_export.hpp"
 #include "launcher/launch.hpp"
 #include "launcher/report.hpp"
 #include "launcher/texts.hpp"
+#include "platform/system/option_reader.hpp"
 
 namespace {
 
+constexpr platform::OptionRule kOptions[] = {
+    {"--single-file", false},
+    {"--font", true},
+};
+constexpr platform::OptionRule kPngOptions[] = {
+    {"--font", true},
+};
+
 // The call's words into request; false for a wrong call.
-bool ReadCall(const std::vector<std::string>& args, apps::WebExport& request) {
-  std::vector<std::string> names;
-  bool options = true;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (options && arg == "--") {
-      options = false;
-    } else if (options && arg == "--single-file") {
-      request.singleFile = true;
-    } else if (options && arg.starts_with("--font=")) {
-      request.font = arg.substr(7);
-    } else if (options && arg == "--font") {
-      if (++i == args.size()) return false;
-      request.font = args[i];
-    } else if (options && arg.size() > 1 && arg[0] == '-') {
-      return false;
-    } else {
-      names.push_back(arg);
-    }
-  }
-  if (names.size() != 2) return false;
-  request.disk = names[0];
-  request.target = names[1];
+bool ReadCall(const std::vector<std::string>& args, hosts::WebExport& request) {
+  const platform::OptionCall call = platform::ReadOptions(args, kOptions, platform::OptionsEnd::AtDoubleDash);
+  if (call.FirstWrong() != nullptr || call.operands.size() != 2) return false;
+  request.singleFile = call.Has("--single-file");
+  if (const platform::GivenOption* font = call.Last("--font")) request.font = font->value;
+  request.disk = call.operands[0];
+  request.target = call.operands[1];
   return true;
 }
 
-// tavrex --png's call: [--font FILE] -- FILE [PNG]; 1 for a wrong one.
+// tavrex --png's call, after --png-file: [--font FILE] -- FILE [PNG].
 int PngOfFile(const std::vector<std::string>& args) {
-  std::string font;
-  std::size_t i = 0;
-  if (args.size() >= 2 && args[0] == "--font") {
-    font = args[1];
-    i = 2;
-  }
-  if (i >= args.size() || args[i] != "--" || args.size() - i - 1 < 1 || args.size() - i - 1 > 2) {
+  const platform::OptionCall call = platform::ReadOptions(args, kPngOptions, platform::OptionsEnd::AtFirstOperand);
+  if (call.FirstWrong() != nullptr || call.operands.empty() || call.operands.size() > 2) {
     std::fputs("tavrex: qel-web --png-file [--font BESTAND] -- BESTAND [PNG]\n", stderr);
     return 1;
   }
-  return apps::FilePng(args[i + 1], i + 2 < args.size() ? args[i + 2] : std::string(), font);
+  const platform::GivenOption* font = call.Last("--font");
+  return hosts::FilePng(call.operands[0], call.operands.size() > 1 ? call.operands[1] : std::string(),
+                        font != nullptr ? font->value : std::string());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--png-file") return PngOfFile({argv + 2, argv + argc});
-  apps::WebExport request;
+  hosts::WebExport request;
   if (!ReadCall({argv + (argc > 0 ? 1 : 0), argv + argc}, request)) {
     launcher::Report(launcher::kWebArguments);
     return launcher::kExitUnreadableDisk;
   }
-  return apps::ExportWeb(request, QEL_WEB_FROM_LIBEXEC);
+  std::string version = apps::VersionLine("qel");
+  version.pop_back();
+  request.generator = version;
+  return hosts::ExportWeb(request);
 }

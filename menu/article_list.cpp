@@ -16,6 +16,7 @@
 #include "menu/index_file.hpp"
 #include "menu/texts.hpp"
 #include "platform/system/fd_io.hpp"
+#include "platform/system/folder_lookup.hpp"
 #include "platform/text/code_page.hpp"
 #include "platform/text/dos_files.hpp"
 #include "platform/text/text_decoding.hpp"

@@ -2,8 +2,8 @@
 // first argument (or in FILE) asks for the usage text, -h or --help for the
 // usage text with the options and keys; --version alone for the version.
 // --utf8 and --html write FILE out instead of showing it, --png FILE [PNG]
-// an ANSI picture as a PNG; --text takes an
-// ANSI picture for a text, in the viewer and the text out; -c NAME (also
+// an ANSI picture as a PNG; --text takes an ANSI picture for a text, in the
+// viewer and the text out; -c NAME (also
 // -cNAME, --tekenset NAME, --tekenset=NAME) names the character set the
 // texts are in. "--" ends the options, so a FILE may begin with "-"; "-"
 // itself is standard input.

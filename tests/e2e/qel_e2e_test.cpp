@@ -20,6 +20,7 @@
 #include "rig/pty_terminal.hpp"
 #include "tests/support/disk_fixtures.hpp"
 #include "tests/support/file_size_limit.hpp"
+#include "tests/support/intro_walk.hpp"
 #include "tests/support/scratch_dir.hpp"
 #include "tests/support/text_files.hpp"
 
@@ -56,12 +57,7 @@ class QelE2e : public ::testing::Test {
   }
   void StartQel(const std::string& disk) { ASSERT_TRUE(term.Start(QEL_EXE, QelOptions(disk))); }
   void ThroughTheIntroToTheMenu() {
-    ASSERT_TRUE(term.WaitForText("Een uitgave van Hemvar Delta", 5000)) << term.ScreenText();
-    ASSERT_TRUE(term.WaitForText("Toets <Enter --->", 16000)) << term.ScreenText();
-    term.Settle(300);  // the wait throws away keys typed before it begins
-    term.Press("Enter");
-    ASSERT_TRUE(term.WaitForText("OPMERKINGEN BIJ DEZE DISKETTE", 4000)) << term.ScreenText();
-    term.Press("x");
+    test_support::WalkIntoTheMenu(term);
     ExpectTheMenu();
   }
   void ExpectTheMenu(int timeoutMs = 5000) {

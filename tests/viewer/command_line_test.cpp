@@ -33,6 +33,9 @@ TEST(ParseCommandLine, ActionsCharsetAndFiles) {
       {{"-"}, Action::View, "", {"-"}},
       {{"--", "-x.txt"}, Action::View, "", {"-x.txt"}},
       {{"A.TXT", "--utf8"}, Action::View, "", {"A.TXT", "--utf8"}},  // options stand before the files
+      {{"--png", "LOGO.ANS"}, Action::Png, "", {"LOGO.ANS"}},
+      {{"--png", "LOGO.ANS", "logo.png"}, Action::Png, "", {"LOGO.ANS", "logo.png"}},
+      {{"--text", "--utf8", "LOGO.ANS"}, Action::Utf8, "", {"LOGO.ANS"}},
   };
   for (const auto& c : cases) {
     const CommandLine line = ParseCommandLine(c.args);
@@ -43,6 +46,8 @@ TEST(ParseCommandLine, ActionsCharsetAndFiles) {
       EXPECT_EQ(line.files, c.files) << shown;
     }
   }
+  EXPECT_TRUE(ParseCommandLine({"--text", "LOGO.ANS"}).asText);
+  EXPECT_FALSE(ParseCommandLine({"LOGO.ANS"}).asText);
 }
 
 TEST(ParseCommandLine, RefusesWithAReason) {
@@ -54,7 +59,10 @@ TEST(ParseCommandLine, RefusesWithAReason) {
       {{"-help"}, "onbekende optie -help (tavrex --help toont de opties)"},
       {{"-c"}, "-c heeft de naam van een tekenset nodig"},
       {{"--tekenset="}, "-c heeft de naam van een tekenset nodig"},
-      {{"--utf8", "--html", "A.TXT"}, "--utf8 en --html gaan niet samen"},
+      {{"--utf8", "--html", "A.TXT"}, "--utf8, --html en --png gaan niet samen"},
+      {{"--png", "--utf8", "A.ANS"}, "--utf8, --html en --png gaan niet samen"},
+      {{"--png"}, "--png wil een plaat en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]"},
+      {{"--png", "A.ANS", "a.png", "b.png"}, "--png wil een plaat en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]"},
       {{"--utf8"}, "geef precies een bestand om uit te schrijven (- voor de standaardinvoer)"},
       {{"--html", "A.TXT", "/tmp/"}, "geef precies een bestand om uit te schrijven (- voor de standaardinvoer)"},
   };

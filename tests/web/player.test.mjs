@@ -17,7 +17,7 @@ import { pathToFileURL } from 'node:url';
 import { startBrowser } from './browser.mjs';
 import { serveFolder } from './static_server.mjs';
 import {
-  canvasAgainstNative, kSampleDisk, openPlayer, press, qelWeb, scratchFolder, screenText, waitForText,
+  canvasAgainstNative, kIntroWalk, kSampleDisk, openPlayer, press, qelWeb, scratchFolder, screenText, waitForText,
 } from './web_support.mjs';
 
 let scratch;
@@ -44,15 +44,14 @@ after(async () => {
   await scratch?.remove();
 });
 
-// From the picture to the title screen's prompt and Enter, to the remarks and the menu.
+// From the picture to the title screen's prompt and Enter, to the remarks
+// and the menu: the walk's table, with the time a page takes beside a terminal.
 async function intoTheMenu(page) {
-  await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
-  await waitForText(page, 'Toets <Enter --->', 25000);
-  await new Promise((resolve) => setTimeout(resolve, 300));  // the wait throws away keys typed before it
-  await press(page, 'Enter');
-  await waitForText(page, 'OPMERKINGEN BIJ DEZE DISKETTE', 8000);
-  await press(page, 'x');
-  await waitForText(page, 'Esc of q: stoppen', 8000);
+  for (const step of kIntroWalk) {
+    await waitForText(page, step.shows, Math.max(3 * step.timeout, 15000));
+    if (step.settle > 0) await new Promise((resolve) => setTimeout(resolve, step.settle));
+    if (step.key) await press(page, step.key);
+  }
 }
 
 // Presses a key of the key bar below the screen.
