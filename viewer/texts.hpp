@@ -32,7 +32,7 @@ constexpr std::string_view kHelpText =
     "                 schrijft BESTAND in UTF-8 naar de standaarduitvoer\n"
     "  tavrex --html [--text] [-c TEKENSET] BESTAND\n"
     "                 schrijft BESTAND als een webpagina naar de standaarduitvoer\n"
-    "  tavrex --png BESTAND [PNG]\n"
+    "  tavrex [--font LETTERTYPE] --png BESTAND [PNG]\n"
     "                 tekent de ANSI-plaat BESTAND helemaal als PNG-plaatje, in PNG\n"
     "                 of naar de standaarduitvoer\n"
     "  tavrex --version\n"
