@@ -1,10 +1,11 @@
-// qel: starts a disk of the magazine. qel [--window ...] [DISKETTE]
+// qel: starts a disk of the magazine. qel [--window ...] [--menu] [DISKETTE]
 //
 // DISKETTE is a folder, a raw floppy image or an archive (ZIP, also an .IMZ,
 // ARJ, LZH or ARC);
 // without it, the sample disk installed with qel. The disk is copied into a
-// private folder and the intro runs there, handing over to the disk's menu.
-// --help and --version print their text; --kind DISKETTE tells what qel
+// private folder and the intro runs there, handing over to the disk's menu;
+// --menu starts at the menu, past the intro (which wants 80 x 25 where the
+// menu and the viewer need 80 x 24). --help and --version print their text; --kind DISKETTE tells what qel
 // makes of DISKETTE and starts nothing. Exit code: 0, the intro's (or the
 // menu's) own, or 2 for a disk that cannot be read, a terminal too small for
 // the intro and a wrong call.
@@ -37,6 +38,7 @@ constexpr platform::OptionRule kOwnOptions[] = {
     {"--help", false, "-h"},
     {"--version", false},
     {"--kind", false},
+    {"--menu", false},
     {"--web", false},
 };
 
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
     }
     if (const platform::GivenOption* bad = call.FirstWrong()) return WrongCall(launcher::kUnknownOption, bad->word);
     const bool kind = call.Has("--kind");
-    if (call.operands.size() > 1 || (kind && call.operands.empty())) return WrongCall(launcher::kTooManyArguments);
+    if (kind && call.operands.empty()) return WrongCall(launcher::kKindWantsDisk);
+    if (call.operands.size() > 1) return WrongCall(launcher::kTooManyArguments);
     if (kind) return launcher::ShowKind(call.operands.front());
   }
   std::string missing;
@@ -83,9 +86,12 @@ int main(int argc, char** argv) {
   if (!places) return WrongCall(launcher::kPartMissing, missing);
   if (web) return hosts::HandOverToSiteWriter(places->web, args);
   const std::string disk = call.operands.empty() ? places->sampleDisk : call.operands.front();
+  const bool atMenu = call.Has("--menu");
   if (request.window || hosts::WindowWithoutAsking()) {
-    hosts::HandOverToWindow(places->window, "qel", request, {disk});
+    std::vector<std::string> options;
+    if (atMenu) options.emplace_back("--menu");
+    hosts::HandOverToWindow(places->window, "qel", request, {disk}, options);
     return hosts::kExitNoWindow;
   }
-  return hosts::LaunchOnTerminal(disk, *places);
+  return hosts::LaunchOnTerminal(disk, *places, atMenu);
 }

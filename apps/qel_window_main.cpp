@@ -1,10 +1,11 @@
 // qel-window: the window of qel and tavrex, started by them when the window
 // is asked for (never by hand; it alone links SDL, FreeType and libpng, so
 // the terminal programs start without them):
-//   qel-window qel [WINDOW OPTIONS] -- DISK
+//   qel-window qel [WINDOW OPTIONS] [--menu] -- DISK
 //   qel-window tavrex [WINDOW OPTIONS] -- [FILE [TEMP-PATH]]
 // qel's form runs the whole disk in one process in the window (the intro,
-// the menu and the viewer), tavrex's form views one file. Exit codes as
+// the menu and the viewer; from the menu on with --menu), tavrex's form
+// views one file. Exit codes as
 // qel's and tavrex's own; 2 when the window cannot be opened; 130 when it
 // is closed (a terminating signal: ended by it, after the tidying).
 #include <cstdio>
@@ -44,13 +45,15 @@ platform::ProgramOutcome ViewFile(const hosts::WindowRequest& request, const std
   }
 }
 
-platform::ProgramOutcome RunDisk(const hosts::WindowRequest& request, const std::vector<std::string>& args) {
+platform::ProgramOutcome RunDisk(const hosts::WindowRequest& request, const std::vector<std::string>& args,
+                                 bool atMenu) {
   if (args.size() != 1) {
     std::fputs(kUsage, stderr);
     return platform::Failure(hosts::kExitNoWindow, {});
   }
   // The menu stands beside this program in both layouts, installed and built.
-  return hosts::RunDiskInWindow(args[0], platform::JoinPath(platform::ExecutableDirectory(), "qel-menu"), request);
+  return hosts::RunDiskInWindow(args[0], platform::JoinPath(platform::ExecutableDirectory(), "qel-menu"), request,
+                                {}, atMenu);
 }
 
 }  // namespace
@@ -64,8 +67,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), wrong.c_str());
     return hosts::kExitNoWindow;
   }
+  const bool atMenu = !args.empty() && args.front() == "--menu";
+  if (atMenu) args.erase(args.begin());
   if (!args.empty() && args.front() == "--") args.erase(args.begin());
-  if (program == "qel") return platform::ExitCodeAfter(RunDisk(request, args), "");
+  if (program == "qel") return platform::ExitCodeAfter(RunDisk(request, args, atMenu), "");
   if (program == "tavrex") return platform::ExitCodeAfter(ViewFile(request, args), "");
   std::fputs(kUsage, stderr);
   return hosts::kExitNoWindow;

@@ -86,7 +86,7 @@ int TerminalRunner::Run(launcher::PrivateFolder&, const std::string& disk, bool 
     launcher::Report(launcher::kNoTerminal);
     return launcher::kExitNotStarted;
   }
-  const bool intro = launcher::HasIntroFiles(disk);
+  const bool intro = !atMenu_ && launcher::HasIntroFiles(disk);
   if (intro && checkTerminal_) {
     const auto fit = checkTerminal_();
     if (fit && !fit->Fits()) {
@@ -104,8 +104,8 @@ int TerminalRunner::Run(launcher::PrivateFolder&, const std::string& disk, bool 
   return platform::ExitCodeOf(status);
 }
 
-int LaunchOnTerminal(const std::string& path, const ProgramPlaces& places) {
-  TerminalRunner runner(places, IntroTerminalFit);
+int LaunchOnTerminal(const std::string& path, const ProgramPlaces& places, bool atMenu) {
+  TerminalRunner runner(places, IntroTerminalFit, atMenu);
   return launcher::Launch(path, runner);
 }
 

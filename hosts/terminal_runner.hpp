@@ -3,7 +3,7 @@
 // over to (the disk's own MAIN.TBC where it is a program of this machine,
 // else qel-menu in its place), sees that the terminal is large enough for
 // the intro and starts the intro (or the menu at once, on a disk without the
-// intro's files); a program that dies by a signal leaves the terminal's
+// intro's files or when asked to, qel --menu); a program that dies by a signal leaves the terminal's
 // modes as qel found them.
 #pragma once
 
@@ -19,18 +19,22 @@ namespace hosts {
 
 class TerminalRunner final : public launcher::DiskRunner {
  public:
-  // checkTerminal looks at qel's terminal for the intro; empty: the size is not checked.
-  TerminalRunner(const ProgramPlaces& places, std::function<std::optional<TerminalFit>()> checkTerminal)
-      : places_(places), checkTerminal_(std::move(checkTerminal)) {}
+  // checkTerminal looks at qel's terminal for the intro; empty: the size is
+  // not checked. atMenu: the disk starts at its menu, past the intro.
+  TerminalRunner(const ProgramPlaces& places, std::function<std::optional<TerminalFit>()> checkTerminal,
+                 bool atMenu = false)
+      : places_(places), checkTerminal_(std::move(checkTerminal)), atMenu_(atMenu) {}
   int Run(launcher::PrivateFolder& folder, const std::string& disk, bool fromFolder) override;
 
  private:
   const ProgramPlaces& places_;
   std::function<std::optional<TerminalFit>()> checkTerminal_;
+  bool atMenu_;
 };
 
 // Runs the disk at path on qel's terminal, its size checked for the intro
-// (IntroTerminalFit); qel's exit code (see launcher::Launch).
-int LaunchOnTerminal(const std::string& path, const ProgramPlaces& places);
+// (IntroTerminalFit), from its menu on when atMenu; qel's exit code (see
+// launcher::Launch).
+int LaunchOnTerminal(const std::string& path, const ProgramPlaces& places, bool atMenu = false);
 
 }  // namespace hosts

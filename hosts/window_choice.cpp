@@ -57,12 +57,14 @@ const std::string_view kWindowHelp =
     "Venster:\n"
     "  --window        alles in een eigen venster, als op een VGA-scherm\n"
     "  --font BESTAND  lettertype (TrueType of PSF, ook .psf.gz); standaard\n"
-    "                  /usr/share/fonts/pc/Px_IBM_VGA8.ttf uit het pakket fonts-pc\n"
-    "  --scale N       het beeld N keer zo groot (standaard: zo groot als past)\n"
+    "                  /usr/share/fonts/pc/Px_IBM_VGA9.ttf uit het pakket fonts-pc\n"
+    "  --scale N       het beeld N keer zo groot, hoogstens zo groot als op het\n"
+    "                  scherm past (standaard: zo groot als past)\n"
     "  --aspect 4:3    in de vorm van een VGA-monitor (standaard 1:1)\n"
     "In het venster: Alt-Enter volledig scherm; PrtSc of Ctrl-Shift-S een\n"
-    "schermafdruk (PNG, in de map waar het programma gestart is); Ctrl-Shift-C de\n"
-    "tekst van het scherm naar het klembord; het muiswiel schuift als de pijltjes.\n"
+    "schermafdruk (PNG, naar het programma genoemd: qel-JJJJMMDD-UUMMSS.png, in de\n"
+    "map waar het programma gestart is); Ctrl-Shift-C de tekst van het scherm naar\n"
+    "het klembord; het muiswiel schuift als de pijltjes.\n"
     "Sluiten stopt alles (afsluitwaarde 130).\n";
 
 bool TakeWindowRequest(const platform::OptionCall& call, WindowRequest& request, std::string& error) {
@@ -96,7 +98,7 @@ bool WindowWithoutAsking() {
 }
 
 void HandOverToWindow(const std::string& windowProgram, std::string_view program, const WindowRequest& request,
-                      const std::vector<std::string>& args) {
+                      const std::vector<std::string>& args, const std::vector<std::string>& options) {
   if (windowProgram.empty()) {
     std::fprintf(stderr,
                  "%s: deze uitgave heeft geen venster: qel-window ontbreekt (installeer het pakket qel-window, "
@@ -107,6 +109,7 @@ void HandOverToWindow(const std::string& windowProgram, std::string_view program
   std::vector<std::string> words = {"qel-window", std::string(program)};
   words.insert(words.end(), request.given.begin(), request.given.end());
   words.emplace_back("--window");
+  words.insert(words.end(), options.begin(), options.end());
   words.emplace_back("--");
   words.insert(words.end(), args.begin(), args.end());
   platform::ExecInPlace(windowProgram, std::move(words));

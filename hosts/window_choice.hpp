@@ -43,10 +43,11 @@ extern const std::span<const platform::OptionRule> kWindowOptions;
 bool WindowWithoutAsking();
 
 // Runs the window program for program (qel or tavrex) in this process's
-// place, with the window's options and the program's arguments. Returns
-// only when that fails, after a message on standard error.
+// place, with the window's options, the program's own options for the
+// window program (options) and the program's arguments. Returns only when
+// that fails, after a message on standard error.
 void HandOverToWindow(const std::string& windowProgram, std::string_view program, const WindowRequest& request,
-                      const std::vector<std::string>& args);
+                      const std::vector<std::string>& args, const std::vector<std::string>& options = {});
 
 // The help lines for the window's options and keys (Dutch), for --help texts.
 extern const std::string_view kWindowHelp;

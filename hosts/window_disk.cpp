@@ -24,7 +24,7 @@ std::string DiskName(std::string path) {
 
 // The launch; when standard error is no terminal, what is written there is
 // kept meanwhile and written at the end, and a disk that could not be read
-// is also told in a message box.
+// is also told (Tell: in a message box where no terminal is anywhere).
 int LaunchInWindow(const std::string& path, session::DiskSession& session) {
   if (isatty(STDERR_FILENO)) return launcher::Launch(path, session);
   std::string said;
@@ -44,13 +44,14 @@ int LaunchInWindow(const std::string& path, session::DiskSession& session) {
 }  // namespace
 
 platform::ProgramOutcome RunDiskInWindow(const std::string& path, const std::string& menuProgram,
-                                         const WindowRequest& request, platform::WindowOptions options) {
+                                         const WindowRequest& request, platform::WindowOptions options, bool atMenu) {
   const std::string name = DiskName(path);
   options.title = "QEL " + name;
   std::unique_ptr<platform::WindowConsole> window = StartWindow(request, "qel", std::move(options));
   if (!window) return platform::Failure(kExitNoWindow, {});
   WindowDisplay display(*window);
   session::DiskSession session(display, name, menuProgram);
+  if (atMenu) session.StartAtMenu();
   try {
     platform::ProgramOutcome outcome;
     outcome.exitCode = LaunchInWindow(path, session);

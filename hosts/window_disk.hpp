@@ -2,8 +2,8 @@
 // the disk is read), the launcher's private copy run by the in-process
 // session, and the window's end (closed, Ctrl-C in the intro, a terminating
 // signal) caught here once the private folder went as everything unwound.
-// When standard error is no terminal (qel started from a file manager), a
-// disk that cannot be read is told in a message box too.
+// When no terminal is on standard input, output or error (qel started from a
+// file manager), a disk that cannot be read is told in a message box too.
 #pragma once
 
 #include <string>
@@ -13,10 +13,11 @@
 
 namespace hosts {
 
-// Runs the disk at path in a window, menuProgram in the copy's MAIN.TBC;
-// options may bring a test's time (the title is set here). qel's exit
-// code, or the end the window brought about.
+// Runs the disk at path in a window, menuProgram in the copy's MAIN.TBC,
+// from its menu on when atMenu; options may bring a test's time (the title
+// is set here). qel's exit code, or the end the window brought about.
 platform::ProgramOutcome RunDiskInWindow(const std::string& path, const std::string& menuProgram,
-                                         const WindowRequest& request, platform::WindowOptions options = {});
+                                         const WindowRequest& request, platform::WindowOptions options = {},
+                                         bool atMenu = false);
 
 }  // namespace hosts

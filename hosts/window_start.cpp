@@ -18,12 +18,16 @@ std::string StartFolder() {
   return getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string(".");
 }
 
+// Started from a file manager: no terminal on standard input, output or error.
+bool NoTerminalAnywhere() { return !isatty(STDIN_FILENO) && !isatty(STDOUT_FILENO) && !isatty(STDERR_FILENO); }
+
 }  // namespace
 
 void Tell(std::string_view program, const std::string& message, bool onStandardError) {
   const std::string line = std::string(program) + ": " + message;
   if (onStandardError) std::fprintf(stderr, "%s\n", line.c_str());
-  if (!isatty(STDERR_FILENO)) {
+  // A box waits for its OK: only where nobody could read standard error, so a script never waits.
+  if (NoTerminalAnywhere()) {
     (void)SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(program).c_str(), line.c_str(), nullptr);
   }
 }
@@ -42,7 +46,12 @@ std::unique_ptr<platform::WindowConsole> StartWindow(const WindowRequest& reques
   options.screenshotFolder = StartFolder();
   options.screenshotPrefix = std::string(program);
   std::unique_ptr<platform::WindowConsole> console = platform::OpenWindow(std::move(options), message);
-  if (!console) Tell(program, message);
+  if (!console) {
+    Tell(program, message);
+  } else if (console->Scale() < request.scale) {
+    std::fprintf(stderr, "%s: --scale %d past niet op het scherm; het venster is %d keer zo groot, het grootste dat past\n",
+                 std::string(program).c_str(), request.scale, console->Scale());
+  }
   return console;
 }
 

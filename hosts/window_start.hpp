@@ -20,9 +20,10 @@ std::unique_ptr<platform::WindowConsole> StartWindow(const WindowRequest& reques
                                                      platform::WindowOptions options);
 
 // Tells the user: "program: message" on standard error (unless onStandardError
-// is false: it is there already), and in a message box as well when standard
-// error is no terminal (a program started from a file manager, whose
-// standard error nobody reads).
+// is false: it is there already), and in a message box as well when no
+// terminal is on standard input, output or error (a program started from a
+// file manager, whose standard error nobody reads; a script's call, with
+// any terminal, never waits for a box).
 void Tell(std::string_view program, const std::string& message, bool onStandardError = true);
 
 }  // namespace hosts

@@ -26,11 +26,6 @@ int ReadChosen(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
     return 0;
   }
   const std::string& path = article.path;
-  // tavrex takes a "?" in its first argument as a request for its usage text.
-  if (path.find('?') != std::string::npos) {
-    state.notice = kQuestionMarkName;
-    return 0;
-  }
   tk.Present();
   tk.Suspend();
   const ReadOutcome outcome = reader.Read(path);

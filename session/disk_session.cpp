@@ -69,7 +69,7 @@ int DiskSession::RunIn(const std::string& disk) {
 
 int DiskSession::RunHere() {
   LentConsole console(display_.Screen());
-  if (launcher::HasIntroFiles(".")) {
+  if (!atMenu_ && launcher::HasIntroFiles(".")) {
     display_.SetTitle(Title("intro"));
     display_.SetBreakEnds(true);
     intro::SeededRandom random;

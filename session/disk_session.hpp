@@ -32,6 +32,8 @@ class DiskSession final : public launcher::DiskRunner {
   int RunIn(const std::string& disk);
   // True once the disk was read and its run began.
   bool Started() const { return started_; }
+  // The run starts at the disk's menu, past the intro (qel --menu).
+  void StartAtMenu() { atMenu_ = true; }
 
  private:
   // The intro, then the menu, in the current folder; the exit code.
@@ -42,6 +44,7 @@ class DiskSession final : public launcher::DiskRunner {
   std::string diskName_;
   std::string menuProgram_;
   bool started_ = false;
+  bool atMenu_ = false;
 };
 
 }  // namespace session

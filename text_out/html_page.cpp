@@ -3,8 +3,10 @@
 // escaped and byte 0 as the blank the PC showed. The VGA font of Debian's
 // fonts-pc is embedded as a web font when it is installed, with the
 // attribution its licence (CC BY-SA 4.0) asks for; a plain monospace font
-// stands in otherwise. At 16 pixels the font's cells are the PC's 8 x 16, and
-// the lines stand 16 pixels apart, so block graphics touch without seams.
+// stands in otherwise. At 16 pixels the font's cells are the 9 x 16 of the
+// VGA's text modes (the 9th dot repeating the 8th for the line-drawing
+// characters C0-DF, blank for the rest, as the font draws them), and the
+// lines stand 16 pixels apart, so block graphics touch without seams.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -25,7 +27,7 @@ namespace {
 constexpr std::size_t kMostFontBytes = 1 << 20;
 
 constexpr std::string_view kAttribution =
-    "Lettertype: Px IBM VGA8 uit The Ultimate Oldschool PC Font Pack, &#169; 2015-2016 VileR "
+    "Lettertype: Px IBM VGA9 uit The Ultimate Oldschool PC Font Pack, &#169; 2015-2016 VileR "
     "(<a href=\"https://int10h.org/oldschool-pc-fonts/\">int10h.org/oldschool-pc-fonts</a>), "
     "ongewijzigd ingebed onder de licentie "
     "<a href=\"https://creativecommons.org/licenses/by-sa/4.0/\">CC BY-SA 4.0</a>, zonder enige garantie.";
@@ -69,13 +71,13 @@ class HtmlOut final : public TextOut {
     Chars(name, nullptr);
     out_.Append("</title>\n<style>\n");
     if (embedded_) {
-      out_.Append("@font-face { font-family: \"Px IBM VGA8\"; src: url(data:font/ttf;base64,");
+      out_.Append("@font-face { font-family: \"Px IBM VGA9\"; src: url(data:font/ttf;base64,");
       out_.Append(Base64(font));
       out_.Append(") format(\"truetype\"); }\n");
     }
     out_.Append("html, body { margin: 0; background: " + bg + "; color: " + fg + "; }\n");
     out_.Append("pre { margin: 0; padding: 16px; font-family: ");
-    out_.Append(embedded_ ? "\"Px IBM VGA8\", monospace" : "monospace");
+    out_.Append(embedded_ ? "\"Px IBM VGA9\", monospace" : "monospace");
     out_.Append("; font-size: 16px; line-height: 16px; tab-size: 8; white-space: pre; }\n");
     out_.Append("footer { padding: 0 16px 16px; font: 12px sans-serif; }\nfooter a { color: inherit; }\n");
     out_.Append(style_);
@@ -113,6 +115,9 @@ class HtmlOut final : public TextOut {
     }
     out_.Append("</body>\n</html>\n");
   }
+
+ protected:
+  void Wide(std::string_view character) override { out_.Append(character); }
 
  private:
   OutputBuffer& out_;

@@ -1,7 +1,8 @@
 // The text out: the file found and opened as the viewer does, its input
 // judged by the UTF-8 rule (or turned into UTF-8 from the set named), the
-// line reader's pieces decoded into code page 437 and written in the form
-// asked for. A character of UTF-8 cut between two pieces is joined again.
+// line reader's pieces written in the form asked for: code page 437 byte by
+// byte, UTF-8 character by character (code page 437 is the screen's only).
+// A character of UTF-8 cut between two pieces is joined again.
 #include "text_out/text_export.hpp"
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "art/art_file.hpp"
@@ -54,7 +56,9 @@ std::size_t CutOffTail(std::string_view bytes) {
   return 0;
 }
 
-// The pieces of a line as code page 437, decoded where they are UTF-8.
+// The pieces of a line to the text out: code page 437 as bytes, a text of
+// UTF-8 (by the UTF-8 rule, or turned into it from the set named) as its
+// characters, so what code page 437 lacks is kept.
 class PieceDecoder {
  public:
   void Take(std::string_view piece, reading::TextCoding coding, bool textStart, TextOut& out) {
@@ -70,19 +74,9 @@ class PieceDecoder {
     }
     const std::size_t tail = CutOffTail(piece);
     carry_.assign(piece.substr(piece.size() - tail));
-    const std::string_view whole = piece.substr(0, piece.size() - tail);
-    if (whole.size() > room_) {
-      room_ = whole.size();
-      decoded_ = std::make_unique<char[]>(room_);
-      pictures_ = std::make_unique<bool[]>(room_);
-    }
-    std::size_t n = 0;
-    const platform::Utf8Kind kind = platform::DecodeUtf8Piece(whole, false, textStart, decoded_.get(), n, pictures_.get());
-    if (kind == platform::Utf8Kind::Utf8) {
-      out.Chars({decoded_.get(), n}, pictures_.get());
-    } else {
-      out.Chars(whole, nullptr);  // the same in both forms (or, against the judgement, no UTF-8)
-    }
+    std::string_view whole = piece.substr(0, piece.size() - tail);
+    if (textStart) whole = platform::WithoutByteOrderMark(whole);
+    out.Utf8Chars(whole);
   }
   // The line's end: a character still cut off there is none.
   void EndLine(TextOut& out) {
@@ -92,9 +86,6 @@ class PieceDecoder {
 
  private:
   std::string carry_;
-  std::size_t room_ = 0;
-  std::unique_ptr<char[]> decoded_;
-  std::unique_ptr<bool[]> pictures_;
 };
 
 // Opens the file of the request, or says why not: 0, or the exit code.

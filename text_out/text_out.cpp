@@ -5,6 +5,7 @@
 
 #include "platform/system/fd_io.hpp"
 #include "platform/text/code_page.hpp"
+#include "platform/text/utf8.hpp"
 
 namespace text_out {
 
@@ -31,11 +32,38 @@ class Utf8Out final : public TextOut {
   void EndLine() override { out_.Append("\n"); }
   void End() override {}
 
+ protected:
+  void Wide(std::string_view character) override { out_.Append(character); }
+
  private:
   OutputBuffer& out_;
 };
 
+// C1 controls: U+0080 to U+009F.
+constexpr char32_t kFirstC1 = 0x80;
+constexpr char32_t kPastC1 = 0xA0;
+
 }  // namespace
+
+void TextOut::Utf8Chars(std::string_view utf8) {
+  while (!utf8.empty()) {
+    std::size_t ascii = 0;
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+    if (ascii > 0) {
+      Chars(utf8.substr(0, ascii), nullptr);
+      utf8.remove_prefix(ascii);
+      continue;
+    }
+    const platform::Utf8Char c = platform::DecodeUtf8(utf8);
+    if (c.status != platform::Utf8Status::Ok) {
+      Chars(utf8.substr(0, 1), nullptr);
+      utf8.remove_prefix(1);
+      continue;
+    }
+    Wide(c.ch >= kFirstC1 && c.ch < kPastC1 ? std::string_view("?") : utf8.substr(0, c.length));
+    utf8.remove_prefix(c.length);
+  }
+}
 
 std::size_t PlainRun(std::string_view bytes, std::string_view stops) {
   std::size_t n = 0;

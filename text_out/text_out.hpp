@@ -1,5 +1,6 @@
 // The forms a text is written out in, line by line, from its code-page-437
-// bytes: UTF-8 with the PC's pictures, or one standalone web page. Bytes go
+// bytes or, for a text decoded from UTF-8 or another set, its characters:
+// UTF-8 with the PC's pictures, or one standalone web page. Bytes go
 // out through a buffer to a descriptor; a write that fails is remembered, so
 // the text out ends with it and reports it.
 #pragma once
@@ -42,9 +43,18 @@ class TextOut {
   // or one flag per byte) marks the bytes decoded from characters beyond
   // ASCII: a byte 9 among them is the picture ○, every other 9 a tab.
   virtual void Chars(std::string_view cp437, const bool* pictures) = 0;
+  // Characters of the current line in UTF-8 (a text decoded from UTF-8 or
+  // from the set named): ASCII as Chars writes it, every other character as
+  // itself, so nothing code page 437 lacks is lost; a C1 control (which no
+  // text shows) as "?", a byte that is no UTF-8 as its code-page-437 form.
+  void Utf8Chars(std::string_view utf8);
   virtual void EndLine() = 0;
   // After the last line.
   virtual void End() = 0;
+
+ protected:
+  // One character beyond ASCII, in UTF-8, as it goes out.
+  virtual void Wide(std::string_view character) = 0;
 };
 
 // UTF-8: each byte as its picture (TextOutForm), tabs kept, each line ended by LF.

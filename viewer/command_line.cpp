@@ -3,6 +3,7 @@
 #include "viewer/command_line.hpp"
 
 #include "platform/system/option_reader.hpp"
+#include "toolkit/files.hpp"
 
 namespace viewer {
 
@@ -17,7 +18,14 @@ constexpr platform::OptionRule kOptions[] = {
     {"-c", true, "--tekenset"},
 };
 
-bool AsksForUsage(const std::string& argument) { return argument.find('?') != std::string::npos; }
+// A "?" asked for the usage where no file name could hold one (on DOS); a
+// Linux name may, so the argument is a file wherever the viewer finds one of
+// that name.
+bool AsksForUsage(const std::string& argument) {
+  if (argument.find('?') == std::string::npos) return false;
+  std::string found;
+  return !toolkit::LocateFile(argument, found);
+}
 
 CommandLine Refuse(std::string why) {
   CommandLine refused;
@@ -59,8 +67,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   line.files = std::move(call.operands);
-  if (!line.files.empty() && AsksForUsage(line.files[0])) return Only(Action::Usage);
+  // The text out and a named set never take their file for a question.
   const bool out = line.action == Action::Utf8 || line.action == Action::Html;
+  if (!out && line.charset.empty() && !line.files.empty() && AsksForUsage(line.files[0])) return Only(Action::Usage);
   if (out && line.files.size() != 1) return Refuse("geef precies een bestand om uit te schrijven (- voor de standaardinvoer)");
   if (line.action == Action::Png && (line.files.empty() || line.files.size() > 2)) {
     return Refuse("--png wil een plaat en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]");

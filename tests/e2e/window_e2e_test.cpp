@@ -123,14 +123,14 @@ class WindowE2e : public testing::Test {
   }
   ~WindowE2e() override { unsetenv("TMPDIR"); }
 
-  platform::ProgramOutcome Run(Script& script, const std::string& disk = SAMPLE_DISK) {
+  platform::ProgramOutcome Run(Script& script, const std::string& disk = SAMPLE_DISK, bool atMenu = false) {
     test_support::ScriptedWindowTime time(std::ref(script));
     platform::WindowOptions options;
     options.time = &time;
     hosts::WindowRequest request;
     request.window = true;
     request.scale = 1;
-    return hosts::RunDiskInWindow(disk, std::string(BUILD_DIR) + "/qel-menu", request, std::move(options));
+    return hosts::RunDiskInWindow(disk, std::string(BUILD_DIR) + "/qel-menu", request, std::move(options), atMenu);
   }
   // The private folders (qel-XXXXXX) left in the temporary folder, also
   // those of a death test's child (whose own fixture's folder stands inside).
@@ -219,6 +219,19 @@ TEST_F(WindowE2e, AnAnsiPictureFromTheMenuInTheArtView) {
     EXPECT_EQ(Run(script, disk.Path()).exitCode, 0);
     EXPECT_TRUE(script.Done()) << name;
   }
+}
+
+// qel --window --menu: the menu at once, before any of the intro's pauses
+// (some ten seconds of the clock) could pass.
+TEST_F(WindowE2e, AskedForTheMenuTheDiskStartsThereAtOnce) {
+  Script script({{"Esc of q: stoppen", [](WindowConsole& w) {
+                    EXPECT_LT(w.Time().Milliseconds(), 1000u) << "the intro ran first";
+                    ExpectPictureOfTheCells(w, "menu-at-once");
+                    test_support::PushTyped(SDL_SCANCODE_Q, "q");
+                  }}});
+  EXPECT_EQ(Run(script, SAMPLE_DISK, true).exitCode, 0);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(PrivateFoldersLeft(), "");
 }
 
 TEST_F(WindowE2e, TheIntrosErrorReportStaysInTheWindowUntilAKey) {

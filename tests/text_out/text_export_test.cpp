@@ -66,8 +66,9 @@ const ExportCase kCases[] = {
     {"an empty text", "", ""},
     {"a 300-character line whole", std::string(300, 'x') + "\r\n", std::string(300, 'x') + "\n"},
     {"70000 lines, all of them", Lines(70000, "Regel", "\r\n"), Lines(70000, "Regel", "\n")},
-    {"UTF-8: pictures stay pictures, a missing character is ?", "A\xE2\x97\x98" "B\xE2\x97\x8B\tC \xE2\x82\xAC\n",
-     "A◘B○\tC ?\n"},
+    {"UTF-8: pictures stay pictures, what code page 437 lacks is kept",
+     "A\xE2\x97\x98" "B\xE2\x97\x8B\tC \xE2\x82\xAC t\xC3\xA3o \xCE\xB2\n", "A◘B○\tC € tão β\n"},
+    {"UTF-8: a C1 control is no character to show", "a\xC2\x9B" "b\xC3\xA9\n", "a?bé\n"},
     {"UTF-8: a byte order mark is left out", "\xEF\xBB\xBF" "caf\xC3\xA9\n", "café\n"},
     {"UTF-8 cut across the read buffer", std::string(8191, 'x') + "\xC3\xA9\n", std::string(8191, 'x') + "é\n"},
     {"UTF-8 until a byte that cannot be: code page 437 all through",
@@ -75,13 +76,18 @@ const ExportCase kCases[] = {
     {"a SAUCE block is no part of the text", "A\r\nB\r\n" + SauceBlock(), "A\nB\n"},
     {"nor with a set named", "A\r\nB" + SauceBlock(), "A\nB\n", "cp850"},
     {"Latin-1 named", "Caf\xE9 na\xEFve\r\n", "Café naïve\n", "latin1"},
-    {"cp850 named, ? for what code page 437 lacks", "\xC9\xCD\xBB \x82t\x82 \xB5\n", "╔═╗ été ?\n", "cp850"},
+    {"cp850 named, what code page 437 lacks kept", "\xC9\xCD\xBB \x82t\x82 \xB5 \x01\n", "╔═╗ été Á ☺\n", "cp850"},
+    {"cp1252 named: the euro and the quotes", "\x80 \x93ja\x94\n", "€ “ja”\n", "cp1252"},
     {"a byte that is no UTF-8, named as UTF-8", "a\xFF" "b\n", "a?b\n", "utf-8"},
     {"UTF-16 named, its characters cut between reads", [] {
        std::string text = "\xFF\xFE";                                         // little-endian
        for (int i = 0; i < 300; ++i) text += "\x34\xD8\x1E\xDD";             // U+1D11E, two units
        return text + std::string("\xE9\x00\n\x00", 4);                      // é and LF
-     }(), std::string(300, '?') + "é\n", "utf-16"},
+     }(), [] {
+       std::string text;
+       for (int i = 0; i < 300; ++i) text += "𝄞";
+       return text + "é\n";
+     }(), "utf-16"},
 };
 
 class TextExport : public ViewerTest, public ::testing::WithParamInterface<ExportCase> {

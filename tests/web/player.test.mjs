@@ -9,7 +9,8 @@
 // with its message, and the disk goes on to its end. An ANSI picture from
 // the menu stands in the art view, its cells the ANSI driver's canvas and
 // its canvas the native picture of them (iCE colours too). The page as
-// published carries no channel for tests.
+// published carries no channel for tests. At a device scale of 1.5 the
+// screen stands on whole device pixels, dot for dot what its canvas holds.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
@@ -213,6 +214,47 @@ test('the one-file page from file://', async () => {
   // The articles' texts stand in the page itself.
   const html = await readFile(join(scratch.path, 'qel.html'), 'utf8');
   assert.match(html, /<article id="a1">/);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// The pixels the display shows in a rectangle of its own pixels (from a
+// screenshot of the page), RGBA as a canvas holds them.
+async function shownPixels(page, x, y, width, height) {
+  const shot = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (base64, x, y, width, height) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, -x, -y);
+    return Array.from(context.getImageData(0, 0, width, height).data);
+  }, shot, x, y, width, height);
+}
+
+test('at a device scale of 1.5 the screen stands on whole pixels, each dot as the canvas holds it', async () => {
+  const page = await openPlayer(chromium.browser, server.url, 1.5);
+  await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
+  const place = await page.evaluate(() => {
+    const r = document.getElementById('qel-screen').getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+  // On device pixels as far as the layout's sixty-fourths of a pixel go (55.5 would be half a pixel off).
+  for (const value of Object.values(place)) {
+    assert.ok(Math.abs(value * 1.5 - Math.round(value * 1.5)) < 0.05, `${JSON.stringify(place)} is not on device pixels`);
+  }
+  // The opening picture stands still for seconds: what the display shows is the canvas, dot for
+  // dot (the focus ring, drawn around it, taken away).
+  await page.evaluate(() => document.activeElement.blur());
+  const canvas = await page.evaluate(() => window.qelTest.screenPixels());
+  const [width, height] = await page.evaluate(() => window.qelTest.screenSize());
+  const shown = await shownPixels(page, Math.round(place.x * 1.5), Math.round(place.y * 1.5), width, height);
+  assert.equal(shown.length, canvas.length);
+  const first = shown.findIndex((value, i) => i % 4 !== 3 && Math.abs(value - canvas[i]) > 2);
+  assert.equal(first, -1, `the display differs from the canvas at pixel ${Math.floor(first / 4)}`);
   assert.deepEqual(page.problems, []);
   await page.close();
 });

@@ -98,11 +98,12 @@ function installProbe() {
 }
 
 // Opens url in a new page of browser at a size where the screen is shown
-// at its own size (720 x 400, one dot a pixel), with the tests' probe.
-export async function openPlayer(browser, url) {
+// at its own size (720 x 400, one dot a pixel, at a device scale of 1),
+// with the tests' probe.
+export async function openPlayer(browser, url, deviceScaleFactor = 1) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(installProbe);
-  await page.setViewport({ width: 1000, height: 760, deviceScaleFactor: 1 });
+  await page.setViewport({ width: 1000, height: 760, deviceScaleFactor });
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   page.problems = problems;
