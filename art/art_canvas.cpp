@@ -11,8 +11,8 @@ ArtCanvas::ArtCanvas(int columns, std::size_t mostCells)
       mostRows_(static_cast<int>(std::min<std::size_t>(mostCells / static_cast<std::size_t>(columns_), 1u << 30))) {}
 
 std::span<const platform::Cell> ArtCanvas::Row(int row) const {
-  return std::span<const platform::Cell>(cells_).subspan(static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns_),
-                                                         static_cast<std::size_t>(columns_));
+  return std::span<const platform::Cell>(cells_).subspan(
+      static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns_), static_cast<std::size_t>(columns_));
 }
 
 platform::Cell ArtCanvas::At(int row, int column) const {
@@ -33,14 +33,16 @@ bool ArtCanvas::Reach(int row) {
 
 void ArtCanvas::Put(int row, int column, platform::Cell cell) {
   if (column < 1 || column > columns_ || !Reach(row)) return;
-  cells_[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column - 1)] = cell;
+  cells_[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns_) +
+         static_cast<std::size_t>(column - 1)] = cell;
 }
 
 void ArtCanvas::Fill(int row, int first, int last, platform::Cell cell) {
   first = std::max(first, 1);
   last = std::min(last, columns_);
   if (first > last || !Reach(row)) return;
-  const auto start = cells_.begin() + static_cast<long>(static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns_));
+  const auto start =
+      cells_.begin() + static_cast<long>(static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns_));
   std::fill(start + (first - 1), start + last, cell);
 }
 

@@ -26,8 +26,9 @@ constexpr std::string_view kDriverFinals = "mHfABCDJKsu";
 bool IsArtOnlyName(std::string_view name) {
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return false;
-  return std::any_of(kArtOnlyExtensions.begin(), kArtOnlyExtensions.end(),
-                     [&](std::string_view extension) { return platform::SameNameIgnoringCase(name.substr(dot + 1), extension); });
+  return std::any_of(kArtOnlyExtensions.begin(), kArtOnlyExtensions.end(), [&](std::string_view extension) {
+    return platform::SameNameIgnoringCase(name.substr(dot + 1), extension);
+  });
 }
 
 // True when bytes hold ESC [ parameters and a final byte of the driver's.
@@ -43,7 +44,8 @@ bool HoldsDriverSequence(std::string_view bytes) {
 struct OpenFile {
   explicit OpenFile(const std::string& path) : fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
     struct stat info {};
-    if (fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) <= kMostArtBytes) {
+    if (fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::uint64_t>(info.st_size) <= kMostArtBytes) {
       size = static_cast<std::size_t>(info.st_size);
       usable = true;
     }

@@ -32,7 +32,8 @@ std::string TextField(std::string_view record, Field field) { return TextOf(reco
 
 std::uint32_t Number(std::string_view record, std::size_t at, int bytes) {
   std::uint32_t value = 0;
-  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(record[at + static_cast<std::size_t>(i)]);
+  for (int i = bytes - 1; i >= 0; --i)
+    value = value << 8 | static_cast<unsigned char>(record[at + static_cast<std::size_t>(i)]);
   return value;
 }
 

@@ -36,17 +36,17 @@ inline constexpr std::uint8_t kSauceAnsiMation = 2;
 // The record's fields. Texts are code page 437 as written, without the
 // blanks and NULs that pad them (and without anything after a NUL).
 struct SauceRecord {
-  std::string title;   // at most 35 characters
-  std::string author;  // at most 20
-  std::string group;   // at most 20
-  std::string date;    // CCYYMMDD, at most 8
+  std::string title;           // at most 35 characters
+  std::string author;          // at most 20
+  std::string group;           // at most 20
+  std::string date;            // CCYYMMDD, at most 8
   std::uint32_t fileSize = 0;  // the size the record claims for the file before it; never trusted
   std::uint8_t dataType = 0;
   std::uint8_t fileType = 0;
   std::array<std::uint16_t, 4> typeInfo{};  // TInfo1-4: for character data the width and the rows
-  std::uint8_t flags = 0;                    // bit 0 iCE colours, bits 1-2 letter spacing, 3-4 aspect
-  std::string fontName;                      // TInfoS, at most 22
-  std::vector<std::string> comments;         // the comment block's lines, at most 64 characters each
+  std::uint8_t flags = 0;                   // bit 0 iCE colours, bits 1-2 letter spacing, 3-4 aspect
+  std::string fontName;                     // TInfoS, at most 22
+  std::vector<std::string> comments;        // the comment block's lines, at most 64 characters each
 
   friend bool operator==(const SauceRecord&, const SauceRecord&) = default;
 };

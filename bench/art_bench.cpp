@@ -40,7 +40,8 @@ std::string DensePicture(std::size_t bytes) {
 std::string TallPicture(int rows) {
   std::string art;
   for (int r = 1; r <= rows; ++r) {
-    art += "\x1B[" + std::to_string(31 + r % 7) + ";4" + std::to_string(r % 8) + "mRij " + std::to_string(r) + "\x1B[K\r\n";
+    art += "\x1B[" + std::to_string(31 + r % 7) + ";4" + std::to_string(r % 8) + "mRij " + std::to_string(r) +
+           "\x1B[K\r\n";
   }
   return test_support::ArtFile(art);
 }

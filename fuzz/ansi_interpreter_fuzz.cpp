@@ -51,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     at += n;
   }
   fuzz::Expect(SameCanvas(whole, pieces), "pieces drew another picture: " + fuzz::Shown(bytes));
-  fuzz::Expect(wholeDriver.CursorRow() == pieceDriver.CursorRow() && wholeDriver.CursorColumn() == pieceDriver.CursorColumn(),
-               "pieces left the cursor elsewhere");
+  fuzz::Expect(
+      wholeDriver.CursorRow() == pieceDriver.CursorRow() && wholeDriver.CursorColumn() == pieceDriver.CursorColumn(),
+      "pieces left the cursor elsewhere");
 
   const art::ArtPicture file = art::DrawArt(bytes);
   fuzz::Expect(file.canvas.Rows() <= file.canvas.MostRows() && file.canvas.Columns() <= art::kMostColumns,

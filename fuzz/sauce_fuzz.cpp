@@ -53,7 +53,8 @@ art::SauceRecord AsRead(art::SauceRecord r) {
 void CheckAnyBytes(std::string_view file) {
   const art::SauceBlock block = art::FindSauce(file);
   fuzz::Expect(block.length <= file.size(), "a block longer than the file " + fuzz::Shown(file));
-  fuzz::Expect(block.record ? block.length >= art::kSauceRecordBytes : block.length == 0, "a block of the wrong length");
+  fuzz::Expect(block.record ? block.length >= art::kSauceRecordBytes : block.length == 0,
+               "a block of the wrong length");
   if (!block.record) return;
   const art::SauceBlock alone = art::FindSauce(file.substr(file.size() - block.length));
   fuzz::Expect(alone.record == block.record && alone.length == block.length, "the block alone reads otherwise");
@@ -72,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const art::SauceBlock block = art::FindSauce(file);
   fuzz::Expect(block.record.has_value(), "a written record is not found");
   fuzz::Expect(*block.record == AsRead(record), "a written record reads back otherwise: " + fuzz::Shown(file));
-  fuzz::Expect(file.substr(0, file.size() - block.length) == picture, "the picture is not what stood before the record");
+  fuzz::Expect(file.substr(0, file.size() - block.length) == picture,
+               "the picture is not what stood before the record");
   CheckAnyBytes(file);
   CheckAnyBytes(in.Rest());
   return 0;

@@ -34,7 +34,8 @@ int Tell(std::string_view name, std::string_view why) {
 }
 
 // Writes picture to target by a new file renamed over it; empty, or why not.
-std::string WriteToTarget(const art::ArtPicture& picture, const platform::GlyphBitmap& glyphs, const std::string& target) {
+std::string WriteToTarget(const art::ArtPicture& picture, const platform::GlyphBitmap& glyphs,
+                          const std::string& target) {
   const std::string fresh = target + ".qel-new";
   unlink(fresh.c_str());
   const int fd = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -57,7 +58,9 @@ std::string WriteArtPng(const art::ArtPicture& picture, const platform::GlyphBit
   platform::PngRowWriter png(fd, platform::PictureWidth(shape), platform::PictureHeight(shape), platform::kVgaPalette);
   (void)platform::DrawCellPicture(
       glyphs, shape,
-      [&](int row) { return row <= picture.canvas.Rows() ? picture.canvas.Row(row) : std::span<const platform::Cell>(blank); },
+      [&](int row) {
+        return row <= picture.canvas.Rows() ? picture.canvas.Row(row) : std::span<const platform::Cell>(blank);
+      },
       [&](std::span<const std::uint8_t> indices) { return png.WriteRow(indices); });
   const int error = png.Finish();
   return error == 0 ? std::string() : platform::ReasonText(error);

@@ -10,7 +10,8 @@
 namespace reading {
 
 TextInput::TextInput(const TextSource& source, const std::string& charset)
-    : fd_(source.fd), textBytes_(source.textBytes), charset_(charset), transcoder_(platform::TextTranscoder::Open(charset)) {}
+    : fd_(source.fd), textBytes_(source.textBytes), charset_(charset),
+      transcoder_(platform::TextTranscoder::Open(charset)) {}
 
 ssize_t TextInput::ReadSource(char* buffer, std::size_t size) {
   if (textBytes_ >= 0) {

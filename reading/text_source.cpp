@@ -50,7 +50,8 @@ bool NamesDescriptor(const std::string& path) {
 long TextBytesOf(int fd, long size) {
   const std::size_t endBytes = std::min(static_cast<std::size_t>(size), art::kSauceMostBlockBytes);
   std::string end(endBytes, '\0');
-  if (!platform::ReadFullyAt(fd, end.data(), endBytes, static_cast<off_t>(size) - static_cast<off_t>(endBytes))) return -1;
+  const off_t at = static_cast<off_t>(size) - static_cast<off_t>(endBytes);
+  if (!platform::ReadFullyAt(fd, end.data(), endBytes, at)) return -1;
   const art::SauceBlock block = art::FindSauce(end);
   return block.record ? size - static_cast<long>(block.length) : -1;
 }

@@ -69,11 +69,13 @@ std::string ArtStyle() {
 }
 
 std::string SpanStart(const ArtColours& c) {
-  return "<span class=\"f" + std::to_string(c.foreground) + " b" + std::to_string(c.background) + (c.blink ? " k\">" : "\">");
+  return "<span class=\"f" + std::to_string(c.foreground) + " b" + std::to_string(c.background) +
+         (c.blink ? " k\">" : "\">");
 }
 
 void WriteHtml(const art::ArtPicture& picture, std::string_view name, bool monochrome, OutputBuffer& out) {
-  const std::unique_ptr<TextOut> page = MakeHtmlOut(out, monochrome, platform::kVgaFontFile, monochrome ? "" : ArtStyle());
+  const std::unique_ptr<TextOut> page =
+      MakeHtmlOut(out, monochrome, platform::kVgaFontFile, monochrome ? "" : ArtStyle());
   std::array<bool, art::kMostColumns> pictures;
   pictures.fill(true);  // every byte of a cell is its glyph: 9 is ○, never a tab
   page->Begin(name);
@@ -83,7 +85,8 @@ void WriteHtml(const art::ArtPicture& picture, std::string_view name, bool monoc
     for (std::size_t i = 0; i < cells.size();) {
       std::size_t end = i;
       run.clear();
-      while (end < cells.size() && (monochrome || cells[end].attr == cells[i].attr)) run.push_back(static_cast<char>(cells[end++].ch));
+      while (end < cells.size() && (monochrome || cells[end].attr == cells[i].attr))
+        run.push_back(static_cast<char>(cells[end++].ch));
       if (!monochrome) out.Append(SpanStart(ColoursOf(cells[i].attr, picture.iceColours)));
       page->Chars(run, pictures.data());
       if (!monochrome) out.Append("</span>");
@@ -96,7 +99,8 @@ void WriteHtml(const art::ArtPicture& picture, std::string_view name, bool monoc
 
 }  // namespace
 
-void WriteArt(const art::ArtPicture& picture, ExportForm form, std::string_view name, bool monochrome, OutputBuffer& out) {
+void WriteArt(const art::ArtPicture& picture, ExportForm form, std::string_view name, bool monochrome,
+              OutputBuffer& out) {
   if (form == ExportForm::Html) {
     WriteHtml(picture, name, monochrome, out);
   } else {

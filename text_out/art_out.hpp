@@ -18,6 +18,7 @@
 namespace text_out {
 
 // Writes picture to out in form; name is what the page is called (code page 437).
-void WriteArt(const art::ArtPicture& picture, ExportForm form, std::string_view name, bool monochrome, OutputBuffer& out);
+void WriteArt(const art::ArtPicture& picture, ExportForm form, std::string_view name, bool monochrome,
+              OutputBuffer& out);
 
 }  // namespace text_out

@@ -11,6 +11,8 @@ namespace viewer {
 
 constexpr int kArtHelpLineWidth = 48;
 
+// One line of the window a line.
+// clang-format off
 constexpr std::array<std::string_view, 9> kArtHelpLines = {
     " Regel omhoog, omlaag   Pijl omhoog, omlaag     ",
     " Links, rechts          Pijl links, rechts      ",
@@ -22,6 +24,7 @@ constexpr std::array<std::string_view, 9> kArtHelpLines = {
     " Toetsen                F1 of ?                 ",
     " Stoppen                Esc of q                ",
 };
+// clang-format on
 static_assert(platform::AllOfWidth(kArtHelpLines, kArtHelpLineWidth),
               "every help line fills the 48 columns of the help window");
 

@@ -26,9 +26,9 @@ struct ArtView {
   toolkit::Toolkit& tk;
   const art::ArtPicture& picture;
   toolkit::ColourSet colours;
-  std::string status;       // the status line's left part, code page 437
-  int topRow = 1;           // the picture's row on the screen's first row
-  int leftColumn = 1;       // the picture's column on the screen's first column
+  std::string status;  // the status line's left part, code page 437
+  int topRow = 1;      // the picture's row on the screen's first row
+  int leftColumn = 1;  // the picture's column on the screen's first column
   bool statusShown = true;
   toolkit::WindowHandle help = 0;
 
@@ -63,7 +63,9 @@ void DrawRow(ArtView& view, int r) {
   for (int c = 1; c <= columns + 1; ++c) {
     const int column = view.leftColumn + c - 1;
     const bool inside = row <= view.picture.canvas.Rows() && column <= view.picture.canvas.Columns();
-    const platform::Cell cell = c > columns ? platform::Cell{} : inside ? view.picture.canvas.At(row, column) : kOutside;
+    const platform::Cell cell = c > columns ? platform::Cell{}
+                                : inside    ? view.picture.canvas.At(row, column)
+                                            : kOutside;
     if (!run.empty() && (c > columns || cell.attr != attr)) {
       view.tk.WriteAt(run, r, start, attr);
       run.clear();
@@ -158,12 +160,13 @@ bool CarryOut(ArtView& view, platform::KeyCode key) {
 // growing), the help window made for later. False when they cannot be made.
 bool MakeWindows(ArtView& view) {
   toolkit::Toolkit& tk = view.tk;
-  const auto screen = tk.NewWindow(1, 1, tk.ScreenColumns(), tk.ScreenRows(), false, true, kOutside.attr,
-                                   kOutside.attr, kOutside.attr, {});
+  const auto screen = tk.NewWindow(1, 1, tk.ScreenColumns(), tk.ScreenRows(), false, true, kOutside.attr, kOutside.attr,
+                                   kOutside.attr, {});
   const int left = (tk.ScreenColumns() - kArtHelpLineWidth - 2) / 2 + 1;
   const int top = std::max(1, (tk.ScreenRows() - static_cast<int>(kArtHelpLines.size()) - 2) / 2 + 1);
-  const auto help = tk.NewWindow(left, top, left + kArtHelpLineWidth + 1, top + static_cast<int>(kArtHelpLines.size()) + 1,
-                                 true, true, view.colours.text, view.colours.frame, view.colours.title, kArtHelpTitle);
+  const auto help =
+      tk.NewWindow(left, top, left + kArtHelpLineWidth + 1, top + static_cast<int>(kArtHelpLines.size()) + 1, true,
+                   true, view.colours.text, view.colours.frame, view.colours.title, kArtHelpTitle);
   if (!screen || !help) return false;
   view.help = *help;
   tk.settings.GrowWindows = false;

@@ -51,8 +51,8 @@ bool PngRowWriter::Begin(int width, int height, std::span<const Rgb> palette) {
   if (setjmp(png_jmpbuf(png_)) != 0) return false;
   png_set_write_fn(png_, this, WriteData, FlushData);
   png_set_user_limits(png_, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
-  png_set_IHDR(png_, info_, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png_, info_, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png_, info_, colours, static_cast<int>(palette.size()));
   png_set_compression_level(png_, kCompressionLevel);
   png_write_info(png_, info_);

@@ -45,7 +45,7 @@ class PngRowWriter {
   int height_;
   int rowsWritten_ = 0;
   bool failed_ = false;
-  int error_ = 0;  // errno of a failed write
+  int error_ = 0;                     // errno of a failed write
   std::vector<std::uint8_t> packed_;  // the row as it goes to libpng
   png_struct_def* png_ = nullptr;
   png_info_def* info_ = nullptr;

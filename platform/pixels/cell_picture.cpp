@@ -39,7 +39,8 @@ bool DrawCellPicture(const GlyphBitmap& glyphs, const CellPictureShape& shape, c
     }
     rasterizer.Update(band, 0);  // frame 0: blinking characters shown
     for (int y = 0; y < rasterizer.Height(); ++y) {
-      const std::uint32_t* pixels = rasterizer.Pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rasterizer.Width());
+      const std::uint32_t* pixels =
+          rasterizer.Pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rasterizer.Width());
       if (shape.eightDots) {
         for (int cell = 0; cell < shape.columns; ++cell, pixels += kCellWidth) {
           std::copy_n(pixels, kGlyphWidth, indices.begin() + cell * kGlyphWidth);

@@ -22,12 +22,14 @@ struct CellCheck {
 struct Case {
   const char* name;
   std::string input;
-  int rows;                        // the canvas's rows afterwards
-  int cursorRow, cursorColumn;     // the cursor afterwards
-  std::vector<CellCheck> cells;    // cells that must hold this
+  int rows;                      // the canvas's rows afterwards
+  int cursorRow, cursorColumn;   // the cursor afterwards
+  std::vector<CellCheck> cells;  // cells that must hold this
   int columns = 8;
 };
 
+// One case a line (or two), as the table reads best.
+// clang-format off
 const Case kCases[] = {
     // Graphics: each code, alone and combined.
     {"plain text in light grey on black", "AB", 1, 1, 3, {{1, 1, 'A', 0x07}, {1, 2, 'B', 0x07}}},
@@ -103,6 +105,7 @@ const Case kCases[] = {
     {"huge numbers are numbers", "\x1B[99999999999999AX\x1B[99999999999999999DY", 1, 1, 2, {{1, 1, 'Y', 0x07}}},
     {"many parameters: the first 16 count", "\x1B[0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;31;44mA", 1, 1, 2, {{1, 1, 'A', 0x04}}},
 };
+// clang-format on
 
 TEST(AnsiInterpreter, SequencesAndTheirCells) {
   for (const Case& c : kCases) {

@@ -13,9 +13,7 @@
 namespace art {
 namespace {
 
-std::string WithSauce(const std::string& picture, SauceRecord record) {
-  return picture + "\x1A" + SauceBytes(record);
-}
+std::string WithSauce(const std::string& picture, SauceRecord record) { return picture + "\x1A" + SauceBytes(record); }
 
 SauceRecord AnsiRecord(int columns, std::uint8_t flags) {
   SauceRecord r;
@@ -53,7 +51,8 @@ TEST(ArtFile, WhatIsAPicture) {
   };
   for (const auto& c : cases) {
     const SauceBlock block = FindSauce(c.bytes);
-    EXPECT_EQ(LooksLikeArt(std::string_view(c.bytes).substr(0, c.bytes.size() - block.length), block, c.fileName), c.art)
+    EXPECT_EQ(LooksLikeArt(std::string_view(c.bytes).substr(0, c.bytes.size() - block.length), block, c.fileName),
+              c.art)
         << c.name;
   }
 }

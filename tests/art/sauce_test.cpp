@@ -109,9 +109,9 @@ TEST(Sauce, OnlyCharacterDataDrawnAsAnsiIsAPictureOfOurs) {
     std::uint8_t dataType, fileType;
     bool ansi;
   } cases[] = {
-      {1, 0, true},  {1, 1, true},  {1, 2, true},   // ASCII, ANSI, ANSI animation
-      {1, 3, false}, {1, 4, false}, {1, 5, false},  // RIP, PCBoard, Avatar
-      {5, 80, false}, {6, 0, false}, {0, 0, false}, // binary text, XBin, none
+      {1, 0, true},   {1, 1, true},  {1, 2, true},   // ASCII, ANSI, ANSI animation
+      {1, 3, false},  {1, 4, false}, {1, 5, false},  // RIP, PCBoard, Avatar
+      {5, 80, false}, {6, 0, false}, {0, 0, false},  // binary text, XBin, none
   };
   for (const auto& c : cases) {
     r.dataType = c.dataType;

@@ -28,7 +28,8 @@ std::string Difference(const e2e::CellView& shown, platform::Cell cell, bool ice
   const bool bit7 = (cell.attr & 0x80) != 0;
   if (shown.glyph != platform::GlyphUtf8(cell.ch)) return "glyph " + shown.glyph;
   if (shown.fg != kAnsiOfPc[cell.attr & 7] + (cell.attr & 0x08)) return "foreground " + std::to_string(shown.fg);
-  if (shown.bg != kAnsiOfPc[(cell.attr >> 4) & 7] + (ice && bit7 ? 8 : 0)) return "background " + std::to_string(shown.bg);
+  if (shown.bg != kAnsiOfPc[(cell.attr >> 4) & 7] + (ice && bit7 ? 8 : 0))
+    return "background " + std::to_string(shown.bg);
   if (shown.blink != (!ice && bit7)) return shown.blink ? "blinks" : "does not blink";
   return {};
 }
@@ -49,7 +50,8 @@ std::string FirstDifference(const e2e::PtyTerminal& term, const art::ArtPicture&
 
 // Waits until the terminal shows the picture from its row top, cell for cell.
 void ExpectShows(e2e::PtyTerminal& term, const art::ArtPicture& picture, int top, int rows, const std::string& when) {
-  const bool shown = term.WaitFor([&](const e2e::PtyTerminal& t) { return FirstDifference(t, picture, top, rows).empty(); });
+  const bool shown =
+      term.WaitFor([&](const e2e::PtyTerminal& t) { return FirstDifference(t, picture, top, rows).empty(); });
   EXPECT_TRUE(shown) << when << ": " << FirstDifference(term, picture, top, rows);
 }
 
@@ -87,7 +89,8 @@ TEST_F(TavrexArt, TheTerminalShowsThePictureCellForCellThroughTheKeys) {
   term.Press("End");
   ExpectShows(term, picture, 37, 24, "End");
   term.Press("Tab");
-  ASSERT_TRUE(term.WaitFor([](const e2e::PtyTerminal& t) { return t.RowText(25).find("Proefplaat") == std::string::npos; }));
+  ASSERT_TRUE(
+      term.WaitFor([](const e2e::PtyTerminal& t) { return t.RowText(25).find("Proefplaat") == std::string::npos; }));
   term.Press("End");
   ExpectShows(term, picture, 36, 25, "without the status line");
   term.Press("Up");

@@ -51,7 +51,8 @@ class TavrexArtPng : public ::testing::Test {
       platform::VideoMemory screen(std::min(kScreenRows, last - top + 1), picture.canvas.Columns());
       screen.SetCursorVisible(false);
       screen.SetBrightBackgrounds(picture.iceColours);
-      for (int r = 1; r <= screen.Rows(); ++r) std::copy_n(picture.canvas.Row(top + r - 1).begin(), screen.Columns(), &screen.At(r, 1));
+      for (int r = 1; r <= screen.Rows(); ++r)
+        std::copy_n(picture.canvas.Row(top + r - 1).begin(), screen.Columns(), &screen.At(r, 1));
       rasterizer.Update(screen, 0);
       for (int y = 0; y < rasterizer.Height(); ++y) {
         const std::vector<std::uint8_t>& got = rows[static_cast<std::size_t>((top - first) * 16 + y)];
@@ -77,13 +78,16 @@ TEST_F(TavrexArtPng, ThePictureCellForCellAsTheVgaDrewIt) {
     const test_support::ProcessResult run = Png({"proef.ans", "proef.png"});  // found as the viewer finds files
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const art::ArtPicture picture = art::DrawArt(bytes);
-    EXPECT_EQ(FirstDifference(scratch.File("proef.png"), picture, 1, picture.canvas.Rows()), "") << (ice ? "iCE" : "blink");
+    EXPECT_EQ(FirstDifference(scratch.File("proef.png"), picture, 1, picture.canvas.Rows()), "")
+        << (ice ? "iCE" : "blink");
   }
 }
 
 TEST_F(TavrexArtPng, A64000RowPictureIsWrittenWhole) {
   std::string tall;
-  for (int r = 1; r <= 64000; ++r) tall += "\x1B[" + std::to_string(31 + r % 7) + ";4" + std::to_string(r % 8) + "mRij " + std::to_string(r) + "\x1B[K\r\n";
+  for (int r = 1; r <= 64000; ++r)
+    tall += "\x1B[" + std::to_string(31 + r % 7) + ";4" + std::to_string(r % 8) + "mRij " + std::to_string(r) +
+            "\x1B[K\r\n";
   const std::string bytes = test_support::ArtFile(tall);
   scratch.Write("HOOG.ANS", bytes);
   const test_support::ProcessResult run = Png({"HOOG.ANS", "hoog.png"});

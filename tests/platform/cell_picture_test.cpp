@@ -26,7 +26,8 @@ using platform::Cell;
 platform::GlyphBitmap PatternFont() {
   platform::GlyphBitmap glyphs;
   for (int b = 1; b < 256; ++b) {
-    for (int r = 0; r < 16; ++r) glyphs.Row(static_cast<unsigned char>(b), r) = static_cast<std::uint8_t>(b * 29 + r * 7 + 1);
+    for (int r = 0; r < 16; ++r)
+      glyphs.Row(static_cast<unsigned char>(b), r) = static_cast<std::uint8_t>(b * 29 + r * 7 + 1);
   }
   return glyphs;
 }
@@ -34,7 +35,8 @@ platform::GlyphBitmap PatternFont() {
 // rows rows of 10 cells: every byte and attribute comes by, line drawing and blink among them.
 std::vector<Cell> Cells(int rows) {
   std::vector<Cell> cells;
-  for (int i = 0; i < rows * 10; ++i) cells.push_back({static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 13)});
+  for (int i = 0; i < rows * 10; ++i)
+    cells.push_back({static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 13)});
   return cells;
 }
 

@@ -80,8 +80,10 @@ TEST_F(ArtOut, TheTextOutWritesAPictureWholeUnlessAskedForItsBytes) {
   const std::string file = scratch.Write("HOOG.ANS", test_support::ArtFile(tall));
   const std::string utf8 = Exported(file, ExportForm::Utf8, false);
   EXPECT_EQ(std::count(utf8.begin(), utf8.end(), '\n'), 64000);
-  EXPECT_TRUE(utf8.ends_with("\x1b[0;37;40m64000" + std::string(75, ' ') + "\x1b[0m\n")) << utf8.substr(utf8.size() - 120);
-  const std::string bytes = Exported(scratch.Write("KORT.ANS", test_support::ArtFile("\x1B[31mrood\r\n")), ExportForm::Utf8, true);
+  EXPECT_TRUE(utf8.ends_with("\x1b[0;37;40m64000" + std::string(75, ' ') + "\x1b[0m\n"))
+      << utf8.substr(utf8.size() - 120);
+  const std::string bytes =
+      Exported(scratch.Write("KORT.ANS", test_support::ArtFile("\x1B[31mrood\r\n")), ExportForm::Utf8, true);
   EXPECT_EQ(bytes, "←[31mrood\n") << "the bytes as the text out shows them, the SAUCE block left out";
 }
 

@@ -27,8 +27,8 @@ using platform::KeyCode;
 std::string Picture(int rows) {
   std::string bytes = "\x1B[2J";
   for (int r = 1; r <= rows; ++r) {
-    bytes += "\x1B[" + std::to_string(30 + r % 8) + ";" + std::to_string(40 + (r / 8) % 8) + "mRij " + std::to_string(r) +
-             "\x1B[K\x1B[0m\r\n";
+    bytes += "\x1B[" + std::to_string(30 + r % 8) + ";" + std::to_string(40 + (r / 8) % 8) + "mRij " +
+             std::to_string(r) + "\x1B[K\x1B[0m\r\n";
   }
   return bytes;
 }
@@ -82,9 +82,9 @@ class ArtViewTest : public ::testing::Test {
 TEST_F(ArtViewTest, TheScreenShowsThePictureCellForCellAsTheKeysMoveIt) {
   const art::ArtPicture picture = art::DrawArt(WithSauce(Picture(60), 80, false));
   ASSERT_EQ(picture.canvas.Rows(), 60);
-  const auto shows = [&](int top, int rows, const char* when) { return [&, top, rows, when] {
-    ExpectShows(console, picture, top, 1, 1, rows, when);
-  }; };
+  const auto shows = [&](int top, int rows, const char* when) {
+    return [&, top, rows, when] { ExpectShows(console, picture, top, 1, 1, rows, when); };
+  };
   Script({
       {platform::kKeyEnd, shows(1, 24, "at the start")},
       {platform::kKeyHome, shows(37, 24, "End: the last row above the status line")},
@@ -145,7 +145,8 @@ TEST_F(ArtViewTest, IceColoursStandWhileThePictureDoesAndTheHelpComesAndGoes) {
   std::vector<std::string> helpRows;
   Script({
       {platform::kKeyF1, [&] { EXPECT_TRUE(console.Video().BrightBackgrounds()); }},
-      {platform::CharKey('x'), [&] {
+      {platform::CharKey('x'),
+       [&] {
          for (int r = 1; r <= 25; ++r) helpRows.push_back(console.RowText(r));
        }},
       {platform::CharKey('?'), [&] { ExpectShows(console, picture, 1, 1, 1, 24, "after the help"); }},
@@ -154,7 +155,8 @@ TEST_F(ArtViewTest, IceColoursStandWhileThePictureDoesAndTheHelpComesAndGoes) {
   EXPECT_EQ(RunArtView(console, picture, "HELDER.ANS"), platform::ProgramOutcome{});
   EXPECT_FALSE(console.Video().BrightBackgrounds());
   const auto shown = [&](std::string_view text) {
-    return std::any_of(helpRows.begin(), helpRows.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; });
+    return std::any_of(helpRows.begin(), helpRows.end(),
+                       [&](const std::string& row) { return row.find(text) != std::string::npos; });
   };
   EXPECT_TRUE(shown(kArtHelpTitle));
   for (std::string_view line : kArtHelpLines) EXPECT_TRUE(shown(line)) << line;

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   std::ofstream out(argv[2], std::ios::binary);
   out << picture.canvas.Rows() << ' ' << picture.canvas.Columns() << ' ' << (picture.iceColours ? 1 : 0) << '\n';
   for (int row = 1; row <= picture.canvas.Rows(); ++row) {
-    for (const platform::Cell cell : picture.canvas.Row(row)) out << static_cast<char>(cell.ch) << static_cast<char>(cell.attr);
+    for (const platform::Cell cell : picture.canvas.Row(row))
+      out << static_cast<char>(cell.ch) << static_cast<char>(cell.attr);
   }
   return out ? 0 : 1;
 }
