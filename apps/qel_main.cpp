@@ -1,7 +1,8 @@
 // qel: starts a disk of the magazine. qel [--window ...] [--menu] [DISKETTE]
 //
 // DISKETTE is a folder, a raw floppy image or an archive (ZIP, also an .IMZ,
-// ARJ, LZH or ARC);
+// ARJ, LZH or ARC); a folder of disks (and no disk of its own) offers a
+// chooser of them in the menu's look (hosts/disk_chooser.hpp);
 // without it, the sample disk installed with qel. The disk is copied into a
 // private folder and the intro runs there, handing over to the disk's menu;
 // --menu starts at the menu, past the intro (which wants 80 x 25 where the
@@ -10,8 +11,9 @@
 // menu's) own, or 2 for a disk that cannot be read, a terminal too small for
 // the intro and a wrong call.
 //
-// qel --web [--single-file] [--font FILE] DISKETTE DOEL writes the disk as a
-// web page: the site writer, qel-web, takes qel's place for it.
+// qel --web [OPTIONS] DISKETTE... DOEL writes the disks as a web site (one
+// disk, or a collection), qel --png DISKETTE PNG its first screen as a
+// picture: the site writer, qel-web, takes qel's place for both.
 //
 // With --window (and its options, hosts/window_choice.hpp), and when started
 // without a terminal while a graphical display is there (from a file
@@ -23,10 +25,12 @@
 #include <vector>
 
 #include "apps/version.hpp"
+#include "hosts/disk_chooser.hpp"
 #include "hosts/program_places.hpp"
 #include "hosts/site_hand_over.hpp"
 #include "hosts/terminal_runner.hpp"
 #include "hosts/window_choice.hpp"
+#include "launcher/disk_collection.hpp"
 #include "launcher/launch.hpp"
 #include "launcher/report.hpp"
 #include "launcher/texts.hpp"
@@ -40,6 +44,7 @@ constexpr platform::OptionRule kOwnOptions[] = {
     {"--kind", false},
     {"--menu", false},
     {"--web", false},
+    {"--png", false},
 };
 
 // qel's call: its own options and the window's, anywhere before "--".
@@ -59,8 +64,8 @@ int WrongCall(std::string_view text, std::string_view word = {}) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const platform::OptionCall call = ReadCall(args);
-  // --web hands every other word to the site writer, which reads them itself.
-  const bool web = call.Has("--web");
+  // --web and --png hand every other word to the site writer, which reads them itself.
+  const bool web = call.Has("--web") || call.Has("--png");
   hosts::WindowRequest request;
   if (!web) {
     std::string wrong;
@@ -93,5 +98,6 @@ int main(int argc, char** argv) {
     hosts::HandOverToWindow(places->window, "qel", request, {disk}, options);
     return hosts::kExitNoWindow;
   }
+  if (const auto disks = launcher::CollectionDisks(disk)) return hosts::ChooseDisk(disk, *disks, *places);
   return hosts::LaunchOnTerminal(disk, *places, atMenu);
 }

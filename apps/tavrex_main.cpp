@@ -4,14 +4,15 @@
 // output, -h or --help the usage text with the options and keys, before any
 // terminal handling; --version alone prints the version. --utf8 FILE and
 // --html FILE write the text out on standard output (in UTF-8, or as one
-// web page) without a screen; --png FILE [PNG] draws an ANSI picture whole
-// as a PNG (on standard output without PNG). An ANSI picture is shown in
-// the art view (and written out in its colours) unless --text asks for its
-// bytes. Otherwise the viewer takes the terminal's alternate screen (80
-// columns, all rows; at least 80 x 24, following the terminal when it is
-// resized), shows FILE and gives the terminal back at the end. -c NAME names the character set the texts are in. FILE "-" reads
-// standard input when it is not a terminal; the keys then come from the
-// terminal itself. TEMP-PATH's directory part receives the line store's
+// web page) without a screen; --png FILE [PNG] draws its first screen as a
+// PNG picture, an ANSI picture whole (on standard output without PNG). An
+// ANSI picture is shown in the art view (and written out in its colours)
+// unless --text asks for its bytes. Otherwise the viewer takes the
+// terminal's alternate screen (80 columns, all rows; at least 80 x 24,
+// following the terminal when it is resized), shows FILE and gives the
+// terminal back at the end. -c NAME names the character set the texts are
+// in. FILE "-" reads standard input when it is not a terminal; the keys
+// then come from the terminal itself. TEMP-PATH's directory part receives the line store's
 // nameless backing file (default $TMPDIR, else /tmp). Exit code 0 after a
 // normal end, 1 after a fatal error (whose text also goes to standard error)
 // or a command line that cannot be followed.
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
            line.charset, platform::NoColorAsked(), line.asText},
           STDOUT_FILENO);
     case viewer::Action::Png:
-      return hosts::HandOverToPictureWriter(line.files, request.font);
+      return hosts::HandOverToPictureWriter(line.charset, request.font, line.files, line.asText);
     case viewer::Action::View:
       break;
   }

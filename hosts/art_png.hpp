@@ -3,8 +3,7 @@
 // glyphs of the chosen font; 8-dot cells where SAUCE asks for them, iCE
 // colours as bright backgrounds) and written row by row (platform/
 // pixel_files/png_rows), so neither its cells' pixels nor the PNG are ever
-// held whole. tavrex --png FILE [PNG] hands over to the site writer for it,
-// which alone links libpng.
+// held whole: tavrex --png's picture of an ANSI picture (png_export.cpp).
 #pragma once
 
 #include <string>
@@ -16,11 +15,5 @@ namespace hosts {
 
 // Writes picture as a PNG to fd: empty, or the reason it failed (errno's text).
 std::string WriteArtPng(const art::ArtPicture& picture, const platform::GlyphBitmap& glyphs, int fd);
-
-// tavrex --png: the picture in file to target (a new file put in its place
-// once whole, or standard output when target is empty and that is no
-// terminal), drawn in the font at fontPath (empty: the VGA font). tavrex's
-// exit code: 0, or 1 after one Dutch line on standard error.
-int FilePng(const std::string& file, const std::string& target, const std::string& fontPath);
 
 }  // namespace hosts

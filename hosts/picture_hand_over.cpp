@@ -1,4 +1,5 @@
-// The hand-over by exec: what comes back is a failure to say.
+// The hand-over by exec, with the words qel-web reads for a file's picture;
+// what comes back is a failure to say.
 #include "hosts/picture_hand_over.hpp"
 
 #include <cerrno>
@@ -14,23 +15,27 @@ namespace hosts {
 namespace {
 
 constexpr std::string_view kNoPictureWriter =
-    "deze tavrex kan geen PNG tekenen: qel-web ontbreekt (installeer het pakket qel-web, of bouw qel met "
-    "FreeType, libpng en zlib: libfreetype-dev libpng-dev zlib1g-dev)";
+    "deze tavrex kan geen plaatjes maken: qel-web ontbreekt (installeer het pakket qel-web, of bouw qel "
+    "met FreeType, libpng en zlib: libfreetype-dev libpng-dev zlib1g-dev)";
 
 }  // namespace
 
-int HandOverToPictureWriter(const std::vector<std::string>& files, const std::string& font) {
-  const std::string writer = FindSiteWriter();
-  if (writer.empty()) {
+int HandOverToPictureWriter(const std::string& charset, const std::string& font, const std::vector<std::string>& files,
+                            bool asText) {
+  std::string missing;
+  const auto places = FindOwnPlaces(missing);
+  if (!places || places->web.empty()) {
     std::fprintf(stderr, "tavrex: %s\n", kNoPictureWriter.data());
     return 1;
   }
-  std::vector<std::string> words = {"qel-web", "--png-file"};
+  std::vector<std::string> words = {"qel-web", "--png-text"};
+  if (!charset.empty()) words.insert(words.end(), {"-c", charset});
   if (!font.empty()) words.insert(words.end(), {"--font", font});
+  if (asText) words.push_back("--text");
   words.push_back("--");
   words.insert(words.end(), files.begin(), files.end());
-  platform::ExecInPlace(writer, std::move(words));
-  std::fprintf(stderr, "tavrex: %s: %s\n", platform::Printable(writer).c_str(), platform::ReasonText(errno).c_str());
+  platform::ExecInPlace(places->web, std::move(words));
+  std::fprintf(stderr, "tavrex: %s: %s\n", places->web.c_str(), platform::ReasonText(errno).c_str());
   return 1;
 }
 

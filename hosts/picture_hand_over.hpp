@@ -1,6 +1,6 @@
-// tavrex --png's hand-over to the site writer, qel-web, which alone of the
-// programs links libpng (and FreeType for the font), so tavrex starts
-// without those libraries; there hosts/art_png draws the picture.
+// tavrex --png's hand-over to the site writer, qel-web, which alone of
+// qel's programs links libpng (and FreeType for the font), so tavrex starts
+// without those libraries.
 #pragma once
 
 #include <string>
@@ -8,9 +8,12 @@
 
 namespace hosts {
 
-// Runs the site writer in tavrex's place for files (FILE and PNG, as far as
-// given) in the font at font (empty: the VGA font); returns tavrex's exit
-// code 1 when that fails, after one Dutch line on standard error.
-int HandOverToPictureWriter(const std::vector<std::string>& files, const std::string& font);
+// The site writer draws the first screen of files[0] (into files[1], else
+// on standard output) in tavrex's place, an ANSI picture whole unless
+// asText, the texts in charset (empty: the UTF-8 rule), the glyphs from
+// font (empty: the VGA font); returns tavrex's exit code when that fails,
+// after the message.
+int HandOverToPictureWriter(const std::string& charset, const std::string& font, const std::vector<std::string>& files,
+                            bool asText = false);
 
 }  // namespace hosts

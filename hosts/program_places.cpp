@@ -23,13 +23,6 @@ std::optional<ProgramPlaces> PlacesIn(const std::string& programs, const std::st
   return places;
 }
 
-// A program of ours beside the others when installed, else in the running one's folder.
-std::string FindOwnProgram(const char* name) {
-  const std::string own = platform::ExecutableDirectory();
-  const std::string installed = ProgramIn(platform::JoinPath(own, QEL_LIBEXEC_FROM_BIN), name);
-  return installed.empty() ? ProgramIn(own, name) : installed;
-}
-
 }  // namespace
 
 std::optional<ProgramPlaces> FindPlaces(const std::string& ownDir, const std::string& libexecFromBin,
@@ -45,8 +38,10 @@ std::optional<ProgramPlaces> FindOwnPlaces(std::string& missing) {
   return FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
 }
 
-std::string FindWindowProgram() { return FindOwnProgram("qel-window"); }
-
-std::string FindSiteWriter() { return FindOwnProgram("qel-web"); }
+std::string FindWindowProgram() {
+  const std::string own = platform::ExecutableDirectory();
+  const std::string installed = ProgramIn(platform::JoinPath(own, QEL_LIBEXEC_FROM_BIN), "qel-window");
+  return installed.empty() ? ProgramIn(own, "qel-window") : installed;
+}
 
 }  // namespace hosts

@@ -32,7 +32,5 @@ std::optional<ProgramPlaces> FindOwnPlaces(std::string& missing);
 // The window program for the running program: installed beside the other
 // programs, else in the same folder; empty in a build without it.
 std::string FindWindowProgram();
-// The site writer, qel-web, found the same way; empty in a build without it.
-std::string FindSiteWriter();
 
 }  // namespace hosts

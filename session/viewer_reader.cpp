@@ -18,6 +18,8 @@ menu::ReadOutcome ViewerReader::Read(const std::string& path) {
   viewer::ViewRequest request;
   request.args = {menu::ViewerArgument(path)};
   request.ramBudget = viewer::RamBudgetFromEnvironment();
+  request.startLine = nextLine_;
+  nextLine_ = 0;
   outcome.viewer = viewer::ViewFile(console, request);
   display_.SetTitle(menuTitle_);
   return outcome;

@@ -178,10 +178,11 @@ bool MakeWindows(ArtView& view) {
 
 }  // namespace
 
-platform::ProgramOutcome RunArtView(platform::Console& console, const art::ArtPicture& picture, std::string_view name) {
+platform::ProgramOutcome RunArtView(platform::Console& console, const art::ArtPicture& picture, std::string_view name,
+                                    int top) {
   toolkit::Toolkit tk(console);
   toolkit::SetWindowOptions(tk);
-  ArtView view{tk, picture, toolkit::UseDisplayColours(tk), StatusText(picture, name)};
+  ArtView view{tk, picture, toolkit::UseDisplayColours(tk), StatusText(picture, name), std::max(top, 1)};
   if (!MakeWindows(view)) {
     tk.Release();
     return platform::Failure(1, std::string(kScreenError));

@@ -16,9 +16,11 @@
 
 namespace viewer {
 
-// Shows picture on console until the user ends it; name is the file's name
-// (UTF-8) for a picture whose SAUCE gives no title. Returns the outcome:
-// exit code 0, or 1 when the screen could not be made.
-platform::ProgramOutcome RunArtView(platform::Console& console, const art::ArtPicture& picture, std::string_view name);
+// Shows picture on console until the user ends it, its row top (from 1) on
+// the first row at first; name is the file's name (UTF-8) for a picture
+// whose SAUCE gives no title. Returns the outcome: exit code 0, or 1 when
+// the screen could not be made.
+platform::ProgramOutcome RunArtView(platform::Console& console, const art::ArtPicture& picture, std::string_view name,
+                                    int top = 1);
 
 }  // namespace viewer

@@ -72,7 +72,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (!out && line.charset.empty() && !line.files.empty() && AsksForUsage(line.files[0])) return Only(Action::Usage);
   if (out && line.files.size() != 1) return Refuse("geef precies een bestand om uit te schrijven (- voor de standaardinvoer)");
   if (line.action == Action::Png && (line.files.empty() || line.files.size() > 2)) {
-    return Refuse("--png wil een plaat en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]");
+    return Refuse("--png wil een bestand en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]");
   }
   return line;
 }

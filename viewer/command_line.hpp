@@ -4,8 +4,8 @@
 // with --utf8, --html or -c, FILE is always the file. -h or --help asks for
 // the usage text with the options and keys; --version alone for the version.
 // --utf8 and --html write FILE out instead of showing it, --png FILE [PNG]
-// an ANSI picture as a PNG; --text takes an ANSI picture for a text, in the
-// viewer and the text out; -c NAME (also
+// draws its first screen as a picture (an ANSI picture whole); --text
+// takes an ANSI picture for a text, in the viewer and the text out; -c NAME (also
 // -cNAME, --tekenset NAME, --tekenset=NAME) names the character set the
 // texts are in. "--" ends the options, so a FILE may begin with "-"; "-"
 // itself is standard input.
@@ -20,7 +20,7 @@ enum class Action {
   View,     // show FILE (or ask for a name)
   Utf8,     // FILE on standard output in UTF-8
   Html,     // FILE on standard output as one web page
-  Png,      // an ANSI picture in FILE as a PNG, to PNG or standard output
+  Png,      // FILE's first screen (an ANSI picture whole) as a PNG: files[1], else standard output
   Usage,    // the two lines of the usage text
   Help,     // the usage text, the options and the keys
   Version,  // the version line

@@ -13,10 +13,10 @@ platform::ProgramOutcome ViewFile(platform::Console& console, const ViewRequest&
   std::string found;
   if (!request.asText && !request.args.empty() && toolkit::LocateFile(request.args[0], found)) {
     if (const std::optional<art::ArtPicture> picture = art::ReadArtFile(found)) {
-      return RunArtView(console, *picture, found);
+      return RunArtView(console, *picture, found, request.startLine);
     }
   }
-  return RunViewer(console, request.args, request.ramBudget, request.charset);
+  return RunViewer(console, request.args, request.ramBudget, request.charset, request.startLine);
 }
 
 }  // namespace viewer

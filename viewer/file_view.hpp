@@ -20,6 +20,7 @@ struct ViewRequest {
   std::size_t ramBudget = 0;      // the line store's pages (0: half the memory available)
   std::string charset;            // -c for a text; empty: the UTF-8 rule
   bool asText = false;            // --text: a picture's bytes in the viewer
+  int startLine = 0;              // the text's line on the first text row (0: the first); a picture's top
 };
 
 // The art view or the viewer on an opened console; their outcome.

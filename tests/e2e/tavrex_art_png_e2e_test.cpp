@@ -2,8 +2,8 @@
 // the site writer): the PNG read back row by row and held, cell for cell,
 // against the rasterizer's drawing of the ANSI driver's canvas 25 rows at a
 // time, as a screen of the VGA drew them; a 64000-row picture whole (past
-// libpng's usual million rows); 8-dot cells where SAUCE asks; and what is
-// refused.
+// libpng's usual million rows); 8-dot cells where SAUCE asks; a text's
+// first screen beside it; and what is refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,22 +113,32 @@ TEST_F(TavrexArtPng, EightDotCellsWhereSauceAsksAndStandardOutput) {
   EXPECT_EQ(shape.height, 16);
 }
 
-TEST_F(TavrexArtPng, WhatIsRefusedLeavesNothingBehind) {
+// A text, and a picture asked for as a text, give their first screen; what
+// cannot be read or written is told, and leaves nothing behind.
+TEST_F(TavrexArtPng, ATextsFirstScreenAndWhatIsRefused) {
   scratch.Write("LEESMIJ.TXT", "Gewoon een tekst\r\n");
-  scratch.Write("PROEF.ANS", test_support::ArtFile(test_support::ArtRows(3)));
+  scratch.Write("PROEF.ANS", test_support::ArtFile(test_support::ArtRows(40)));
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"LEESMIJ.TXT", "tekst.png"},
+                                               std::vector<std::string>{"--text", "PROEF.ANS", "tekst.png"}}) {
+    const test_support::ProcessResult run = Png(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    test_support::PngShape shape;
+    ASSERT_TRUE(
+        test_support::ReadPngRows(scratch.File("tekst.png"), shape, [](int, const std::vector<std::uint8_t>&) {}));
+    EXPECT_EQ(shape.width, 720) << args[0];
+    EXPECT_EQ(shape.height, 400) << args[0];
+  }
   const struct {
     std::vector<std::string> args;
     std::string told;
   } cases[] = {
-      {{"LEESMIJ.TXT", "tekst.png"}, "LEESMIJ.TXT: is geen ANSI-plaat"},
-      {{"WEG.ANS", "weg.png"}, "WEG.ANS: niet gevonden"},
-      {{"PROEF.ANS", "geen/map/proef.png"}, "geen/map/proef.png: "},
+      {{"WEG.ANS", "weg.png"}, "tavrex: WEG.ANS: "},
+      {{"PROEF.ANS", "geen/map/proef.png"}, "tavrex: geen/map/proef.png: "},
   };
   for (const auto& c : cases) {
     const std::vector<std::string> before = scratch.Everything();
     const test_support::ProcessResult run = Png(c.args);
     EXPECT_EQ(run.exitCode, 1) << c.told;
-    EXPECT_NE(run.err.find("tavrex: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(c.told), std::string::npos) << run.err;
     EXPECT_EQ(scratch.Everything(), before) << c.told;
   }

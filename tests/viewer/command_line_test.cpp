@@ -63,9 +63,9 @@ TEST(ParseCommandLine, RefusesWithAReason) {
       {{"-c"}, "-c heeft de naam van een tekenset nodig"},
       {{"--tekenset="}, "-c heeft de naam van een tekenset nodig"},
       {{"--utf8", "--html", "A.TXT"}, "--utf8, --html en --png gaan niet samen"},
-      {{"--png", "--utf8", "A.ANS"}, "--utf8, --html en --png gaan niet samen"},
-      {{"--png"}, "--png wil een plaat en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]"},
-      {{"--png", "A.ANS", "a.png", "b.png"}, "--png wil een plaat en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]"},
+      {{"--png", "--utf8", "A.TXT"}, "--utf8, --html en --png gaan niet samen"},
+      {{"--png"}, "--png wil een bestand en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]"},
+      {{"--png", "A.TXT", "A.PNG", "B"}, "--png wil een bestand en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]"},
       {{"--utf8"}, "geef precies een bestand om uit te schrijven (- voor de standaardinvoer)"},
       {{"--html", "A.TXT", "/tmp/"}, "geef precies een bestand om uit te schrijven (- voor de standaardinvoer)"},
   };
