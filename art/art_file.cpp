@@ -20,25 +20,34 @@ namespace art {
 namespace {
 
 constexpr std::array<std::string_view, 2> kArtOnlyExtensions = {"ANS", "ICE"};
+// Names texts of the time had, with or without ANSI colours (a BBS's texts).
+constexpr std::array<std::string_view, 4> kColourTextExtensions = {"ASC", "NFO", "DIZ", "BBS"};
+// The sequences a text with no such name holds before it counts as a
+// picture: a stray one is no picture.
+constexpr int kSequencesOfAPicture = 3;
 // The final bytes of the sequences the ANSI driver carried out.
 constexpr std::string_view kDriverFinals = "mHfABCDJKsu";
 
-bool IsArtOnlyName(std::string_view name) {
+template <std::size_t N>
+bool HasExtension(std::string_view name, const std::array<std::string_view, N>& extensions) {
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return false;
-  return std::any_of(kArtOnlyExtensions.begin(), kArtOnlyExtensions.end(), [&](std::string_view extension) {
+  return std::any_of(extensions.begin(), extensions.end(), [&](std::string_view extension) {
     return platform::SameNameIgnoringCase(name.substr(dot + 1), extension);
   });
 }
 
-// True when bytes hold ESC [ parameters and a final byte of the driver's.
-bool HoldsDriverSequence(std::string_view bytes) {
-  for (std::size_t at = bytes.find("\x1B["); at != std::string_view::npos; at = bytes.find("\x1B[", at + 1)) {
+// How many sequences of ESC [ parameters and a final byte of the driver's
+// bytes holds, counted up to most.
+int DriverSequences(std::string_view bytes, int most) {
+  int count = 0;
+  for (std::size_t at = bytes.find("\x1B["); at != std::string_view::npos && count < most;
+       at = bytes.find("\x1B[", at + 1)) {
     std::size_t end = at + 2;
     while (end < bytes.size() && ((bytes[end] >= '0' && bytes[end] <= '9') || bytes[end] == ';')) ++end;
-    if (end < bytes.size() && kDriverFinals.find(bytes[end]) != std::string_view::npos) return true;
+    if (end < bytes.size() && kDriverFinals.find(bytes[end]) != std::string_view::npos) ++count;
   }
-  return false;
+  return count;
 }
 
 struct OpenFile {
@@ -84,7 +93,9 @@ ArtGlance Glance(const OpenFile& file, const std::string& path) {
 bool LooksLikeArt(std::string_view head, const SauceBlock& block, std::string_view name) {
   if (block.record && block.record->dataType != 0) return IsAnsiPicture(*block.record);
   if (head.find('\0') != std::string_view::npos) return false;
-  return HoldsDriverSequence(head) || IsArtOnlyName(name);
+  if (HasExtension(name, kArtOnlyExtensions)) return true;
+  const int wanted = HasExtension(name, kColourTextExtensions) ? 1 : kSequencesOfAPicture;
+  return DriverSequences(head, wanted) >= wanted;
 }
 
 ArtGlance GlanceAtFile(const std::string& path) {

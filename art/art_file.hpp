@@ -1,10 +1,11 @@
 // ANSI pictures told by their content and drawn whole. A file is a picture
 // when its SAUCE record says it is character data drawn as ANSI (plain
 // text, ANSI, an ANSI animation), or, without a record that says otherwise,
-// when it reads as text (no NUL among its first bytes) and holds an escape
-// sequence of the ANSI driver among them. Its name is a hint and no more:
-// only .ANS and .ICE, names nothing but pictures ever had, count for a
-// picture without a sequence in it.
+// when it reads as text (no NUL among its first bytes) and holds escape
+// sequences of the ANSI driver among them: three, so that a stray one
+// leaves a text a text. Its name is a hint and no more: .ANS and .ICE,
+// names nothing but pictures ever had, count without a sequence; .ASC,
+// .NFO, .DIZ and .BBS, the names of a BBS's coloured texts, with one.
 //
 // The picture is every byte before the SAUCE block; a text that is UTF-8 by
 // the rule of platform/text/text_decoding is decoded into code page 437

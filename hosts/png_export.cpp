@@ -61,7 +61,7 @@ class PictureRunner final : public launcher::DiskRunner {
  public:
   PictureRunner(const platform::GlyphBitmap& glyphs, std::string target) : glyphs_(glyphs), target_(std::move(target)) {}
   int Run(launcher::PrivateFolder&, const std::string& disk, bool) override {
-    const std::string why = WritePicture(ScreenPng(session::DiskFirstScreen(disk), glyphs_), target_);
+    const std::string why = WritePicture(ScreenPng(DiskPictureScreen(disk), glyphs_), target_);
     if (why.empty()) return 0;
     launcher::Report(site::kTargetUnwritable, target_, why);
     return launcher::kExitUnreadableDisk;

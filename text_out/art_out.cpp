@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "art/art_html.hpp"
 #include "platform/pc/palette.hpp"
 #include "platform/system/system_fonts.hpp"
 #include "platform/text/code_page.hpp"
@@ -12,10 +13,6 @@
 namespace text_out {
 
 namespace {
-
-// The VGA's blink: 16 frames shown and 16 hidden at 70 frames a second.
-constexpr std::string_view kBlinkRule =
-    ".k { animation: vga-blink 0.457s step-end infinite; }\n@keyframes vga-blink { 50% { color: transparent; } }\n";
 
 // What a cell's attribute shows in the picture: colours 0-15 and blink.
 struct ArtColours {
@@ -58,39 +55,23 @@ void WriteUtf8(const art::ArtPicture& picture, bool monochrome, OutputBuffer& ou
   }
 }
 
-// The page's colour classes (f0-f15, b0-b15) and blink (k), on black.
-std::string ArtStyle() {
-  std::string style = "html, body { background: " + CssColour(0) + "; color: " + CssColour(7) + "; }\n";
-  for (int i = 0; i < 16; ++i) {
-    const std::string n = std::to_string(i);
-    style += ".f" + n + " { color: " + CssColour(i) + "; } .b" + n + " { background: " + CssColour(i) + "; }\n";
-  }
-  return style + std::string(kBlinkRule);
-}
-
-std::string SpanStart(const ArtColours& c) {
-  return "<span class=\"f" + std::to_string(c.foreground) + " b" + std::to_string(c.background) +
-         (c.blink ? " k\">" : "\">");
-}
-
 void WriteHtml(const art::ArtPicture& picture, std::string_view name, bool monochrome, OutputBuffer& out) {
-  const std::unique_ptr<TextOut> page =
-      MakeHtmlOut(out, monochrome, platform::kVgaFontFile, monochrome ? "" : ArtStyle());
+  // The page's colours on black, its spans' classes; a monochrome page in the monochrome set.
+  const std::string style = monochrome ? std::string()
+                                       : "html, body { background: " + platform::CssColour(0) +
+                                             "; color: " + platform::CssColour(7) + "; }\n" + art::ArtStyleRules();
+  const std::unique_ptr<TextOut> page = MakeHtmlOut(out, monochrome, platform::kVgaFontFile, style);
   std::array<bool, art::kMostColumns> pictures;
   pictures.fill(true);  // every byte of a cell is its glyph: 9 is ○, never a tab
   page->Begin(name);
-  std::string run;
+  std::string chars;
   for (int row = 1; row <= picture.canvas.Rows() && !out.Failed(); ++row) {
-    const std::span<const platform::Cell> cells = picture.canvas.Row(row);
-    for (std::size_t i = 0; i < cells.size();) {
-      std::size_t end = i;
-      run.clear();
-      while (end < cells.size() && (monochrome || cells[end].attr == cells[i].attr))
-        run.push_back(static_cast<char>(cells[end++].ch));
-      if (!monochrome) out.Append(SpanStart(ColoursOf(cells[i].attr, picture.iceColours)));
-      page->Chars(run, pictures.data());
-      if (!monochrome) out.Append("</span>");
-      i = end;
+    if (monochrome) {
+      chars.clear();
+      for (const platform::Cell cell : picture.canvas.Row(row)) chars.push_back(static_cast<char>(cell.ch));
+      page->Chars(chars, pictures.data());
+    } else {
+      out.Append(art::ArtRowHtml(picture, row));
     }
     page->EndLine();
   }

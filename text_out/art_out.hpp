@@ -4,8 +4,8 @@
 // bright ones 90-97, an iCE background 100-107, 5 for blink), each row ended
 // by a reset and a line feed, so a terminal shows it and keeps its own
 // colours after it; no byte of the file goes out as it stood. As a page:
-// the rows in a <pre> of the text out's page (text_out.hpp), each run of
-// one attribute a span in its colours, blink as the VGA's blink. A
+// the rows in a <pre> of the text out's page (text_out.hpp), on black, in
+// spans of their colours (art/art_html). A
 // monochrome request (NO_COLOR) writes the glyphs without colours.
 #pragma once
 

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "platform/pc/palette.hpp"
@@ -65,8 +64,8 @@ class HtmlOut final : public TextOut {
   void Begin(std::string_view name) override {
     const std::string font = ReadFont(fontPath_);
     embedded_ = !font.empty();
-    const std::string fg = CssColour(attr_ & 0x0F);
-    const std::string bg = CssColour((attr_ >> 4) & 0x07);
+    const std::string fg = platform::CssColour(attr_ & 0x0F);
+    const std::string bg = platform::CssColour((attr_ >> 4) & 0x07);
     out_.Append("<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
     Chars(name, nullptr);
     out_.Append("</title>\n<style>\n");
@@ -128,13 +127,6 @@ class HtmlOut final : public TextOut {
 };
 
 }  // namespace
-
-std::string CssColour(int index) {
-  const platform::Rgb c = platform::kVgaPalette[static_cast<std::size_t>(index)];
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
-  return text;
-}
 
 std::unique_ptr<TextOut> MakeHtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath, std::string style) {
   return std::make_unique<HtmlOut>(out, monochrome, fontPath, std::move(style));

@@ -65,7 +65,5 @@ std::unique_ptr<TextOut> MakeUtf8Out(OutputBuffer& out);
 // page's style sheet ends with (an ANSI picture's colours).
 std::unique_ptr<TextOut> MakeHtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath = platform::kVgaFontFile,
                                      std::string style = {});
-// A colour of the VGA's palette (0-15) as a page writes it: "#RRGGBB".
-std::string CssColour(int index);
 
 }  // namespace text_out

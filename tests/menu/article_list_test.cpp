@@ -85,7 +85,7 @@ TEST(ReadDiskContents, ListsAnsiPicturesTitledBySauce) {
   test_support::ScratchDir disk;
   disk.Write("LOGO.ANS", test_support::ArtFile(test_support::ArtRows(3), 80, false, "Het QEL-logo"));
   disk.Write("KLEUR.NFO", "\x1B[1;33mGeel\x1B[0m\r\n");
-  disk.Write("PLAAT.BIN", "\x1B[0;31mZonder naam van een tekst\r\n");
+  disk.Write("PLAAT.BIN", "\x1B[0;31mZonder \x1B[1mnaam\x1B[0m van een tekst\r\n");
   disk.Write("TEKST.TXT", "Een tekst\r\n");
   disk.Write("SPEL.EXE", std::string("MZ\0\0\x1B[0m", 8));
   const auto contents = menu::ReadDiskContents(disk.Path());
