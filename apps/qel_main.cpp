@@ -29,6 +29,7 @@
 #include "hosts/program_places.hpp"
 #include "hosts/site_hand_over.hpp"
 #include "hosts/terminal_runner.hpp"
+#include "hosts/terminal_pictures_choice.hpp"
 #include "hosts/window_choice.hpp"
 #include "launcher/disk_collection.hpp"
 #include "launcher/launch.hpp"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   if (!web) {
     std::string wrong;
     if (!hosts::TakeWindowRequest(call, request, wrong)) return WrongCall(wrong);
+    hosts::ApplyTerminalOptions(request);
     if (call.Has("--help")) {
       std::fputs(launcher::kHelpText.data(), stdout);
       std::fputs("\n", stdout);
@@ -99,5 +101,14 @@ int main(int argc, char** argv) {
     return hosts::kExitNoWindow;
   }
   if (const auto disks = launcher::CollectionDisks(disk)) return hosts::ChooseDisk(disk, *disks, *places);
+  // The PC's pixels where the terminal draws pictures: the whole disk in the window program, in this terminal.
+  std::string notPossible;
+  if (hosts::PixelsInTerminal(request, places->window.empty(), notPossible)) {
+    std::vector<std::string> options;
+    if (atMenu) options.emplace_back("--menu");
+    hosts::HandOverToWindow(places->window, "qel", request, {disk}, options);
+    return hosts::kExitNoWindow;
+  }
+  if (!notPossible.empty()) return WrongCall(notPossible);
   return hosts::LaunchOnTerminal(disk, *places, atMenu);
 }

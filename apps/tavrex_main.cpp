@@ -40,6 +40,7 @@
 #include "hosts/picture_hand_over.hpp"
 #include "hosts/program_places.hpp"
 #include "hosts/screen_options.hpp"
+#include "hosts/terminal_pictures_choice.hpp"
 #include "hosts/window_choice.hpp"
 #include "platform/pc/no_color.hpp"
 #include "platform/system/program_outcome.hpp"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tavrex: %s\n", wrong.c_str());
     return hosts::kExitNoWindow;
   }
+  hosts::ApplyTerminalOptions(request);
   const viewer::CommandLine line = viewer::ParseCommandLine(args);
   switch (line.action) {
     case viewer::Action::Version:
@@ -97,6 +99,19 @@ int main(int argc, char** argv) {
   if (request.window) {
     hosts::HandOverToWindow(hosts::FindWindowProgram(), "tavrex", request, args);
     return hosts::kExitNoWindow;
+  }
+  {
+    // The PC's pixels where the terminal draws pictures, through the window program.
+    const std::string window = hosts::FindWindowProgram();
+    std::string notPossible;
+    if (hosts::PixelsInTerminal(request, window.empty(), notPossible)) {
+      hosts::HandOverToWindow(window, "tavrex", request, args);
+      return hosts::kExitNoWindow;
+    }
+    if (!notPossible.empty()) {
+      std::fprintf(stderr, "tavrex: %s\n", notPossible.c_str());
+      return hosts::kExitNoWindow;
+    }
   }
   std::string error;
   auto console = platform::OpenTerminal(hosts::kViewerScreen, error);

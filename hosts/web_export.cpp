@@ -25,6 +25,7 @@
 #include "session/first_screen.hpp"
 #include "site/collection_target.hpp"
 #include "site/collection_writer.hpp"
+#include "site/font_credit.hpp"
 #include "site/site_writer.hpp"
 #include "site/texts.hpp"
 #include "site/web_text.hpp"
@@ -127,6 +128,7 @@ int ExportWeb(const WebExport& request) {
     site.diskName = DiskName(disks.front());
     site.target = request.target;
     site.generator = request.generator;
+    site.fontCredit = site::FontCredit(font);
     site.pictures = &pictures;
     SiteRunner runner(std::move(site));
     return launcher::Launch(disks.front(), runner);
@@ -143,6 +145,7 @@ int ExportWeb(const WebExport& request) {
     site.target = request.target;
     site.singleFile = true;
     site.generator = request.generator;
+    site.fontCredit = site::FontCredit(font);
     site.pictures = &pictures;
     SiteRunner runner(std::move(site));
     return launcher::Launch(disks.front(), runner);
@@ -153,6 +156,7 @@ int ExportWeb(const WebExport& request) {
   site.glyphs = glyphs;
   site.target = request.target;
   site.generator = request.generator;
+  site.fontCredit = site::FontCredit(font);
   site.siteUrl = request.url.empty() || request.url.back() == '/' ? request.url : request.url + "/";
   site.jobs = request.jobs > 0 ? request.jobs : Processors();
   site.progress = isatty(STDERR_FILENO) != 0;

@@ -57,7 +57,8 @@ std::string CollectionPage(const std::vector<DiskRecord>& disks, const Collectio
   out += "<ul class=\"qel-cards\">\n";
   for (std::size_t i = 0; i < disks.size(); ++i) out += Card(disks[i], i);
   out += "</ul>\n</main>\n";
-  out += "<footer><p>" + platform::HtmlEscaped(info.generator) + "</p></footer>\n";
+  out += "<footer><p>" + platform::HtmlEscaped(info.generator) + "</p>" +
+         (info.fontCredit.empty() ? std::string() : "<p>" + info.fontCredit + "</p>") + "</footer>\n";
   out += "<script src=\"" + std::string(kCollectionScript) + "\"></script>\n";
   return out + "</body>\n</html>\n";
 }

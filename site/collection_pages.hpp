@@ -13,6 +13,7 @@ namespace site {
 
 struct CollectionInfo {
   std::string generator;  // the program that wrote it, with its version
+  std::string fontCredit; // HTML: the line that names the font (FontCredit); empty: none
   std::string siteUrl;    // the site's address for the sitemap, ending in "/"; empty: addresses from the site's root
   int searchShards = 1;
   int recentShards = 0;   // of the index's recent part; 0: none

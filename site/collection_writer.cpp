@@ -104,6 +104,7 @@ int BuildDisk(const CollectionRequest& request, DiskRecord record, const std::st
   part.shown = platform::JoinPath(request.target, record.slug);
   part.collection = std::string(kCollectionTitle);
   part.generator = request.generator;
+  part.fontCredit = request.fontCredit;
   part.pictures = request.pictures;
   part.record = std::move(record);
   const std::string source = part.record.source;
@@ -184,7 +185,10 @@ class Build {
     shared_["font.psf"] = AsText(psf);
     shared_[kWebFontFile] = AsText(WebFont(request_.glyphs));
     if (request_.pictures != nullptr) shared_[kFaviconFile] = AsText(request_.pictures->Favicon());
-    build_ = request_.generator + " " + Sha256Hex(psf);
+    // The font's dots and its credit on every page: another font builds every disk again.
+    const std::span<const std::uint8_t> credit(reinterpret_cast<const std::uint8_t*>(request_.fontCredit.data()),
+                                               request_.fontCredit.size());
+    build_ = request_.generator + " " + Sha256Hex(psf) + " " + Sha256Hex(credit);
     return true;
   }
 
@@ -225,6 +229,7 @@ class Build {
     }
     CollectionInfo info;
     info.generator = request_.generator;
+    info.fontCredit = request_.fontCredit;
     info.siteUrl = request_.siteUrl;
     if (target_.earlierCollection) ReadSearchFacts(ReadText(platform::JoinPath(root_, "index.html")), info);
     // A rebuild adds to the index's recent part while it is small; a new

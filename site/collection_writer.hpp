@@ -26,6 +26,7 @@ struct CollectionRequest {
   platform::GlyphBitmap glyphs;
   std::string target;
   std::string generator;  // the program that writes it, with its version
+  std::string fontCredit; // HTML: the line that names the font (FontCredit)
   std::string siteUrl;    // the site's address (for the sitemap); empty: none given
   int jobs = 1;           // disks built at once
   bool progress = false;  // a progress line on standard error (a terminal)

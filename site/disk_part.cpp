@@ -40,6 +40,7 @@ PageDisk ReadArticles(const DiskPartRequest& request, DiskRecord& record) {
   disk.heading = contents.heading;
   disk.diskName = record.label.empty() ? record.sourceName : record.label;
   disk.generator = request.generator;
+  disk.fontCredit = request.fontCredit;
   disk.base = "../";
   disk.collection = request.collection;
   record.heading = Cp437AsUtf8(contents.heading);

@@ -24,6 +24,7 @@ struct DiskPartRequest {
   DiskRecord record;       // slug, number, source, size, times, hash, label and build filled in
   std::string collection;  // the collection's title, for the way back
   std::string generator;
+  std::string fontCredit;
   SitePictures* pictures = nullptr;
 };
 

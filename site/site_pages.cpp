@@ -18,6 +18,11 @@ namespace site {
 
 namespace {
 
+// The font's credit as a footer's paragraph, or nothing.
+std::string FontLine(const PageDisk& disk) {
+  return disk.fontCredit.empty() ? std::string() : "<p>" + disk.fontCredit + "</p>";
+}
+
 std::string Cp437AsUtf8(std::string_view cp437) {
   std::string out;
   for (char c : cp437) out += platform::GlyphUtf8(static_cast<unsigned char>(c));
@@ -200,7 +205,8 @@ std::string IndexPage(const PageDisk& disk, const PlayerParts& player) {
   out += ArticleList(disk);
   out += OriginalBlock(disk.original);
   if (oneFile) out += ArticleSections(disk);
-  out += "<footer><p>" + platform::HtmlEscaped(launcher::FillIn(kFooter, disk.generator)) + "</p></footer>\n";
+  out += "<footer><p>" + platform::HtmlEscaped(launcher::FillIn(kFooter, disk.generator)) + "</p>" + FontLine(disk) +
+         "</footer>\n";
   // The player (and its WebAssembly) loads once the page stands.
   out += oneFile ? "<script>\n" + InElement(player.playerScript, "script") + "</script>\n"
                  : "<script src=\"" + disk.base + "qel-player.js\" defer></script>\n";
@@ -216,7 +222,9 @@ std::string ArticlePage(const PageDisk& disk, const PageArticle& article) {
   out += "<h1>" + platform::HtmlEscaped(title) + "</h1>\n";
   out += "<p>" + platform::HtmlEscaped(launcher::FillIn(kFileOnDisk, article.name)) + "</p>\n";
   out += ArticleBody(article, true);
-  return out + "</main>\n</body>\n</html>\n";
+  out += "</main>\n";
+  if (!disk.fontCredit.empty()) out += "<footer>" + FontLine(disk) + "</footer>\n";
+  return out + "</body>\n</html>\n";
 }
 
 }  // namespace site

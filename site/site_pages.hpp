@@ -36,6 +36,7 @@ struct PageDisk {
   std::string heading;    // code page 437; empty when the disk names itself nowhere
   std::string diskName;   // UTF-8: the name the disk was given by (its volume label, else its file's name)
   std::string generator;  // the program that wrote the site, with its version
+  std::string fontCredit; // HTML: the line that names the font (FontCredit); empty: none
   std::string base;       // from the disk's page to the site's shared files: "" or "../"
   std::string collection; // UTF-8: the collection's title when the disk stands in one, else empty
   PageOriginal original;  // name empty: not offered

@@ -59,6 +59,7 @@ PageDisk ReadPages(const SiteRequest& request, bool singleFile) {
   disk.heading = contents.heading;
   disk.diskName = request.diskName;
   disk.generator = request.generator;
+  disk.fontCredit = request.fontCredit;
   int number = 0;
   for (const menu::Article& article : contents.articles) {
     PageArticle page;

@@ -38,6 +38,7 @@ struct SiteRequest {
   std::string target;        // the folder to write, or the file for a one-file page
   bool singleFile = false;
   std::string generator;     // the program that writes it, with its version
+  std::string fontCredit;    // HTML: the line that names the font (FontCredit)
   SitePictures* pictures = nullptr;
 };
 

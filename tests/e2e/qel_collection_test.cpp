@@ -105,6 +105,7 @@ TEST_F(QelCollection, EveryKindBecomesOneSiteTheBadDiskToldAndLeftOut) {
   for (const auto& [path, _] : Files(site)) players += fs::path(path).filename() == "qel-player.wasm" ? 1 : 0;
   EXPECT_EQ(players, 1u) << "one player for the whole collection";
   const std::string collection = ScratchDir::ReadFile(site + "/index.html");
+  EXPECT_NE(collection.find("CC BY-SA 4.0</a>"), std::string::npos) << "the page names the VGA font's licence";
   const std::vector<std::string> cards = Links(collection);
   for (const std::string slug : {"MAP", "BEELD", "ZIP", "ARJ", "LZH", "ARC"}) {
     const std::string disk = site + "/" + slug;

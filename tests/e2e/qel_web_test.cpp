@@ -126,6 +126,42 @@ TEST_F(QelWeb, NamesAndTitlesFromTheDiskAreEscapedInEveryPage) {
   }
 }
 
+// The site carries glyphs made from its font: every page names that font,
+// the VGA font of fonts-pc with its licence (CC BY-SA 4.0 asks it of works
+// made from it), any other font by its file's name, made safe.
+TEST_F(QelWeb, EveryPageNamesItsFont) {
+  const std::string disk = scratch.MakeDir("disks/lettertype");
+  scratch.Write("disks/lettertype/MENU.IDX", "A.TXT  Een artikel\r\n");
+  scratch.Write("disks/lettertype/A.TXT", "Tekst\r\n");
+  const std::string consoleFont = "/usr/share/consolefonts/default8x16.psf.gz";
+  const std::string ownFont = scratch.File("<b>eigen.psf.gz");
+  fs::copy_file(consoleFont, ownFont);
+  struct Case {
+    std::vector<std::string> font;
+    const char* credit;
+    const char* never;
+  };
+  const Case cases[] = {
+      {{}, "licentie <a href=\"https://creativecommons.org/licenses/by-sa/4.0/\">CC BY-SA 4.0</a>", "<b>"},
+      {{"--font", ownFont}, "Lettertype: &lt;b&gt;eigen.psf.gz.", "CC BY-SA"},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    const std::string target = out + "/site" + std::to_string(run++);
+    std::vector<std::string> args = c.font;
+    args.insert(args.end(), {disk, target});
+    const auto result = Qel(args);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto pages = Pages(target);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const auto& [path, page] : pages) {
+      const std::string footer = page.substr(std::min(page.find("<footer>"), page.size()));
+      EXPECT_NE(footer.find(c.credit), std::string::npos) << path;
+      EXPECT_EQ(footer.find(c.never), std::string::npos) << path;
+    }
+  }
+}
+
 TEST_F(QelWeb, ArticlePagesHoldTheTextInUtf8WithThePcsPicturesAsTavrexShowsIt) {
   const std::string disk = scratch.MakeDir("disks/tekst");
   scratch.Write("disks/tekst/MENU.IDX", "PC.TXT  Bytes van de PC\r\nWEG.TXT  Niet op de diskette\r\nUTF8.TXT  In UTF-8\r\n");

@@ -16,7 +16,7 @@ using testing_support::Load;
 TEST(Pen, MonochromeUsesNoColours) {
   const TerminalCapabilities caps = Load("xterm-256color");
   for (int attr = 0; attr < 256; ++attr) {
-    const std::string bytes = PenChange(caps, std::nullopt, PenOf(static_cast<std::uint8_t>(attr), caps.colors, true));
+    const std::string bytes = PenChange(caps, std::nullopt, PenOf(static_cast<std::uint8_t>(attr), caps, true));
     EXPECT_FALSE(std::regex_search(bytes, std::regex("[;\\[][34][0-7][;m]"))) << attr;
   }
 }
@@ -26,8 +26,8 @@ TEST(Pen, ChangeSendsOnlyWhatDiffers) {
   const TerminalCapabilities caps = Load("xterm-256color");
   const auto change = [&caps](int from, std::uint8_t to) {
     std::optional<Pen> before;
-    if (from >= 0) before = PenOf(static_cast<std::uint8_t>(from), caps.colors, false);
-    return PenChange(caps, before, PenOf(to, caps.colors, false));
+    if (from >= 0) before = PenOf(static_cast<std::uint8_t>(from), caps, false);
+    return PenChange(caps, before, PenOf(to, caps, false));
   };
   struct Case {
     int from;
@@ -44,18 +44,22 @@ TEST(Pen, ChangeSendsOnlyWhatDiffers) {
   };
   for (const Case& c : cases) EXPECT_EQ(change(c.from, c.to), c.want) << c.from << " to " << int(c.to);
   const TerminalCapabilities vt100 = Load("vt100");
-  EXPECT_EQ(PenChange(vt100, std::nullopt, PenOf(0x70, vt100.colors, true)), "\x1b[0;7m\x0f")
+  EXPECT_EQ(PenChange(vt100, std::nullopt, PenOf(0x70, vt100, true)), "\x1b[0;7m\x0f")
       << "vt100: sgr0's shift-in stays";
 }
 
 // With bright backgrounds bit 7 is a bright background where the terminal
-// has 16 colours (the dark one where it has 8), never blink.
+// has 16 colours or the VGA's (the dark one where it has 8), never blink.
 TEST(Pen, BrightBackgroundsInPlaceOfBlink) {
-  const TerminalCapabilities caps = Load("xterm-256color");
-  EXPECT_EQ(PenChange(caps, PenOf(0x07, caps.colors, false, true), PenOf(0x97, caps.colors, false, true)), "\x1b[104m");
-  EXPECT_FALSE(PenOf(0x97, caps.colors, false, true).blink);
-  EXPECT_EQ(PenOf(0x97, 8, false, true).bg, 4);
-  EXPECT_TRUE(PenOf(0x87, caps.colors, true, true).reverse) << "a bright black background on a monochrome display";
+  TerminalCapabilities caps = Load("xterm-256color");
+  EXPECT_EQ(PenChange(caps, PenOf(0x07, caps, false, true), PenOf(0x97, caps, false, true)), "\x1b[104m");
+  EXPECT_FALSE(PenOf(0x97, caps, false, true).blink);
+  EXPECT_TRUE(PenOf(0x87, caps, true, true).reverse) << "a bright black background on a monochrome display";
+  const TerminalCapabilities eight = Load("xterm");
+  ASSERT_EQ(eight.colors, 8);
+  EXPECT_EQ(PenOf(0x97, eight, false, true).bg, 4);
+  caps.vgaColours = true;
+  EXPECT_EQ(PenChange(caps, PenOf(0x07, caps, false, true), PenOf(0x97, caps, false, true)), "\x1b[48;2;85;85;255m");
 }
 
 }  // namespace
