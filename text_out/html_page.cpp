@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "platform/pc/palette.hpp"
@@ -26,14 +25,6 @@ namespace text_out {
 namespace {
 
 constexpr std::size_t kMostFontBytes = 1 << 20;
-
-// A colour of the VGA's palette as a page writes it: "#RRGGBB".
-std::string CssColour(int index) {
-  const platform::Rgb c = platform::kVgaPalette[static_cast<std::size_t>(index)];
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
-  return text;
-}
 
 constexpr std::string_view kAttribution =
     "Lettertype: Px IBM VGA9 uit The Ultimate Oldschool PC Font Pack, &#169; 2015-2016 VileR "
@@ -85,18 +76,19 @@ std::string CssString(std::string_view text) {
 
 class HtmlOut final : public TextOut {
  public:
-  HtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath, std::string_view fontFile)
+  HtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath, std::string style, std::string_view fontFile)
       : out_(out),
         attr_((monochrome ? toolkit::kMonochromeSet : toolkit::kColourSet).text),
         fontPath_(fontPath),
+        style_(std::move(style)),
         fontFile_(fontFile) {}
 
   void Begin(std::string_view name) override {
     // A page that refers to its font file reads no font of its own.
     const std::string font = fontFile_.empty() ? ReadFont(fontPath_) : std::string();
     embedded_ = !font.empty() || !fontFile_.empty();
-    const std::string fg = CssColour(attr_ & 0x0F);
-    const std::string bg = CssColour((attr_ >> 4) & 0x07);
+    const std::string fg = platform::CssColour(attr_ & 0x0F);
+    const std::string bg = platform::CssColour((attr_ >> 4) & 0x07);
     out_.Append("<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
     Chars(name, nullptr);
     out_.Append("</title>\n<style>\n");
@@ -113,6 +105,7 @@ class HtmlOut final : public TextOut {
     out_.Append(embedded_ ? "\"Px IBM VGA9\", monospace" : "monospace");
     out_.Append("; font-size: 16px; line-height: 16px; tab-size: 8; white-space: pre; }\n");
     out_.Append("footer { padding: 0 16px 16px; font: 12px sans-serif; }\nfooter a { color: inherit; }\n");
+    out_.Append(style_);
     out_.Append("</style>\n</head>\n<body>\n<pre>\n");  // a parser drops the newline right after <pre>
   }
 
@@ -155,15 +148,16 @@ class HtmlOut final : public TextOut {
   OutputBuffer& out_;
   std::uint8_t attr_;
   const char* fontPath_;
+  std::string style_;
   std::string fontFile_;
   bool embedded_ = false;  // the page is in the VGA font (and names it)
 };
 
 }  // namespace
 
-std::unique_ptr<TextOut> MakeHtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath,
+std::unique_ptr<TextOut> MakeHtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath, std::string style,
                                      std::string_view fontFile) {
-  return std::make_unique<HtmlOut>(out, monochrome, fontPath, fontFile);
+  return std::make_unique<HtmlOut>(out, monochrome, fontPath, std::move(style), fontFile);
 }
 
 }  // namespace text_out

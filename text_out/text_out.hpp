@@ -61,11 +61,12 @@ class TextOut {
 std::unique_ptr<TextOut> MakeUtf8Out(OutputBuffer& out);
 // A page: the text in the text area's colours (monochrome: the monochrome
 // set), every character escaped or drawn, in the font at fontPath embedded
-// when it is there, else in the browser's monospace font.
-// fontFile, when given, is the address (a URL) of the font, which the page
-// then refers to instead of embedding it: many pages written to one place
-// share one font file.
+// when it is there, else in the browser's monospace font. style: rules the
+// page's style sheet ends with (an ANSI picture's colours). fontFile, when
+// given, is the address (a URL) of the font, which the page then refers to
+// instead of embedding it: many pages written to one place share one font
+// file.
 std::unique_ptr<TextOut> MakeHtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath = platform::kVgaFontFile,
-                                     std::string_view fontFile = {});
+                                     std::string style = {}, std::string_view fontFile = {});
 
 }  // namespace text_out

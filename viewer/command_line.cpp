@@ -14,6 +14,7 @@ constexpr platform::OptionRule kOptions[] = {
     {"--utf8", false},
     {"--html", false},
     {"--png", false},
+    {"--text", false},
     {"-c", true, "--tekenset"},
     {"--font-file", true},
 };
@@ -57,6 +58,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (out != Action::View) {
       if (line.action != Action::View && line.action != out) return Refuse("--utf8, --html en --png gaan niet samen");
       line.action = out;
+    } else if (option.name == "--text") {
+      line.asText = true;
     } else if (option.name == "-c") {
       if (option.valueMissing || option.value.empty()) return Refuse("-c heeft de naam van een tekenset nodig");
       line.charset = option.value;

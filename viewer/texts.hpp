@@ -25,15 +25,19 @@ constexpr YesNoLetterPair kYesNoLetters{'N', 'J'};
 constexpr std::string_view kUsageText = "TAVREX  [QEL-Varnimode]\n\nGebruik: TAVREX Bestandsnaam\n\n";
 // What -h and --help add to it: the whole command line and the keys.
 constexpr std::string_view kHelpText =
-    "  tavrex [-c TEKENSET] [BESTAND [TIJDELIJK]]\n"
-    "                 toont BESTAND; zonder BESTAND vraagt tavrex om een naam\n"
-    "  tavrex --utf8 [-c TEKENSET] BESTAND\n"
+    "  tavrex [--text] [-c TEKENSET] [BESTAND [TIJDELIJK]]\n"
+    "                 toont BESTAND; zonder BESTAND vraagt tavrex om een naam;\n"
+    "                 een ANSI-plaat (.ANS) als plaat, met --text als tekst\n"
+    "  tavrex --utf8 [--text] [-c TEKENSET] BESTAND\n"
     "                 schrijft BESTAND in UTF-8 naar de standaarduitvoer\n"
-    "  tavrex --html [-c TEKENSET] [--font-file ADRES] BESTAND\n"
+    "  tavrex --html [--text] [-c TEKENSET] [--font-file ADRES] BESTAND\n"
     "                 schrijft BESTAND als een webpagina naar de standaarduitvoer;\n"
     "                 met --font-file verwijst de pagina naar het VGA-lettertype\n"
     "                 op ADRES (een URL, ook ten opzichte van de pagina), waar\n"
     "                 veel pagina's er een delen, in plaats van het in te sluiten\n"
+    "  tavrex [--font LETTERTYPE] --png BESTAND [PNG]\n"
+    "                 tekent de ANSI-plaat BESTAND helemaal als PNG-plaatje, in PNG\n"
+    "                 of naar de standaarduitvoer\n"
     "  tavrex --version\n"
     "\n"
     "  BESTAND        het tekstbestand; - leest de standaardinvoer (een pijp of\n"

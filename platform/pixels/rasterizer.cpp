@@ -23,10 +23,6 @@ bool SameCells(std::span<const Cell> a, const Cell* b) {
   return std::memcmp(a.data(), b, a.size() * sizeof(Cell)) == 0;
 }
 
-bool HasBlink(std::span<const Cell> cells) {
-  return std::any_of(cells.begin(), cells.end(), [](Cell c) { return (c.attr & 0x80) != 0; });
-}
-
 }  // namespace
 
 Rasterizer::Rasterizer(const GlyphBitmap& glyphs, bool monochrome, PixelOrder order)
@@ -44,8 +40,16 @@ void Rasterizer::Resize(int rows, int columns) {
   valid_ = false;
 }
 
+bool Rasterizer::Blinks(std::span<const Cell> cells) const {
+  return !brightBackgrounds_ && std::any_of(cells.begin(), cells.end(), [](Cell c) { return (c.attr & 0x80) != 0; });
+}
+
 std::span<const CellArea> Rasterizer::Update(const VideoMemory& video, std::uint64_t frame) {
   if (video.Rows() != rows_ || video.Columns() != columns_) Resize(video.Rows(), video.Columns());
+  if (video.BrightBackgrounds() != brightBackgrounds_) {
+    brightBackgrounds_ = video.BrightBackgrounds();
+    valid_ = false;
+  }
   Phase phase{BlinkShown(frame), false, {}};
   phase.blinkChanged = phase.blinkShown != shownBlink_;
   cursorPossible_ = video.CursorVisible() && video.Contains(video.CursorRow(), video.CursorColumn());
@@ -55,7 +59,7 @@ std::span<const CellArea> Rasterizer::Update(const VideoMemory& video, std::uint
   anyBlink_ = false;
   for (int row = 1; row <= rows_; ++row) {
     const std::span<const Cell> cells = video.Row(row);
-    const bool blinks = HasBlink(cells);
+    const bool blinks = Blinks(cells);
     anyBlink_ = anyBlink_ || blinks;
     const bool cursorOnRow = phase.cursor != shownCursor_ && (row == phase.cursor.row || row == shownCursor_.row);
     runs_.clear();
@@ -75,7 +79,7 @@ bool Rasterizer::CellChanged(Cell now, std::size_t index, int row, int column, c
   if (!valid_) return true;
   const Cell before = shown_[index];
   if (now.ch != before.ch || now.attr != before.attr) return true;
-  if (phase.blinkChanged && (now.attr & 0x80) != 0) return true;
+  if (phase.blinkChanged && !brightBackgrounds_ && (now.attr & 0x80) != 0) return true;
   if (phase.cursor == shownCursor_) return false;
   return (row == phase.cursor.row && column == phase.cursor.column) ||
          (row == shownCursor_.row && column == shownCursor_.column);
@@ -122,7 +126,7 @@ std::uint64_t Rasterizer::NextChangeFrame(std::uint64_t frame) const {
 }
 
 void Rasterizer::DrawCell(int row, int column, Cell cell, bool blinkShown, bool cursorHere) {
-  const CellColours colours = ColoursOf(cell.attr, monochrome_);
+  const CellColours colours = ColoursOf(cell.attr, monochrome_, brightBackgrounds_);
   const std::uint32_t fg = colours_[static_cast<std::size_t>(colours.foreground)];
   const std::uint32_t bg = colours_[static_cast<std::size_t>(colours.background)];
   const bool hidden = colours.blink && !blinkShown;

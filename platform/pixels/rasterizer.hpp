@@ -2,7 +2,8 @@
 // the glyph bitmap (the 9th column repeats the 8th for the line-drawing bytes
 // 0xC0-0xDF and is background otherwise), in the 16-colour palette or the
 // monochrome rules (cell_colours.hpp), blink and cursor by the frame (
-// vga_timing.hpp). 80 x 25 cells give the VGA's 720 x 400 image.
+// vga_timing.hpp), or bit 7 as a bright background where video memory asks
+// for it. 80 x 25 cells give the VGA's 720 x 400 image.
 //
 // The image is kept between updates and only the cells that changed (their
 // character or attribute, their blinking phase, the cursor on them) are drawn
@@ -101,6 +102,8 @@ class Rasterizer {
   // Adds the runs of row to the areas: a run under an area of the row above
   // with the same columns makes it one row taller.
   void AddRuns(int row);
+  // True when a cell of cells blinks.
+  bool Blinks(std::span<const Cell> cells) const;
 
   const GlyphBitmap& glyphs_;
   bool monochrome_;
@@ -110,6 +113,7 @@ class Rasterizer {
   std::vector<std::uint32_t> pixels_;
   // What the image shows now.
   bool valid_ = false;
+  bool brightBackgrounds_ = false;  // bit 7 a bright background, not blink
   std::vector<Cell> shown_;
   bool shownBlink_ = true;
   CursorState shownCursor_;

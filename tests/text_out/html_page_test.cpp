@@ -36,7 +36,7 @@ TEST(HtmlPage, GivenTheFontsAddressItRefersToItThereAndNamesIt) {
   const int fd = open(scratch.File("pagina.html").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   OutputBuffer buffer(fd);
   // The font file itself is not there: the page does not read it.
-  const auto page = MakeHtmlOut(buffer, false, scratch.File("geen-lettertype.ttf").c_str(), "../font\"</style>x.ttf");
+  const auto page = MakeHtmlOut(buffer, false, scratch.File("geen-lettertype.ttf").c_str(), {}, "../font\"</style>x.ttf");
   page->Begin("A.TXT");
   page->Chars("tekst", nullptr);
   page->EndLine();

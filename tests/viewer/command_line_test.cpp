@@ -36,6 +36,9 @@ TEST(ParseCommandLine, ActionsCharsetAndFiles) {
       {{"-"}, Action::View, "", {"-"}},
       {{"--", "-x.txt"}, Action::View, "", {"-x.txt"}},
       {{"A.TXT", "--utf8"}, Action::View, "", {"A.TXT", "--utf8"}},  // options stand before the files
+      {{"--png", "LOGO.ANS"}, Action::Png, "", {"LOGO.ANS"}},
+      {{"--png", "LOGO.ANS", "logo.png"}, Action::Png, "", {"LOGO.ANS", "logo.png"}},
+      {{"--text", "--utf8", "LOGO.ANS"}, Action::Utf8, "", {"LOGO.ANS"}},
       {{"--font-file", "../qel-vga.ttf", "--html", "A.TXT"}, Action::Html, "", {"A.TXT"}},
   };
   for (const auto& c : cases) {
@@ -47,6 +50,8 @@ TEST(ParseCommandLine, ActionsCharsetAndFiles) {
       EXPECT_EQ(line.files, c.files) << shown;
     }
   }
+  EXPECT_TRUE(ParseCommandLine({"--text", "LOGO.ANS"}).asText);
+  EXPECT_FALSE(ParseCommandLine({"LOGO.ANS"}).asText);
   EXPECT_EQ(ParseCommandLine({"--html", "--font-file=/f/vga.ttf", "A.TXT"}).fontFile, "/f/vga.ttf");
   EXPECT_EQ(ParseCommandLine({"--html", "A.TXT"}).fontFile, "") << "the font embedded";
 }
