@@ -167,6 +167,7 @@ bool Toolkit::ShowWindow(WindowHandle handle) {
   window.cursorColumn = Video().CursorColumn();
   window.cursorVisible = Video().CursorVisible();
   window.textAttr = textAttr_;
+  window.reading = Video().Reading();
   window.shown = true;
   if (settings.GrowWindows) {
     const int steps = GrowSteps(window.Width(), window.Height());
@@ -183,6 +184,20 @@ void Toolkit::NoteScrollArea() {
   const Window* bottom = shown_.empty() ? nullptr : windows_[static_cast<size_t>(shown_.front())].get();
   const bool spans = bottom != nullptr && bottom->left == 1 && bottom->right == Video().Columns();
   Video().SetScrollArea(spans ? bottom->InnerTop() : 0, spans ? bottom->InnerBottom() : 0);
+  // Without such a window the text area stays what the screen beneath had.
+  if (!spans) return;
+  platform::ReadingHints& reading = Video().Reading();
+  const int top = bottom->InnerTop() + rowsKeptFromReading_;
+  const bool text = top <= bottom->InnerBottom();
+  reading.top = text ? top : 0;
+  reading.left = text ? bottom->InnerLeft() : 0;
+  reading.bottom = text ? bottom->InnerBottom() : 0;
+  reading.right = text ? bottom->InnerRight() : 0;
+}
+
+void Toolkit::KeepRowsFromReading(int rows) {
+  rowsKeptFromReading_ = std::max(rows, 0);
+  NoteScrollArea();
 }
 
 void Toolkit::CloseTopWindow() {
@@ -199,6 +214,7 @@ void Toolkit::CloseTopWindow() {
   Video().SetCursor(window->cursorRow, window->cursorColumn);
   Video().SetCursorVisible(window->cursorVisible);
   textAttr_ = window->textAttr;
+  Video().Reading() = window->reading;
   window->shown = false;
   window->under.clear();
   for (std::vector<platform::Cell>& cells : window->underShadow) cells.clear();

@@ -13,6 +13,7 @@ class BrowserPage final : public Page {
 
   void ShowRows(std::span<const std::uint32_t> pixels, int width, int firstY, int lastY) override;
   void SetRowText(int row, std::string_view utf8) override;
+  void Say(std::span<const std::string> lines) override;
   void Shown(const VideoMemory& video, std::uint64_t frame) override;
   bool TakeKeyEvent(PageKeyEvent& event) override;
   void Yield(std::uint64_t ms) override;
