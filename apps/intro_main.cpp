@@ -5,33 +5,44 @@
 // an error report on the screen, one line on standard error that says what went
 // wrong, and exit code 1. Ctrl-C stops it at once; every other key is a key.
 // Keys the intro does not take stay in the terminal's queue for the module.
+// --help and --version print their text; any other word is passed over, as
+// the intro takes no arguments.
 #include <cstdio>
 #include <string>
 
+#include "apps/version.hpp"
+#include "hosts/plain_call.hpp"
+#include "hosts/screen_options.hpp"
 #include "intro/module_starter.hpp"
 #include "intro/random_source.hpp"
 #include "intro/sequence.hpp"
-#include "intro/text_screen.hpp"
 #include "platform/system/program_outcome.hpp"
 #include "platform/terminal/terminal_console.hpp"
 
-int main() {
-  platform::TerminalOptions options;
-  options.mode = platform::ScreenMode::Normal;
-  options.rows = intro::TextScreen::kRows;
-  options.columns = intro::TextScreen::kColumns;
-  options.keysRaiseSignals = true;
-  options.leaveUnreadInput = true;
-  // After a report or Ctrl-C, the explanation and the shell's prompt go below the picture.
-  options.normalEnd = platform::NormalScreenEnd::BelowContent;
+namespace {
+
+constexpr char kHelpText[] =
+    "Gebruik: intro\n"
+    "Het startprogramma van de diskette, in de map van de diskette: de openingsplaat,\n"
+    "het titelscherm met het logo, de opmerkingen en dan het menu (MAIN.TBC), op een\n"
+    "terminal van 80 x 25 tekens. Ctrl-C stopt het. Gewoonlijk start qel het.\n"
+    "  -h, --help  deze tekst\n"
+    "  --version   de versie\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const hosts::PlainCall call = hosts::ReadPlainCall(argc, argv, kHelpText, apps::VersionLine("intro"), 0,
+                                                     hosts::OtherWords::PassedOver);
+  if (call.answered) return *call.answered;
   std::string error;
-  auto console = platform::OpenTerminal(options, error);
+  auto console = platform::OpenTerminal(hosts::kIntroScreen, error);
   if (!console) {
     std::fprintf(stderr, "intro: %s\n", error.c_str());
     return 1;
   }
   // The screen the intro is laid out for; a terminal that cannot grow stays clipped.
-  console->RequestSize(intro::TextScreen::kRows, intro::TextScreen::kColumns);
+  console->RequestSize(hosts::kIntroScreen.rows, hosts::kIntroScreen.columns);
 
   intro::SeededRandom random;
   intro::ExecModuleStarter starter(*console);

@@ -1,10 +1,11 @@
-// qel: starts a disk of the magazine. qel [--window ...] [DISKETTE]
+// qel: starts a disk of the magazine. qel [--window ...] [--menu] [DISKETTE]
 //
 // DISKETTE is a folder, a raw floppy image or an archive (ZIP, also an .IMZ,
 // ARJ, LZH or ARC);
 // without it, the sample disk installed with qel. The disk is copied into a
-// private folder and the intro runs there, handing over to the disk's menu.
-// --help and --version print their text; --kind DISKETTE tells what qel
+// private folder and the intro runs there, handing over to the disk's menu;
+// --menu starts at the menu, past the intro (which wants 80 x 25 where the
+// menu and the viewer need 80 x 24). --help and --version print their text; --kind DISKETTE tells what qel
 // makes of DISKETTE and starts nothing. Exit code: 0, the intro's (or the
 // menu's) own, or 2 for a disk that cannot be read, a terminal too small for
 // the intro and a wrong call.
@@ -12,140 +13,85 @@
 // qel --web [--single-file] [--font FILE] DISKETTE DOEL writes the disk as a
 // web page: the site writer, qel-web, takes qel's place for it.
 //
-// With --window (and its options, apps/window_choice.hpp), and when started
+// With --window (and its options, hosts/window_choice.hpp), and when started
 // without a terminal while a graphical display is there (from a file
 // manager), the whole disk runs in one process in a window of its own
 // (qel-window takes qel's place): closing the window ends it as Ctrl-C
 // does (exit 130, the private folder removed).
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "apps/qel_terminal.hpp"
 #include "apps/version.hpp"
-#include "apps/window_choice.hpp"
+#include "hosts/program_places.hpp"
+#include "hosts/site_hand_over.hpp"
+#include "hosts/terminal_runner.hpp"
+#include "hosts/window_choice.hpp"
 #include "launcher/launch.hpp"
-#include "launcher/program_places.hpp"
 #include "launcher/report.hpp"
 #include "launcher/texts.hpp"
-#include "platform/system/own_executable.hpp"
-#include "platform/system/system_text.hpp"
+#include "platform/system/option_reader.hpp"
 
 namespace {
 
-struct Call {
-  bool help = false;
-  bool version = false;
-  bool kind = false;
-  std::vector<std::string> disks;
-  std::string badOption;
+constexpr platform::OptionRule kOwnOptions[] = {
+    {"--help", false, "-h"},
+    {"--version", false},
+    {"--kind", false},
+    {"--menu", false},
+    {"--web", false},
 };
 
-Call ReadCall(const std::vector<std::string>& args) {
-  Call call;
-  bool options = true;
-  for (const std::string& arg : args) {
-    if (options && arg == "--") {
-      options = false;
-    } else if (options && (arg == "-h" || arg == "--help")) {
-      call.help = true;
-    } else if (options && arg == "--version") {
-      call.version = true;
-    } else if (options && arg == "--kind") {
-      call.kind = true;
-    } else if (options && arg.size() > 1 && arg[0] == '-') {
-      if (call.badOption.empty()) call.badOption = arg;
-    } else {
-      call.disks.push_back(arg);
-    }
-  }
-  return call;
+// qel's call: its own options and the window's, anywhere before "--".
+platform::OptionCall ReadCall(const std::vector<std::string>& args) {
+  std::vector<platform::OptionRule> rules(std::begin(kOwnOptions), std::end(kOwnOptions));
+  rules.insert(rules.end(), hosts::kWindowOptions.begin(), hosts::kWindowOptions.end());
+  return platform::ReadOptions(args, rules, platform::OptionsEnd::AtDoubleDash);
 }
 
-
-// True when --web stands among the options (before a "--").
-bool AsksForWeb(const std::vector<std::string>& args) {
-  const auto end = std::find(args.begin(), args.end(), "--");
-  return std::find(args.begin(), end, "--web") != end;
-}
-
-// Runs the site writer in qel's place with qel's words but --web; returns
-// qel's exit code when that fails, after the message.
-int HandOverToSiteWriter(const std::string& writer, const std::vector<std::string>& args) {
-  if (writer.empty()) {
-    launcher::Report(launcher::kNoWebExport);
-    return launcher::kExitUnreadableDisk;
-  }
-  std::vector<std::string> words = {"qel-web"};
-  bool options = true;
-  for (const std::string& arg : args) {
-    if (arg == "--") options = false;
-    if (!options || arg != "--web") words.push_back(arg);
-  }
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  std::fflush(nullptr);
-  execv(writer.c_str(), argv.data());
-  launcher::Report(launcher::kCannotStart, writer, platform::ReasonText(errno));
+int WrongCall(std::string_view text, std::string_view word = {}) {
+  launcher::Report(text, word);
   return launcher::kExitUnreadableDisk;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (AsksForWeb(args)) {
-    std::string missing;
-    const auto places = launcher::FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
-    if (!places) {
-      launcher::Report(launcher::kPartMissing, missing);
-      return launcher::kExitUnreadableDisk;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const platform::OptionCall call = ReadCall(args);
+  // --web hands every other word to the site writer, which reads them itself.
+  const bool web = call.Has("--web");
+  hosts::WindowRequest request;
+  if (!web) {
+    std::string wrong;
+    if (!hosts::TakeWindowRequest(call, request, wrong)) return WrongCall(wrong);
+    if (call.Has("--help")) {
+      std::fputs(launcher::kHelpText.data(), stdout);
+      std::fputs("\n", stdout);
+      std::fwrite(hosts::kWindowHelp.data(), 1, hosts::kWindowHelp.size(), stdout);
+      return 0;
     }
-    return HandOverToSiteWriter(places->web, args);
+    if (call.Has("--version")) {
+      std::fputs(apps::VersionLine("qel").c_str(), stdout);
+      return 0;
+    }
+    if (const platform::GivenOption* bad = call.FirstWrong()) return WrongCall(launcher::kUnknownOption, bad->word);
+    const bool kind = call.Has("--kind");
+    if (kind && call.operands.empty()) return WrongCall(launcher::kKindWantsDisk);
+    if (call.operands.size() > 1) return WrongCall(launcher::kTooManyArguments);
+    if (kind) return launcher::ShowKind(call.operands.front());
   }
-  apps::WindowRequest request;
-  std::string wrong;
-  if (!apps::TakeWindowOptions(args, request, wrong)) {
-    launcher::Report(wrong);
-    return launcher::kExitUnreadableDisk;
-  }
-  const Call call = ReadCall(args);
-  if (call.help) {
-    std::fputs(launcher::kHelpText.data(), stdout);
-    std::fputs("\n", stdout);
-    std::fwrite(apps::kWindowHelp.data(), 1, apps::kWindowHelp.size(), stdout);
-    return 0;
-  }
-  if (call.version) {
-    std::fputs(apps::VersionLine("qel").c_str(), stdout);
-    return 0;
-  }
-  if (!call.badOption.empty()) {
-    launcher::Report(launcher::kUnknownOption, call.badOption);
-    return launcher::kExitUnreadableDisk;
-  }
-  if (call.disks.size() > 1 || (call.kind && call.disks.empty())) {
-    launcher::Report(launcher::kTooManyArguments);
-    return launcher::kExitUnreadableDisk;
-  }
-  if (call.kind) return launcher::ShowKind(call.disks.front());
   std::string missing;
-  const auto places = launcher::FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
-  if (!places) {
-    launcher::Report(launcher::kPartMissing, missing);
-    return launcher::kExitUnreadableDisk;
+  const auto places = hosts::FindOwnPlaces(missing);
+  if (!places) return WrongCall(launcher::kPartMissing, missing);
+  if (web) return hosts::HandOverToSiteWriter(places->web, args);
+  const std::string disk = call.operands.empty() ? places->sampleDisk : call.operands.front();
+  const bool atMenu = call.Has("--menu");
+  if (request.window || hosts::WindowWithoutAsking()) {
+    std::vector<std::string> options;
+    if (atMenu) options.emplace_back("--menu");
+    hosts::HandOverToWindow(places->window, "qel", request, {disk}, options);
+    return hosts::kExitNoWindow;
   }
-  const std::string disk = call.disks.empty() ? places->sampleDisk : call.disks.front();
-  if (request.window || apps::WindowWithoutAsking()) {
-    apps::HandOverToWindow(places->window, "qel", request, {disk});
-    return apps::kExitNoWindow;
-  }
-  launcher::LaunchSettings settings;
-  settings.checkTerminal = apps::IntroTerminalFit;
-  return launcher::Launch(disk, *places, settings);
+  return hosts::LaunchOnTerminal(disk, *places, atMenu);
 }

@@ -17,59 +17,31 @@
 #include <string>
 
 #include "apps/version.hpp"
-#include "menu/article_list.hpp"
+#include "hosts/plain_call.hpp"
+#include "hosts/screen_options.hpp"
 #include "menu/menu_loop.hpp"
 #include "menu/tavrex_reader.hpp"
 #include "menu/texts.hpp"
 #include "platform/system/program_outcome.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
-#include "toolkit/look.hpp"
-#include "toolkit/toolkit.hpp"
 
 int main(int argc, char** argv) {
-  const std::string first = argc > 1 ? argv[1] : "";
-  if (first == "-h" || first == "--help") {
-    std::fputs(menu::kHelpText.data(), stdout);
-    return 0;
-  }
-  if (first == "--version") {
-    std::fputs(apps::VersionLine("qel-menu").c_str(), stdout);
-    return 0;
-  }
-  if (argc > 2 || (first.size() > 1 && first[0] == '-' && first != "--")) {
-    std::fputs(menu::kHelpText.data(), stderr);
-    return 1;
-  }
-  const std::string folder = argc > 1 && first != "--" ? first : ".";
+  const hosts::PlainCall call = hosts::ReadPlainCall(argc, argv, menu::kHelpText, apps::VersionLine("qel-menu"), 1);
+  if (call.answered) return *call.answered;
+  const std::string folder = call.operands.empty() ? "." : call.operands.front();
   if (chdir(folder.c_str()) != 0) {
     const std::string line = "qel-menu: " + platform::Printable(folder) + ": " + platform::ReasonText(errno) + "\n";
     std::fputs(line.c_str(), stderr);
     return 1;
   }
-  menu::MenuState state;
-  menu::DiskContents contents = menu::ReadDiskContents(".");
-  state.heading = std::move(contents.heading);
-  state.articles = std::move(contents.articles);
-
-  platform::TerminalOptions options;
-  options.mode = platform::ScreenMode::Normal;
-  options.rows = 0;
-  options.columns = toolkit::kLookColumns;
-  options.minRows = toolkit::kLookMinRows;
-  options.minColumns = toolkit::kLookColumns;
-  options.keysRaiseSignals = false;
-  options.followResize = true;
-  options.normalEnd = platform::NormalScreenEnd::Blank;
   std::string error;
-  auto console = platform::OpenTerminal(options, error);
+  auto console = platform::OpenTerminal(hosts::kMenuScreen, error);
   if (!console) {
     std::fprintf(stderr, "qel-menu: %s\n", error.c_str());
     return 1;
   }
-  toolkit::Toolkit tk(*console);
   menu::TavrexReader reader;
-  const platform::ProgramOutcome outcome = menu::RunMenu(tk, state, reader);
-  tk.Release();
+  const platform::ProgramOutcome outcome = menu::RunMenuHere(*console, reader);
   return platform::ExitCodeAfter(outcome, "qel-menu");
 }

@@ -8,47 +8,41 @@
 #include <string>
 #include <vector>
 
-#include "apps/web_export.hpp"
+#include "apps/version.hpp"
+#include "hosts/web_export.hpp"
 #include "launcher/launch.hpp"
 #include "launcher/report.hpp"
 #include "launcher/texts.hpp"
+#include "platform/system/option_reader.hpp"
 
 namespace {
 
+constexpr platform::OptionRule kOptions[] = {
+    {"--single-file", false},
+    {"--font", true},
+};
+
 // The call's words into request; false for a wrong call.
-bool ReadCall(const std::vector<std::string>& args, apps::WebExport& request) {
-  std::vector<std::string> names;
-  bool options = true;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (options && arg == "--") {
-      options = false;
-    } else if (options && arg == "--single-file") {
-      request.singleFile = true;
-    } else if (options && arg.starts_with("--font=")) {
-      request.font = arg.substr(7);
-    } else if (options && arg == "--font") {
-      if (++i == args.size()) return false;
-      request.font = args[i];
-    } else if (options && arg.size() > 1 && arg[0] == '-') {
-      return false;
-    } else {
-      names.push_back(arg);
-    }
-  }
-  if (names.size() != 2) return false;
-  request.disk = names[0];
-  request.target = names[1];
+bool ReadCall(const std::vector<std::string>& args, hosts::WebExport& request) {
+  const platform::OptionCall call = platform::ReadOptions(args, kOptions, platform::OptionsEnd::AtDoubleDash);
+  if (call.FirstWrong() != nullptr || call.operands.size() != 2) return false;
+  request.singleFile = call.Has("--single-file");
+  if (const platform::GivenOption* font = call.Last("--font")) request.font = font->value;
+  request.disk = call.operands[0];
+  request.target = call.operands[1];
   return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  apps::WebExport request;
+  hosts::WebExport request;
   if (!ReadCall({argv + (argc > 0 ? 1 : 0), argv + argc}, request)) {
     launcher::Report(launcher::kWebArguments);
     return launcher::kExitUnreadableDisk;
   }
-  return apps::ExportWeb(request, QEL_WEB_FROM_LIBEXEC);
+  std::string version = apps::VersionLine("qel");
+  version.pop_back();
+  request.generator = version;
+  return hosts::ExportWeb(request);
 }

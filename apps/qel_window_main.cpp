@@ -1,21 +1,20 @@
 // qel-window: the window of qel and tavrex, started by them when the window
 // is asked for (never by hand; it alone links SDL, FreeType and libpng, so
 // the terminal programs start without them):
-//   qel-window qel [WINDOW OPTIONS] -- DISK
+//   qel-window qel [WINDOW OPTIONS] [--menu] -- DISK
 //   qel-window tavrex [WINDOW OPTIONS] -- [FILE [TEMP-PATH]]
 // qel's form runs the whole disk in one process in the window (the intro,
-// the menu and the viewer), tavrex's form views one file. Exit codes as
+// the menu and the viewer; from the menu on with --menu), tavrex's form
+// views one file. Exit codes as
 // qel's and tavrex's own; 2 when the window cannot be opened; 130 when it
 // is closed (a terminating signal: ended by it, after the tidying).
-#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "apps/display_end.hpp"
-#include "apps/window_disk.hpp"
-#include "apps/window_start.hpp"
-#include "launcher/program_places.hpp"
+#include "hosts/display_end.hpp"
+#include "hosts/window_disk.hpp"
+#include "hosts/window_start.hpp"
 #include "platform/system/own_executable.hpp"
 #include "platform/system/program_outcome.hpp"
 #include "platform/text/dos_files.hpp"
@@ -27,35 +26,33 @@ namespace {
 constexpr char kUsage[] =
     "qel-window wordt door qel en tavrex gestart: qel --window DISKETTE, tavrex --window BESTAND\n";
 
-platform::ProgramOutcome ViewFile(const apps::WindowRequest& request, const std::vector<std::string>& args) {
+platform::ProgramOutcome ViewFile(const hosts::WindowRequest& request, const std::vector<std::string>& args) {
   // tavrex's own options (-c) came along with its files.
   const viewer::CommandLine line = viewer::ParseCommandLine(args);
   if (line.action != viewer::Action::View) {
     std::fputs(kUsage, stderr);
-    return platform::Failure(apps::kExitNoWindow, {});
+    return platform::Failure(hosts::kExitNoWindow, {});
   }
-  // A file size limit makes writes to the backing file fail, which the viewer reports.
-  std::signal(SIGXFSZ, SIG_IGN);
   platform::WindowOptions options;
   options.title = "tavrex" + (line.files.empty() ? std::string() : " " + platform::NamePart(line.files[0]));
-  auto console = apps::StartWindow(request, "tavrex", std::move(options));
-  if (!console) return platform::Failure(apps::kExitNoWindow, {});
+  auto console = hosts::StartWindow(request, "tavrex", std::move(options));
+  if (!console) return platform::Failure(hosts::kExitNoWindow, {});
   try {
     return viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
   } catch (const platform::DisplayEnded& ended) {
-    return apps::EndedByDisplay(ended);
+    return hosts::EndedByDisplay(ended);
   }
 }
 
-platform::ProgramOutcome RunDisk(const apps::WindowRequest& request, const std::vector<std::string>& args) {
+platform::ProgramOutcome RunDisk(const hosts::WindowRequest& request, const std::vector<std::string>& args,
+                                 bool atMenu) {
   if (args.size() != 1) {
     std::fputs(kUsage, stderr);
-    return platform::Failure(apps::kExitNoWindow, {});
+    return platform::Failure(hosts::kExitNoWindow, {});
   }
   // The menu stands beside this program in both layouts, installed and built.
-  launcher::ProgramPlaces places;
-  places.menu = platform::JoinPath(platform::ExecutableDirectory(), "qel-menu");
-  return apps::RunDiskInWindow(args[0], places, request);
+  return hosts::RunDiskInWindow(args[0], platform::JoinPath(platform::ExecutableDirectory(), "qel-menu"), request,
+                                {}, atMenu);
 }
 
 }  // namespace
@@ -63,15 +60,17 @@ platform::ProgramOutcome RunDisk(const apps::WindowRequest& request, const std::
 int main(int argc, char** argv) {
   const std::string program = argc > 1 ? argv[1] : "";
   std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
-  apps::WindowRequest request;
+  hosts::WindowRequest request;
   std::string wrong;
-  if (!apps::TakeWindowOptions(args, request, wrong)) {
+  if (!hosts::TakeWindowOptions(args, request, wrong)) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), wrong.c_str());
-    return apps::kExitNoWindow;
+    return hosts::kExitNoWindow;
   }
+  const bool atMenu = !args.empty() && args.front() == "--menu";
+  if (atMenu) args.erase(args.begin());
   if (!args.empty() && args.front() == "--") args.erase(args.begin());
-  if (program == "qel") return platform::ExitCodeAfter(RunDisk(request, args), "");
+  if (program == "qel") return platform::ExitCodeAfter(RunDisk(request, args, atMenu), "");
   if (program == "tavrex") return platform::ExitCodeAfter(ViewFile(request, args), "");
   std::fputs(kUsage, stderr);
-  return apps::kExitNoWindow;
+  return hosts::kExitNoWindow;
 }

@@ -16,7 +16,7 @@
 //
 // tavrex --window FILE (or any of the window's options first, before the
 // viewer's own; see
-// apps/window_choice.hpp) shows the file in a window of its own instead,
+// hosts/window_choice.hpp) shows the file in a window of its own instead,
 // pixel for pixel as a VGA screen (qel-window takes tavrex's place);
 // closing the window ends the viewer with exit code 130, as Ctrl-C does a
 // program; a font or display that fails: 2.
@@ -27,45 +27,35 @@
 //                     through its backing file (used by tests and benchmarks).
 //   TAVREX_PRINTER    where printed lines go (see viewer/printing.hpp).
 //   NO_COLOR          set and not empty: the monochrome colour set.
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <unistd.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "apps/version.hpp"
-#include "apps/window_choice.hpp"
-#include "launcher/program_places.hpp"
-#include "platform/system/own_executable.hpp"
+#include "hosts/program_places.hpp"
+#include "hosts/screen_options.hpp"
+#include "hosts/window_choice.hpp"
+#include "platform/pc/no_color.hpp"
 #include "platform/system/program_outcome.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/terminal/terminal_console.hpp"
+#include "reading/text_input.hpp"
+#include "reading/texts.hpp"
+#include "text_out/text_export.hpp"
 #include "viewer/command_line.hpp"
 #include "viewer/startup.hpp"
-#include "viewer/text_export.hpp"
-#include "viewer/text_input.hpp"
 #include "viewer/texts.hpp"
-
-namespace {
-
-// NO_COLOR set and not empty: the monochrome set, here for the page.
-bool MonochromeAsked() {
-  const char* value = std::getenv("NO_COLOR");
-  return value != nullptr && *value != '\0';
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   // The window's options stand first; the viewer's own follow.
-  apps::WindowRequest request;
+  hosts::WindowRequest request;
   std::string wrong;
-  if (!apps::TakeWindowOptions(args, request, wrong)) {
+  if (!hosts::TakeWindowOptions(args, request, wrong)) {
     std::fprintf(stderr, "tavrex: %s\n", wrong.c_str());
-    return apps::kExitNoWindow;
+    return hosts::kExitNoWindow;
   }
   const viewer::CommandLine line = viewer::ParseCommandLine(args);
   switch (line.action) {
@@ -78,42 +68,31 @@ int main(int argc, char** argv) {
     case viewer::Action::Help:
       std::fputs(viewer::kUsageText.data(), stdout);
       std::fputs(viewer::kHelpText.data(), stdout);
-      std::fputs(apps::kWindowHelp.data(), stdout);
+      std::fputs(hosts::kWindowHelp.data(), stdout);
       return 0;
     case viewer::Action::Refused:
       std::fprintf(stderr, "tavrex: %s\n", platform::Printable(line.error).c_str());
       return 1;
     case viewer::Action::Utf8:
     case viewer::Action::Html:
-      return viewer::ExportText({line.action == viewer::Action::Html ? viewer::ExportForm::Html : viewer::ExportForm::Utf8,
-                                 line.files[0], line.charset, MonochromeAsked()},
-                                STDOUT_FILENO);
+      return text_out::ExportText(
+          {line.action == viewer::Action::Html ? text_out::ExportForm::Html : text_out::ExportForm::Utf8, line.files[0],
+           line.charset, platform::NoColorAsked()},
+          STDOUT_FILENO);
     case viewer::Action::View:
       break;
   }
-  if (!line.charset.empty() && !viewer::CharsetKnown(line.charset)) {
-    std::fprintf(stderr, "tavrex: %s: %s\n", viewer::kUnknownCharset.data(), platform::Printable(line.charset).c_str());
+  if (!line.charset.empty() && !reading::CharsetKnown(line.charset)) {
+    std::fprintf(stderr, "tavrex: %s: %s\n", reading::kUnknownCharset.data(),
+                 platform::Printable(line.charset).c_str());
     return 1;
   }
-  // A file size limit makes writes to the backing file fail, which the viewer
-  // reports, instead of killing the process with the terminal in raw mode.
-  std::signal(SIGXFSZ, SIG_IGN);
   if (request.window) {
-    std::string missing;
-    const auto places = launcher::FindPlaces(platform::ExecutableDirectory(), QEL_LIBEXEC_FROM_BIN, QEL_DISK_FROM_BIN, missing);
-    apps::HandOverToWindow(places ? places->window : std::string(), "tavrex", request, args);
-    return apps::kExitNoWindow;
+    hosts::HandOverToWindow(hosts::FindWindowProgram(), "tavrex", request, args);
+    return hosts::kExitNoWindow;
   }
-  platform::TerminalOptions options;
-  options.mode = platform::ScreenMode::Alternate;
-  options.rows = 0;
-  options.columns = 80;
-  options.minRows = 24;
-  options.minColumns = 80;
-  options.keysRaiseSignals = false;
-  options.followResize = true;
   std::string error;
-  auto console = platform::OpenTerminal(options, error);
+  auto console = platform::OpenTerminal(hosts::kViewerScreen, error);
   if (!console) {
     std::fprintf(stderr, "%s\n", viewer::kScreenError.data());
     if (!error.empty()) std::fprintf(stderr, "(%s)\n", error.c_str());

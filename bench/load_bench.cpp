@@ -81,8 +81,8 @@ void BM_LoadFile(benchmark::State& st) {
   Viewer v(static_cast<std::size_t>(st.range(1)), width);
   const std::string path = TextFile(width, static_cast<int>(st.range(2)));
   for (auto _ : st) {
-    viewer::TextSource source;
-    if (viewer::OpenText(path, source) != viewer::OpenOutcome::Opened) std::abort();
+    reading::TextSource source;
+    if (reading::OpenText(path, source) != reading::OpenOutcome::Opened) std::abort();
     viewer::LoadText(v.state, source);
     benchmark::DoNotOptimize(v.state.LineCount);
   }

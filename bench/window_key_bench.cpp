@@ -2,7 +2,8 @@
 // read back from it (goal: within one frame of the VGA's 70 Hz, 14.3 ms):
 // the console alone (the key taken, a screen row written for it, the
 // picture drawn, uploaded, shown and read back; square pixels at scale 1
-// and 2, and 4:3), and the viewer paging through a file in the window
+// and 2, as far as the dummy's screen of 1024 x 768 holds the window (the
+// scale it opened at is shown), and 4:3), and the viewer paging through a file in the window
 // (PgDn and PgUp in turn, from the key pushed until the viewer waits again
 // with the new page shown, then read back).
 #include <SDL.h>
@@ -75,6 +76,7 @@ void KeyToPixels(benchmark::State& state) {
     if (pixels.empty()) state.SkipWithError("no pixels read back");
     benchmark::DoNotOptimize(pixels.data());
   }
+  state.counters["scale"] = console->Scale();
 }
 BENCHMARK(KeyToPixels)->Args({1, 0})->Args({2, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
 

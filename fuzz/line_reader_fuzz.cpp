@@ -14,8 +14,8 @@
 
 #include "fuzz/fuzz_input.hpp"
 #include "platform/system/fd_io.hpp"
-#include "viewer/line_coding.hpp"
-#include "viewer/line_reader.hpp"
+#include "reading/line_coding.hpp"
+#include "reading/line_reader.hpp"
 
 namespace {
 
@@ -57,7 +57,7 @@ class Feeder {
  public:
   Feeder(std::string_view text, int writeFd, unsigned sizes, unsigned stopBefore)
       : text_(text), writeFd_(writeFd), random_(sizes + 1), stopBefore_(stopBefore) {
-    static constexpr std::size_t kLargest[] = {1, 2, 3, 7, 64, 511, 4096, viewer::kReadBufferSize};
+    static constexpr std::size_t kLargest[] = {1, 2, 3, 7, 64, 511, 4096, reading::kReadBufferSize};
     largest_ = kLargest[sizes % 8];
   }
   ~Feeder() { CloseWriter(); }
@@ -106,12 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string delivered;
   {
     Feeder feeder(text, fds[1], sizes, stopBefore);
-    viewer::LineReader reader(fds[0], [&] { return feeder.MayRead(); });
+    reading::LineReader reader(fds[0], [&] { return feeder.MayRead(); });
     while (!reader.AtEnd()) {
       bool truncated = false;
       const std::string_view raw = reader.ReadLine(truncated);
-      viewer::StoredLine stored;
-      const bool cut = viewer::MakeStoredLine(raw, truncated, stored);
+      reading::StoredLine stored;
+      const bool cut = reading::MakeStoredLine(raw, truncated, stored);
       lines.push_back({std::string(stored.View()), cut});
     }
     fuzz::Expect(!reader.Failed(), "a read from the pipe failed");

@@ -1,6 +1,7 @@
 // The disk's files, looked up with the platform's file rules.
 #include "intro/file_lookup.hpp"
 
+#include "platform/system/folder_lookup.hpp"
 #include "platform/text/dos_files.hpp"
 
 namespace intro {

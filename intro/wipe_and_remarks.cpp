@@ -9,6 +9,10 @@ void WipeColumns(IntroState& state, int startColumn) {
   TextScreen& screen = state.screen;
   for (int column = startColumn; column >= 1; column -= 2) {
     for (int row = 1; row <= TextScreen::kRows; ++row) {
+      // The pair's right cell is a place of the sweep too: on a display one
+      // column short (79) the sweep stops at its first pair with error 5, as
+      // it does on a narrower one, instead of cutting column 80 silently.
+      screen.MoveCursor(row, column + 1);
       screen.MoveCursor(row, column);
       screen.WriteText("  ");
     }

@@ -10,6 +10,7 @@
 #include "launcher/floppy_image.hpp"
 #include "launcher/folder_copy.hpp"
 #include "launcher/zip_archive.hpp"
+#include "platform/system/folder_lookup.hpp"
 #include "platform/text/dos_files.hpp"
 
 namespace launcher {

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 
+#include "platform/system/folder_lookup.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/text/dos_files.hpp"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "launcher/disk_tools.hpp"
+#include "launcher/texts.hpp"
 #include "platform/text/dos_files.hpp"
 #include "platform/text/utf8.hpp"
 
@@ -63,9 +64,12 @@ bool NeverInDosName(char32_t ch) {
   return ch < 0x20 || ch == 0x7F || (ch < 0x80 && kNeverInDosNames.find(static_cast<char>(ch)) != std::string_view::npos);
 }
 
-// The failure of a run of mtools, told by its first line on standard error.
+// The failure of a run of mtools. Where it could not read the image, what
+// it says (in English: "Bad FAT entry 3847") is told in Dutch instead.
 CopyResult MtoolsFailure(const ToolResult& result, std::string_view tool) {
-  return AsImageDamage(ToolFailure(result, tool, FirstLine(result.errors)));
+  CopyResult failure = AsImageDamage(ToolFailure(result, tool, FirstLine(result.errors)));
+  if (failure.problem == CopyProblem::DamagedImage) failure.detail = std::string(kMtoolsCannotRead);
+  return failure;
 }
 
 bool SaysEmpty(const ToolResult& result) {

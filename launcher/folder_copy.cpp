@@ -10,6 +10,7 @@
 
 #include "launcher/disk_tools.hpp"
 #include "platform/system/fd_io.hpp"
+#include "platform/system/folder_lookup.hpp"
 #include "platform/system/signal_relay.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/text/dos_files.hpp"

@@ -2,29 +2,15 @@
 // every way out (a message, the programs' end, a signal) passes its removal.
 #include "launcher/launch.hpp"
 
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <vector>
 
 #include "launcher/disk_copy.hpp"
 #include "launcher/disk_source.hpp"
-#include "launcher/module_choice.hpp"
 #include "launcher/private_folder.hpp"
 #include "launcher/report.hpp"
 #include "launcher/texts.hpp"
-#include "platform/system/process_spawn.hpp"
 #include "platform/system/signal_relay.hpp"
-#include "platform/system/system_text.hpp"
 #include "platform/system/temporary_folder.hpp"
-#include "platform/text/dos_files.hpp"
-
-extern char** environ;
 
 namespace launcher {
 
@@ -66,92 +52,12 @@ int Refuse(std::string_view text, std::string_view first = {}, std::string_view 
   return kExitUnreadableDisk;
 }
 
-std::string SizeText(int columns, int rows) { return std::to_string(columns) + " x " + std::to_string(rows); }
-
-// PATH for the programs qel starts: the menu's and tavrex's folders first.
-std::string SearchPath(const ProgramPlaces& places) {
-  const std::string menuFolder = platform::DirectoryPart(places.menu);
-  std::string path = menuFolder == places.tavrexDir ? menuFolder : menuFolder + ":" + places.tavrexDir;
-  const char* user = std::getenv("PATH");
-  if (user != nullptr && *user != '\0') path += std::string(":") + user;
-  return path;
-}
-
-// The terminal's modes as qel found them, put back after a program that
-// died by a signal (as a shell does after a job that died), while qel is
-// in the terminal's foreground.
-class TerminalModes {
- public:
-  TerminalModes() : saved_(tcgetattr(STDIN_FILENO, &modes_) == 0) {}
-  void PutBack() const {
-    if (saved_ && tcgetpgrp(STDIN_FILENO) == getpgrp()) tcsetattr(STDIN_FILENO, TCSADRAIN, &modes_);
-  }
-
- private:
-  termios modes_{};
-  bool saved_;
-};
-
-// Runs program on the terminal in folder, with qel's environment but for
-// PATH, which is pathValue. Returns the wait status, or -1 when it could not
-// be started (errno set).
-int RunProgramInFolder(const std::string& program, const std::string& folder, const std::string& pathValue) {
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::strncmp(*entry, "PATH=", 5) != 0) environment.emplace_back(*entry);
-  }
-  environment.push_back("PATH=" + pathValue);
-  const TerminalModes modes;
-  const pid_t pid = platform::SpawnRequest(program, {platform::NamePart(program)})
-                        .Environment(std::move(environment))
-                        .WorkDir(folder)
-                        .Start();
-  if (pid < 0) return -1;
-  platform::RelayTo(pid);
-  const int status = platform::WaitForChild(pid);
-  if (WIFSIGNALED(status)) modes.PutBack();
-  return status;
-}
-
 [[noreturn]] void EndAfterSignal(PrivateFolder& folder) {
   folder.Remove();
   platform::EndBySignal(platform::ReceivedSignal());
 }
 
 }  // namespace
-
-// Runs the intro (or the menu) in the filled disk folder and returns its exit code.
-int ProgramRunner::Run(PrivateFolder& folder, const std::string& disk, bool fromFolder) {
-  const std::string module = fromFolder ? FindModule(disk) : std::string();
-  if ((module.empty() || !RunsHere(module)) && !PlaceMenuAsModule(disk, places_.menu)) {
-    Report(kCannotStart, platform::JoinPath(disk, "MAIN.TBC"), platform::ReasonText(errno));
-    return kExitUnreadableDisk;
-  }
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    Report(kNoTerminal);
-    return kExitNotStarted;
-  }
-  const bool intro = HasIntroFiles(disk);
-  if (intro && settings_.checkTerminal) {
-    const auto fit = settings_.checkTerminal();
-    if (fit && !fit->Fits()) {
-      return Refuse(kTerminalTooSmall, SizeText(fit->columns, fit->rows), SizeText(fit->neededColumns, fit->neededRows));
-    }
-  }
-  const std::string program = intro ? places_.intro : places_.menu;
-  const int status = RunProgramInFolder(program, disk, SearchPath(places_));
-  if (platform::ReceivedSignal() != 0) EndAfterSignal(folder);
-  if (status < 0) {
-    Report(kCannotStart, program, platform::ReasonText(errno));
-    return kExitNotStarted;
-  }
-  return platform::ExitCodeOf(status);
-}
-
-int Launch(const std::string& path, const ProgramPlaces& places, const LaunchSettings& settings) {
-  ProgramRunner runner(places, settings);
-  return Launch(path, runner, settings.limits);
-}
 
 int Launch(const std::string& path, DiskRunner& runner, const DiskLimits& limits) {
   platform::InstallSignalRelay();

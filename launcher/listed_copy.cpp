@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 
+#include "platform/system/folder_lookup.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/text/code_page.hpp"
 #include "platform/text/dos_files.hpp"

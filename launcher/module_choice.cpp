@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "launcher/private_folder.hpp"
+#include "platform/system/folder_lookup.hpp"
 #include "platform/system/program_kind.hpp"
 #include "platform/text/dos_files.hpp"
 

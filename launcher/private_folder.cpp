@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/system/folder_lookup.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/text/dos_files.hpp"
 

@@ -9,8 +9,11 @@
 namespace launcher {
 
 constexpr std::string_view kHelpText =
-    "Gebruik: qel [DISKETTE]\n"
+    "Gebruik: qel [--menu] [DISKETTE]\n"
+    "   of: qel --window [--font BESTAND] [--scale N] [--aspect 4:3] [--menu] [DISKETTE]\n"
+    "   of: qel --kind DISKETTE\n"
     "   of: qel --web [--single-file] [--font BESTAND] DISKETTE DOEL\n"
+    "   of: qel --help | --version\n"
     "\n"
     "Start een diskette van het diskettemagazine QEL, zoals de PC het deed: eerst\n"
     "de intro met het titelscherm, dan het menu van de diskette, waarin je de\n"
@@ -18,24 +21,32 @@ constexpr std::string_view kHelpText =
     ".VFD, .DSK, .360, .720, .144 en dergelijke) of een archief: ZIP (ook een .IMZ\n"
     "met een diskettebeeld erin), ARJ, LZH (LHA) of ARC. Staat alles in een enkele\n"
     "map (QEL9109/...), dan is die map de diskette. Zonder DISKETTE start de\n"
-    "diskette die bij qel hoort. De intro wil een terminal van 80 x 25 tekens.\n"
+    "diskette die bij qel hoort. De intro wil een terminal van 80 x 25 tekens, het\n"
+    "menu en tavrex hebben genoeg aan 80 x 24.\n"
     "\n"
     "  -h, --help      deze tekst\n"
     "      --version   de versie\n"
+    "      --menu      begint bij het menu van de diskette, zonder de intro (ook met\n"
+    "                  --window)\n"
     "      --kind      zegt wat voor diskette DISKETTE is, zonder iets te starten\n"
     "      --web       schrijft de diskette als website in de map DOEL: index.html, waarop\n"
     "                  de diskette in de browser draait, met elk artikel als eigen pagina\n"
     "                  (voor een webserver; een verzameling: parallel qel --web {} site/{/.} ::: *.IMA)\n"
     "      --single-file  met --web: alles in een HTML-bestand DOEL, dat ook van schijf werkt\n"
     "      --font BESTAND met --web: het lettertype, TrueType of PSF (ook .psf.gz); standaard\n"
-    "                  /usr/share/fonts/pc/Px_IBM_VGA8.ttf (pakket fonts-pc)\n"
+    "                  /usr/share/fonts/pc/Px_IBM_VGA9.ttf (pakket fonts-pc)\n"
     "\n"
     "De diskette zelf blijft onaangeroerd: qel werkt op een kopie in een eigen\n"
     "tijdelijke map, die aan het einde weer verdwijnt. Diskettebeelden leest qel\n"
     "met mtools, ZIP-archieven met unzip. ARJ-, LZH- en ARC-archieven somt lsar op\n"
     "en pakken arj, lhasa en arc uit (of anders unar).\n"
     "\n"
-    "Afsluitcode: 0, die van de intro, of 2 als de diskette niet te lezen is.\n";
+    "Afsluitcode: 0, of die van de intro of het menu; 1 als de intro of het menu\n"
+    "niet te starten is, zoals als standaardinvoer of standaarduitvoer geen terminal\n"
+    "is (start qel dan in een terminalvenster, of met --window); 2 als de diskette\n"
+    "niet te lezen is, de terminal te klein is voor de intro, het venster niet open\n"
+    "kan of de aanroep niet klopt; 130 als het venster gesloten wordt. Met --kind: 0\n"
+    "voor een diskette die qel leest, anders 1.\n";
 
 constexpr std::string_view kWebArguments =
     "qel --web wil een diskette en een doel: qel --web [--single-file] [--font BESTAND] DISKETTE DOEL";
@@ -43,6 +54,8 @@ constexpr std::string_view kNoWebExport =
     "deze qel kan geen website schrijven: qel-web ontbreekt (installeer het pakket qel-web, of bouw qel "
     "met FreeType, libpng en zlib: libfreetype-dev libpng-dev zlib1g-dev)";
 constexpr std::string_view kTooManyArguments = "een diskette tegelijk, graag; qel --help zegt meer";
+constexpr std::string_view kKindWantsDisk =
+    "--kind wil weten om welke diskette het gaat: qel --kind DISKETTE (een map, beeld of archief)";
 constexpr std::string_view kUnknownOption = "onbekende optie %1; qel --help zegt meer";
 constexpr std::string_view kMissing = "%1: die map of dat bestand bestaat niet";
 constexpr std::string_view kUnreadable = "%1: niet te lezen (%2)";
@@ -77,7 +90,11 @@ constexpr std::string_view kLink = "%1: bevat een koppeling (%2); qel pakt dit n
 constexpr std::string_view kEncrypted =
     "%1: %2 is met een wachtwoord beveiligd; qel pakt dit archief niet uit";
 constexpr std::string_view kDamaged = "%1: niet te lezen als diskette (%2)";
-constexpr std::string_view kDamagedImage = "%1: dit diskettebeeld is beschadigd (%2); qel pakt het niet uit";
+constexpr std::string_view kDamagedImage =
+    "%1: dit diskettebeeld is beschadigd (%2); qel pakt het niet uit. Maak het beeld opnieuw van de "
+    "diskette, of herstel een kopie ervan met fsck.fat -a (pakket dosfstools)";
+// What a damaged image's message says when mtools could not read it.
+constexpr std::string_view kMtoolsCannotRead = "mtools kan de FAT of de mappen niet lezen";
 constexpr std::string_view kNoRoom =
     "%1: de kopie past niet in de tijdelijke map (%2); maak ruimte, of kies met TMPDIR een andere map";
 constexpr std::string_view kToolMissing =
@@ -92,7 +109,7 @@ constexpr std::string_view kUnsafeTemporaryFolder =
     "van de kopie; kies met TMPDIR een map van jezelf";
 constexpr std::string_view kTerminalTooSmall =
     "het terminalvenster is %1 tekens groot, de intro heeft %2 nodig; maak het venster groter, "
-    "of start qel --window";
+    "start qel --window, of sla de intro over met qel --menu";
 constexpr std::string_view kPartMissing = "een onderdeel van qel ontbreekt: %1";
 constexpr std::string_view kNoTerminal =
     "de diskette wil een terminal: start qel in een terminalvenster";

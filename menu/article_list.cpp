@@ -1,6 +1,8 @@
 // Finding a disk's articles. Only the first few kilobytes of each file are
-// read, for its title; a file with a NUL byte among them is a program or
-// data, not an article, and is left out of the listing.
+// read, for its title and for what it is: a program (by the one rule of
+// program kinds) or data (a NUL byte, or more control bytes than a text
+// holds, before the Ctrl-Z that ends a text) is no article, whatever its
+// name.
 #include "menu/article_list.hpp"
 
 #include <fcntl.h>
@@ -10,10 +12,13 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 
 #include "menu/index_file.hpp"
 #include "menu/texts.hpp"
 #include "platform/system/fd_io.hpp"
+#include "platform/system/folder_lookup.hpp"
+#include "platform/system/program_kind.hpp"
 #include "platform/text/code_page.hpp"
 #include "platform/text/dos_files.hpp"
 #include "platform/text/text_decoding.hpp"
@@ -25,9 +30,12 @@ namespace {
 
 constexpr std::size_t kHeadBytes = 8192;
 constexpr int kMaxDepth = 3;
-constexpr std::array<std::string_view, 8> kTextExtensions = {"TXT", "DOC", "ASC", "NFO", "DIZ", "ME", "1ST", "MIJ"};
-constexpr std::array<std::string_view, 3> kTextNames = {"README", "LEESMIJ", "LEESDIT"};
-constexpr std::array<std::string_view, 2> kIntroFiles = {"R.ASC", "REMS.ASC"};
+// The disk's own files beside its articles: the intro's, and the index.
+constexpr std::array<std::string_view, 3> kDiskFiles = {"R.ASC", "REMS.ASC", "MENU.IDX"};
+// A text holds at most one control byte (beside tabs, line and page ends
+// and the escapes of ANSI pictures) in this many: a PC text's pictures
+// (☺, ♥, ►) are few, a binary file's control bytes many.
+constexpr std::size_t kBytesPerControl = 32;
 
 bool IsRegularFile(const std::string& path) {
   struct stat info {};
@@ -94,9 +102,13 @@ void ShowFoldersOfSharedNames(const std::string& folder, std::vector<Article>& a
   }
 }
 
-bool IsIntroFile(std::string_view name) {
-  return std::any_of(kIntroFiles.begin(), kIntroFiles.end(),
-                     [&](std::string_view intro) { return platform::SameNameIgnoringCase(name, intro); });
+bool IsDiskFile(std::string_view name) {
+  return std::any_of(kDiskFiles.begin(), kDiskFiles.end(),
+                     [&](std::string_view own) { return platform::SameNameIgnoringCase(name, own); });
+}
+
+bool IsTextControl(unsigned char byte) {
+  return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\f' && byte != '\r' && byte != 0x1B) || byte == 0x7F;
 }
 
 std::vector<std::string> SortedNames(const std::string& folder) {
@@ -108,7 +120,7 @@ std::vector<std::string> SortedNames(const std::string& folder) {
   return names;
 }
 
-// The text-like files of folder, then those of its folders.
+// The files of folder that read as text, then those of its folders.
 void CollectTextFiles(const std::string& folder, int depth, std::vector<Article>& articles) {
   std::vector<std::string> folders;
   for (const std::string& name : SortedNames(folder)) {
@@ -117,9 +129,9 @@ void CollectTextFiles(const std::string& folder, int depth, std::vector<Article>
     if (stat(path.c_str(), &info) != 0) continue;
     if (S_ISDIR(info.st_mode)) {
       folders.push_back(path);
-    } else if (S_ISREG(info.st_mode) && IsTextLikeName(name) && !(depth == 0 && IsIntroFile(name))) {
+    } else if (S_ISREG(info.st_mode) && !(depth == 0 && IsDiskFile(name))) {
       const std::string head = ReadHead(path);
-      if (head.find('\0') == std::string::npos) articles.push_back(MakeArticle(path, FirstLineTitle(head)));
+      if (ReadsAsText(head)) articles.push_back(MakeArticle(path, FirstLineTitle(head)));
     }
   }
   if (depth + 1 >= kMaxDepth) return;
@@ -143,14 +155,14 @@ std::string FirstLineTitle(std::string_view bytes) {
   return {};
 }
 
-bool IsTextLikeName(std::string_view name) {
-  const std::string upper = toolkit::UpperCase(name);
-  const std::size_t dot = upper.rfind('.');
-  if (dot == std::string::npos) {
-    return std::find(kTextNames.begin(), kTextNames.end(), upper) != kTextNames.end();
-  }
-  const std::string_view extension = std::string_view(upper).substr(dot + 1);
-  return std::find(kTextExtensions.begin(), kTextExtensions.end(), extension) != kTextExtensions.end();
+bool ReadsAsText(std::string_view head) {
+  if (platform::KindOfProgram(head, std::nullopt) != platform::ProgramKind::NotAProgram) return false;
+  const std::string_view text = head.substr(0, head.find('\x1A'));
+  // Nothing before the Ctrl-Z is no text either (an ARC archive starts so).
+  if (text.empty() != head.empty() || text.find('\0') != std::string_view::npos) return false;
+  const auto controls = static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return IsTextControl(static_cast<unsigned char>(c)); }));
+  return controls * kBytesPerControl <= text.size();
 }
 
 DiskContents ReadDiskContents(const std::string& folder) {

@@ -1,10 +1,12 @@
 // The articles of a disk, as the menu lists them: from the disk's index file
 // when it has one with at least one article that exists (an entry whose file
-// is not on the disk stays, marked as missing), else every text-like file
-// (.TXT .DOC .ASC .NFO .DIZ .ME .1ST .MIJ, README, LEESMIJ, LEESDIT; but not
-// the intro's R.ASC and REMS.ASC), the disk's top folder first and then its
-// folders, each in name order, titled by its first non-blank line. Articles
-// with the same name in different folders show their folder with the name.
+// is not on the disk stays, marked as missing), else every file whose bytes
+// read as text, whatever its name (WHATS.NEW, ORDER.FRM, LIESMICH as well as
+// README and the .TXT files; programs and binary files left out, and the
+// disk's own R.ASC, REMS.ASC and MENU.IDX), the disk's top folder first and
+// then its folders, each in name order, titled by its first non-blank line.
+// Articles with the same name in different folders show their folder with
+// the name.
 #pragma once
 
 #include <string>
@@ -33,7 +35,9 @@ DiskContents ReadDiskContents(const std::string& folder);
 // around it; empty when there is none.
 std::string FirstLineTitle(std::string_view bytes);
 
-// True for the names of text-like files (see above), without regard to case.
-bool IsTextLikeName(std::string_view name);
+// True when the head of a file (its first bytes) reads as text: no program
+// (an ELF or DOS program, a "#!" script), and up to a Ctrl-Z no NUL and
+// hardly a control byte beside tabs, line and page ends and escapes.
+bool ReadsAsText(std::string_view head);
 
 }  // namespace menu

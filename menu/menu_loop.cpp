@@ -1,6 +1,7 @@
 // The loop: draw, wait for a key, carry it out.
 #include "menu/menu_loop.hpp"
 
+#include "menu/article_list.hpp"
 #include "menu/menu_screen.hpp"
 #include "menu/texts.hpp"
 #include "platform/text/code_page.hpp"
@@ -25,11 +26,6 @@ int ReadChosen(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader) {
     return 0;
   }
   const std::string& path = article.path;
-  // tavrex takes a "?" in its first argument as a request for its usage text.
-  if (path.find('?') != std::string::npos) {
-    state.notice = kQuestionMarkName;
-    return 0;
-  }
   tk.Present();
   tk.Suspend();
   const ReadOutcome outcome = reader.Read(path);
@@ -88,6 +84,17 @@ platform::ProgramOutcome RunMenu(toolkit::Toolkit& tk, MenuState& state, Article
   tk.ShowCursor();
   platform::ProgramOutcome outcome;
   outcome.signal = signal;
+  return outcome;
+}
+
+platform::ProgramOutcome RunMenuHere(platform::Console& console, ArticleReader& reader) {
+  MenuState state;
+  DiskContents contents = ReadDiskContents(".");
+  state.heading = std::move(contents.heading);
+  state.articles = std::move(contents.articles);
+  toolkit::Toolkit tk(console);
+  const platform::ProgramOutcome outcome = RunMenu(tk, state, reader);
+  tk.Release();
   return outcome;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "menu/menu_state.hpp"
+#include "platform/pc/console.hpp"
 #include "platform/system/program_outcome.hpp"
 #include "toolkit/toolkit.hpp"
 
@@ -38,6 +39,11 @@ class ArticleReader {
 // once the display is given back). state.articles and state.heading are
 // filled in by the caller.
 platform::ProgramOutcome RunMenu(toolkit::Toolkit& tk, MenuState& state, ArticleReader& reader);
+
+// The menu of the disk in the current folder (its articles and heading read
+// there) on console, released at the end: what qel-menu and the disk in one
+// process run. Returns the menu's outcome as RunMenu does.
+platform::ProgramOutcome RunMenuHere(platform::Console& console, ArticleReader& reader);
 
 // The notice (code page 437) for an outcome; empty when all went well.
 std::string NoticeFor(const ReadOutcome& outcome);

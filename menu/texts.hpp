@@ -21,7 +21,6 @@ constexpr std::string_view kArticleMissing = " staat niet op deze diskette";
 constexpr std::string_view kViewerMissing = "tavrex niet gevonden: het hoort naast qel-menu of in PATH te staan";
 constexpr std::string_view kViewerFailedPrefix = "tavrex stopte met een fout";
 constexpr std::string_view kViewerNotStarted = "tavrex kon niet starten";
-constexpr std::string_view kQuestionMarkName = "Deze bestandsnaam (met ?) kan tavrex niet openen";
 
 constexpr std::string_view kHelpText =
     "Gebruik: qel-menu [MAP]\n"

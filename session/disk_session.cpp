@@ -17,12 +17,10 @@
 #include "launcher/module_choice.hpp"
 #include "launcher/report.hpp"
 #include "launcher/texts.hpp"
-#include "menu/article_list.hpp"
 #include "menu/menu_loop.hpp"
 #include "platform/system/system_text.hpp"
 #include "session/lent_console.hpp"
 #include "session/viewer_reader.hpp"
-#include "toolkit/toolkit.hpp"
 
 namespace session {
 
@@ -57,7 +55,7 @@ int DiskSession::Run(launcher::PrivateFolder&, const std::string& disk, bool) { 
 
 int DiskSession::RunIn(const std::string& disk) {
   started_ = true;
-  if (!launcher::PlaceMenuAsModule(disk, places_.menu)) {
+  if (!launcher::PlaceMenuAsModule(disk, menuProgram_)) {
     launcher::Report(launcher::kCannotStart, disk + "/MAIN.TBC", platform::ReasonText(errno));
     return launcher::kExitUnreadableDisk;
   }
@@ -71,7 +69,7 @@ int DiskSession::RunIn(const std::string& disk) {
 
 int DiskSession::RunHere() {
   LentConsole console(display_.Screen());
-  if (launcher::HasIntroFiles(".")) {
+  if (!atMenu_ && launcher::HasIntroFiles(".")) {
     display_.SetTitle(Title("intro"));
     display_.SetBreakEnds(true);
     intro::SeededRandom random;
@@ -87,15 +85,8 @@ int DiskSession::RunHere() {
   }
   const std::string menuTitle = Title("menu");
   display_.SetTitle(menuTitle);
-  menu::MenuState state;
-  menu::DiskContents contents = menu::ReadDiskContents(".");
-  state.heading = std::move(contents.heading);
-  state.articles = std::move(contents.articles);
-  toolkit::Toolkit tk(console);
   ViewerReader reader(display_, menuTitle, Title("tavrex"));
-  const platform::ProgramOutcome outcome = menu::RunMenu(tk, state, reader);
-  tk.Release();
-  return outcome.exitCode;
+  return menu::RunMenuHere(console, reader).exitCode;
 }
 
 }  // namespace session

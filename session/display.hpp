@@ -1,8 +1,9 @@
 // The display a whole disk runs on in one process: a console, and what a
-// window adds to one (a title, Ctrl-C that ends everything at once). When
-// the display ends the program itself (a closed window, a terminating
-// signal) it throws DisplayEnded through the session to its host, and what
-// the session made is tidied away by unwinding.
+// window or a web page adds to one (a title, Ctrl-C that ends everything at
+// once). When the display ends the program itself (a closed window, Ctrl-C
+// in the intro, a terminating signal) it throws DisplayEnded through the
+// session to its host, and what the session made is tidied away by
+// unwinding.
 #pragma once
 
 #include <string>

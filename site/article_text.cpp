@@ -8,8 +8,8 @@
 #include <array>
 
 #include "platform/text/text_decoding.hpp"
-#include "viewer/line_coding.hpp"
-#include "viewer/line_reader.hpp"
+#include "reading/line_coding.hpp"
+#include "reading/line_reader.hpp"
 
 namespace site {
 
@@ -28,32 +28,32 @@ ArticleText ReadArticleText(const std::string& path) {
   if (fd < 0) return text;
   std::vector<RawLine> raw;
   platform::Utf8Kind kind = platform::Utf8Kind::Plain;
-  viewer::LineReader reader(fd, [] { return true; });
-  while (raw.size() < static_cast<std::size_t>(viewer::kMaxLines) && !reader.AtEnd()) {
+  reading::LineReader reader(fd, [] { return true; });
+  while (raw.size() < static_cast<std::size_t>(reading::kMaxLines) && !reader.AtEnd()) {
     bool truncated = false;
     const std::string_view line = reader.ReadLine(truncated);
     if (reader.Failed()) break;
-    std::array<char, viewer::kLineReadLimit> decoded;
+    std::array<char, reading::kLineReadLimit> decoded;
     std::size_t length = 0;
     const platform::Utf8Kind lineKind = platform::DecodeUtf8Piece(line, truncated, raw.empty(), decoded.data(), length);
     if (lineKind == platform::Utf8Kind::NotUtf8) kind = lineKind;
     if (lineKind == platform::Utf8Kind::Utf8 && kind == platform::Utf8Kind::Plain) kind = lineKind;
     raw.push_back({std::string(line), truncated});
   }
-  text.report.leftOut = raw.size() == static_cast<std::size_t>(viewer::kMaxLines) && !reader.AtEnd();
+  text.report.leftOut = raw.size() == static_cast<std::size_t>(reading::kMaxLines) && !reader.AtEnd();
   text.readable = !reader.Failed();
   close(fd);
   text.lines.reserve(raw.size());
   for (std::size_t i = 0; i < raw.size(); ++i) {
-    std::array<char, viewer::kLineReadLimit> decoded;
+    std::array<char, reading::kLineReadLimit> decoded;
     std::size_t length = raw[i].bytes.size();
     std::string_view chars = raw[i].bytes;
     if (kind == platform::Utf8Kind::Utf8 &&
         platform::DecodeUtf8Piece(chars, raw[i].truncated, i == 0, decoded.data(), length) == platform::Utf8Kind::Utf8) {
       chars = {decoded.data(), length};
     }
-    viewer::StoredLine stored;
-    text.report.cutLines += viewer::MakeStoredLine(chars, raw[i].truncated, stored) ? 1 : 0;
+    reading::StoredLine stored;
+    text.report.cutLines += reading::MakeStoredLine(chars, raw[i].truncated, stored) ? 1 : 0;
     text.lines.emplace_back(stored.View());
   }
   return text;

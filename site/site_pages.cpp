@@ -74,7 +74,7 @@ std::string ArticleList(const PageDisk& disk) {
 std::string ArticleBody(const PageArticle& article) {
   if (!article.text.readable) return "<p>" + std::string(kUnreadableArticle) + "</p>\n";
   std::string out;
-  const std::string notice = viewer::LoadNotice(article.text.report);
+  const std::string notice = reading::LoadNotice(article.text.report);
   if (!notice.empty()) out += "<p class=\"qel-cut\">" + platform::Cp437AsHtml(notice) + "</p>\n";
   out += "<pre>";
   for (const std::string& line : article.text.lines) out += platform::Cp437AsHtml(line) + "\n";

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "launcher/private_folder.hpp"
+#include "platform/system/folder_lookup.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/text/dos_files.hpp"
 

@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "platform/system/folder_lookup.hpp"
 #include "platform/system/own_executable.hpp"
+#include "platform/system/program_lookup.hpp"
 #include "platform/text/dos_files.hpp"
 
 namespace toolkit {

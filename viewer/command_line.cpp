@@ -1,11 +1,29 @@
-// Reading the command line: options first, in any order, then the files.
+// Reading the command line: options first, in any order, then the files
+// (the platform's option syntax, the options ending at the first file).
 #include "viewer/command_line.hpp"
+
+#include "platform/system/option_reader.hpp"
+#include "toolkit/files.hpp"
 
 namespace viewer {
 
 namespace {
 
-bool AsksForUsage(const std::string& argument) { return argument.find('?') != std::string::npos; }
+constexpr platform::OptionRule kOptions[] = {
+    {"--help", false, "-h"},
+    {"--utf8", false},
+    {"--html", false},
+    {"-c", true, "--tekenset"},
+};
+
+// A "?" asked for the usage where no file name could hold one (on DOS); a
+// Linux name may, so the argument is a file wherever the viewer finds one of
+// that name.
+bool AsksForUsage(const std::string& argument) {
+  if (argument.find('?') == std::string::npos) return false;
+  std::string found;
+  return !toolkit::LocateFile(argument, found);
+}
 
 CommandLine Refuse(std::string why) {
   CommandLine refused;
@@ -14,62 +32,37 @@ CommandLine Refuse(std::string why) {
   return refused;
 }
 
-// The value of -c in arguments[i] (or the next one); false when it has none.
-bool TakeCharset(const std::vector<std::string>& arguments, std::size_t& i, std::string& charset) {
-  const std::string& a = arguments[i];
-  if (a.starts_with("--tekenset=")) {
-    charset = a.substr(11);
-  } else if (a.starts_with("-c") && a.size() > 2) {
-    charset = a.substr(2);
-  } else if (i + 1 < arguments.size()) {
-    charset = arguments[++i];
-  } else {
-    return false;
-  }
-  return !charset.empty();
+CommandLine Only(Action action) {
+  CommandLine line;
+  line.action = action;
+  return line;
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  if (!arguments.empty() && AsksForUsage(arguments[0])) return Only(Action::Usage);
+  if (arguments.size() == 1 && arguments[0] == "--version") return Only(Action::Version);
+  platform::OptionCall call = platform::ReadOptions(arguments, kOptions, platform::OptionsEnd::AtFirstOperand);
   CommandLine line;
-  if (!arguments.empty() && AsksForUsage(arguments[0])) {
-    line.action = Action::Usage;
-    return line;
-  }
-  if (arguments.size() == 1 && arguments[0] == "--version") {
-    line.action = Action::Version;
-    return line;
-  }
-  std::size_t i = 0;
-  for (; i < arguments.size(); ++i) {
-    const std::string& a = arguments[i];
-    if (a == "--") {
-      ++i;
-      break;
-    }
-    if (a.size() < 2 || a[0] != '-') break;  // "-" and every name are files
-    if (a == "-h" || a == "--help") {
-      line.action = Action::Help;
-      return line;
-    }
-    const Action out = a == "--utf8" ? Action::Utf8 : a == "--html" ? Action::Html : Action::View;
+  // The options in the order given: the first that decides the call wins.
+  for (const platform::GivenOption& option : call.options) {
+    if (option.name == "--help") return Only(Action::Help);
+    const Action out = option.name == "--utf8" ? Action::Utf8 : option.name == "--html" ? Action::Html : Action::View;
     if (out != Action::View) {
       if (line.action != Action::View && line.action != out) return Refuse("--utf8 en --html gaan niet samen");
       line.action = out;
-    } else if (a == "-c" || a.starts_with("-c") || a == "--tekenset" || a.starts_with("--tekenset=")) {
-      if (!TakeCharset(arguments, i, line.charset)) return Refuse("-c heeft de naam van een tekenset nodig");
+    } else if (option.name == "-c") {
+      if (option.valueMissing || option.value.empty()) return Refuse("-c heeft de naam van een tekenset nodig");
+      line.charset = option.value;
     } else {
-      return Refuse("onbekende optie " + a + " (tavrex --help toont de opties)");
+      return Refuse("onbekende optie " + option.word + " (tavrex --help toont de opties)");
     }
   }
-  line.files.assign(arguments.begin() + static_cast<long>(i), arguments.end());
-  if (!line.files.empty() && AsksForUsage(line.files[0])) {
-    CommandLine usage;
-    usage.action = Action::Usage;
-    return usage;
-  }
+  line.files = std::move(call.operands);
+  // The text out and a named set never take their file for a question.
   const bool out = line.action == Action::Utf8 || line.action == Action::Html;
+  if (!out && line.charset.empty() && !line.files.empty() && AsksForUsage(line.files[0])) return Only(Action::Usage);
   if (out && line.files.size() != 1) return Refuse("geef precies een bestand om uit te schrijven (- voor de standaardinvoer)");
   return line;
 }

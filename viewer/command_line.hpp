@@ -1,6 +1,8 @@
 // tavrex's command line: [OPTIONS] [FILE [TEMP-PATH]]. A "?" anywhere in the
-// first argument (or in FILE) asks for the usage text, -h or --help for the
-// usage text with the options and keys; --version alone for the version.
+// first argument (or in FILE) asks for the usage text where no file of that
+// name is found as the viewer finds files (a Linux name may hold a "?");
+// with --utf8, --html or -c, FILE is always the file. -h or --help asks for
+// the usage text with the options and keys; --version alone for the version.
 // --utf8 and --html write FILE out instead of showing it; -c NAME (also
 // -cNAME, --tekenset NAME, --tekenset=NAME) names the character set the
 // texts are in. "--" ends the options, so a FILE may begin with "-"; "-"

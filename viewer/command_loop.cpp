@@ -19,7 +19,7 @@ namespace viewer {
 
 namespace {
 
-constexpr int kLastColumn = kLineCapacity;
+constexpr int kLastColumn = reading::kLineCapacity;
 constexpr int kColumnStep = 20;
 
 // The digit of the key behind H or S, or -1 for any other key (dropped).

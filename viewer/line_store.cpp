@@ -13,18 +13,18 @@ namespace viewer {
 
 bool CreateLineArray(ViewerState& state, toolkit::VirtualArray& array) {
   const std::size_t budget = state.RamBudget != 0 ? state.RamBudget : toolkit::DefaultRamBudget();
-  return toolkit::ArrayCreate(array, kMaxLines, 1, sizeof(StoredLine), state.StoreDirectory, budget);
+  return toolkit::ArrayCreate(array, reading::kMaxLines, 1, sizeof(reading::StoredLine), state.StoreDirectory, budget);
 }
 
-StoredLine FetchLine(ViewerState& state, std::uint16_t n) {
-  StoredLine line;
+reading::StoredLine FetchLine(ViewerState& state, std::uint16_t n) {
+  reading::StoredLine line;
   toolkit::ArrayGet(state.Store, static_cast<std::uint32_t>(n) - 1, 0, &line);
   if (toolkit::ArrayErrorCode(state.Store) != 0) FatalError(state, kStoreReadError);
-  line.length = std::min<std::uint8_t>(line.length, kLineCapacity);
+  line.length = std::min<std::uint8_t>(line.length, reading::kLineCapacity);
   return line;
 }
 
-void StoreLine(ViewerState& state, std::uint16_t n, const StoredLine& line) {
+void StoreLine(ViewerState& state, std::uint16_t n, const reading::StoredLine& line) {
   toolkit::ArrayPut(state.Store, static_cast<std::uint32_t>(n) - 1, 0, &line);
   if (toolkit::ArrayErrorCode(state.Store) != 0) FatalError(state, kStoreWriteError);
 }

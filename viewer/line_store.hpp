@@ -15,8 +15,8 @@ namespace viewer {
 [[nodiscard]] bool CreateLineArray(ViewerState& state, toolkit::VirtualArray& array);
 
 // Line n (from 1); a failing store is a fatal error.
-StoredLine FetchLine(ViewerState& state, std::uint16_t n);
+reading::StoredLine FetchLine(ViewerState& state, std::uint16_t n);
 // Stores line n (from 1); a failing store is a fatal error.
-void StoreLine(ViewerState& state, std::uint16_t n, const StoredLine& line);
+void StoreLine(ViewerState& state, std::uint16_t n, const reading::StoredLine& line);
 
 }  // namespace viewer

@@ -17,13 +17,15 @@
 #include "platform/text/code_page.hpp"
 #include "platform/text/dos_files.hpp"
 #include "platform/text/text_decoding.hpp"
+#include "reading/line_coding.hpp"
+#include "reading/line_reader.hpp"
+#include "reading/read_report.hpp"
+#include "reading/text_input.hpp"
+#include "reading/texts.hpp"
 #include "toolkit/text.hpp"
 #include "toolkit/virtual_array.hpp"
-#include "viewer/line_coding.hpp"
-#include "viewer/line_reader.hpp"
 #include "viewer/line_store.hpp"
 #include "viewer/messages.hpp"
-#include "viewer/text_input.hpp"
 #include "viewer/screen.hpp"
 #include "viewer/status_line.hpp"
 #include "viewer/texts.hpp"
@@ -45,7 +47,7 @@ bool Readable(int fd) {
 // keys typed meanwhile stay for the viewer afterwards.
 class LoadListener {
  public:
-  LoadListener(toolkit::Toolkit& tk, const TextSource& source) : tk_(tk), source_(source) {}
+  LoadListener(toolkit::Toolkit& tk, const reading::TextSource& source) : tk_(tk), source_(source) {}
 
   // Asked before each read: false when the reading is to stop.
   bool MayRead() {
@@ -63,7 +65,7 @@ class LoadListener {
   }
 
   toolkit::Toolkit& tk_;
-  const TextSource& source_;
+  const reading::TextSource& source_;
   int reads_ = 0;
 };
 
@@ -77,7 +79,7 @@ enum class Coding {
 // Reads the lines of a text into the store, choosing their form as it goes.
 class Loader {
  public:
-  Loader(ViewerState& state, const TextSource& source)
+  Loader(ViewerState& state, const reading::TextSource& source)
       : state_(state),
         listener_(state.Tk, source),
         input_(source, state.TextCharset),
@@ -86,53 +88,56 @@ class Loader {
         coding_(input_.Transcoded() ? Coding::Named : Coding::Undecided) {}
 
   void Run() {
-    while (state_.LineCount < kMaxLines && !reader_.AtEnd()) {
+    while (state_.LineCount < reading::kMaxLines && !reader_.AtEnd()) {
       bool truncated = false;
       const std::string_view raw = reader_.ReadLine(truncated);
-      if (reader_.Failed()) FatalError(state_, kReadError);
+      if (reader_.Failed()) FatalError(state_, reading::kReadError);
       Take(raw, truncated);
     }
-    if (reader_.Failed()) FatalError(state_, kReadError);
-    report_.leftOut = state_.LineCount == kMaxLines && !reader_.AtEnd();
+    if (reader_.Failed()) FatalError(state_, reading::kReadError);
+    report_.leftOut = state_.LineCount == reading::kMaxLines && !reader_.AtEnd();
     report_.stopped = reader_.Stopped();
   }
 
-  LoadReport Report() const { return report_; }
+  reading::LoadReport Report() const { return report_; }
   // Bytes of the text read (up to a Ctrl-Z; of a named set all that was read).
   std::uint64_t Consumed() const { return input_.Transcoded() ? input_.SourceBytes() : reader_.Consumed(); }
 
  private:
   void Take(std::string_view raw, bool truncated) {
-    std::array<char, kLineReadLimit> decoded;
-    std::array<bool, kLineReadLimit> pictures;
+    std::array<char, reading::kLineReadLimit> decoded;
+    std::array<bool, reading::kLineReadLimit> pictures;
     std::size_t n = raw.size();
     platform::Utf8Kind kind = platform::Utf8Kind::NotUtf8;
     if (coding_ != Coding::Bytes) {
       kind = platform::DecodeUtf8Piece(raw, truncated, state_.LineCount == 0, decoded.data(), n, pictures.data());
     }
-    StoredLine line;
+    reading::StoredLine line;
     if (coding_ == Coding::Named) {
       const bool isUtf8 = kind == platform::Utf8Kind::Utf8;
-      Store(line, isUtf8 ? MakeStoredLine({decoded.data(), n}, truncated, line, pictures.data())
-                         : MakeStoredLine(raw, truncated, line));
+      Store(line, isUtf8 ? reading::MakeStoredLine({decoded.data(), n}, truncated, line, pictures.data())
+                         : reading::MakeStoredLine(raw, truncated, line));
       return;
     }
     if (kind == platform::Utf8Kind::NotUtf8 && coding_ == Coding::Decoded) PutByteFormsBack();
     if (kind == platform::Utf8Kind::NotUtf8) coding_ = Coding::Bytes;
     if (kind == platform::Utf8Kind::Utf8 && coding_ == Coding::Undecided) StartDecoding();
     if (coding_ != Coding::Decoded) {
-      Store(line, MakeStoredLine(raw, truncated, line));
+      Store(line, reading::MakeStoredLine(raw, truncated, line));
       return;
     }
     // The byte form aside, then the decoded form (a plain line is the same in both).
-    cutByteForms_ += MakeStoredLine(raw, truncated, line) ? 1 : 0;
+    cutByteForms_ += reading::MakeStoredLine(raw, truncated, line) ? 1 : 0;
     toolkit::ArrayPut(byteForms_, state_.LineCount, 0, &line);
     if (toolkit::ArrayErrorCode(byteForms_) != 0) FatalError(state_, kStoreWriteError);
-    if (kind == platform::Utf8Kind::Utf8) Store(line, MakeStoredLine({decoded.data(), n}, truncated, line, pictures.data()));
-    else Store(line, MakeStoredLine(raw, truncated, line));
+    if (kind == platform::Utf8Kind::Utf8) {
+      Store(line, reading::MakeStoredLine({decoded.data(), n}, truncated, line, pictures.data()));
+    } else {
+      Store(line, reading::MakeStoredLine(raw, truncated, line));
+    }
   }
 
-  void Store(const StoredLine& line, bool cut) {
+  void Store(const reading::StoredLine& line, bool cut) {
     report_.cutLines += cut ? 1 : 0;
     StoreLine(state_, static_cast<std::uint16_t>(state_.LineCount + 1), line);
     ++state_.LineCount;
@@ -153,7 +158,7 @@ class Loader {
   // The text is no UTF-8 after all: every line since the first decoded one
   // gets its byte form back.
   void PutByteFormsBack() {
-    StoredLine line;
+    reading::StoredLine line;
     for (std::uint16_t i = firstDecoded_; i < state_.LineCount; ++i) {
       toolkit::ArrayGet(byteForms_, i, 0, &line);
       if (toolkit::ArrayErrorCode(byteForms_) != 0) FatalError(state_, kStoreReadError);
@@ -166,10 +171,10 @@ class Loader {
 
   ViewerState& state_;
   LoadListener listener_;
-  TextInput input_;
-  LineReader reader_;
+  reading::TextInput input_;
+  reading::LineReader reader_;
   Coding coding_;
-  LoadReport report_;
+  reading::LoadReport report_;
   toolkit::VirtualArray byteForms_;  // while decoding: the byte form of line n at element n - 1
   std::uint16_t firstDecoded_ = 0;    // lines before it (0-based) have no byte above 127
   int cutBefore_ = 0;                 // cut lines before firstDecoded_
@@ -203,19 +208,9 @@ std::string BytesText(long long size) {
   return toolkit::LongToText(static_cast<long>(size >> 20)) + " MB";  // a stream read for long
 }
 
-std::string LoadNotice(const LoadReport& report) {
-  const std::string count = std::to_string(report.cutLines);
-  const std::string cut = count + std::string(report.cutLines == 1 ? kLineCut : kLinesCut);
-  if (report.stopped) return report.cutLines == 0 ? std::string(kStoppedNotice) : std::string(kStoppedPrefix) + cut;
-  if (report.leftOut) {
-    return report.cutLines == 0 ? std::string(kLeftOutNotice) : std::string(kLeftOutPrefix) + count + std::string(kCut);
-  }
-  return report.cutLines == 0 ? std::string() : cut;
-}
-
-void LoadText(ViewerState& state, TextSource& source) {
+void LoadText(ViewerState& state, reading::TextSource& source) {
   state.FileName = toolkit::NormalisePath(source.path);
-  const std::string held = DescriptorName(source);  // <(cmd) and "-" are named by what they hold
+  const std::string held = reading::DescriptorName(source);  // <(cmd) and "-" are named by what they hold
   const std::string shownName = platform::Utf8ToCp437(held.empty() ? state.FileName : held);
   state.ShortName = toolkit::PadRight(platform::NamePart(shownName).substr(0, kShortNameWidth), kShortNameWidth);
   state.ColOffset = 1;
@@ -229,10 +224,10 @@ void LoadText(ViewerState& state, TextSource& source) {
   const long long size = source.isStream ? static_cast<long long>(loader.Consumed()) : source.size;
   state.BytesText = BytesText(size);
   FinishView(state);
-  if (!CloseText(source)) FatalError(state, kCloseError);
+  if (!reading::CloseText(source)) FatalError(state, kCloseError);
   state.Bookmarks = {};
   state.StatusHidden = false;
-  if (const std::string notice = LoadNotice(loader.Report()); !notice.empty()) ShowNotice(state, notice);
+  if (const std::string notice = reading::LoadNotice(loader.Report()); !notice.empty()) ShowNotice(state, notice);
 }
 
 }  // namespace viewer

@@ -10,22 +10,15 @@
 
 #include <string>
 
-#include "viewer/text_source.hpp"
+#include "reading/text_source.hpp"
 #include "viewer/viewer_state.hpp"
 
 namespace viewer {
 
-// How a load ended, for its notice.
-struct LoadReport {
-  int cutLines = 0;      // lines that lost characters beyond 128
-  bool leftOut = false;  // the text went on beyond line 64000
-  bool stopped = false;  // Esc or Ctrl-C stopped the reading
-};
-
 // Loads an opened text into the store (closing it) and shows its first
 // screen; clears the bookmarks; then the notice of the report, if any. A
 // failure while reading, storing or closing is fatal.
-void LoadText(ViewerState& state, TextSource& source);
+void LoadText(ViewerState& state, reading::TextSource& source);
 
 // The loading message for a path, fitted to width characters (the tail of a
 // long path behind "...").
@@ -33,7 +26,5 @@ std::string LoadingMessage(const std::string& fileName, int width);
 // The Bytes field's text for a size: its decimal digits, or whole megabytes
 // ("12345 MB") for a size of more than 10 digits (a stream read for long).
 std::string BytesText(long long size);
-// The notice after a load; empty when all was read whole.
-std::string LoadNotice(const LoadReport& report);
 
 }  // namespace viewer

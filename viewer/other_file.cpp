@@ -7,10 +7,11 @@
 
 #include <string>
 
+#include "reading/text_source.hpp"
+#include "reading/texts.hpp"
 #include "toolkit/files.hpp"
 #include "viewer/load_file.hpp"
 #include "viewer/messages.hpp"
-#include "viewer/text_source.hpp"
 #include "viewer/texts.hpp"
 
 namespace viewer {
@@ -18,22 +19,22 @@ namespace viewer {
 namespace {
 
 // Why a name typed cannot be loaded; empty when source is open.
-std::string_view Refusal(const std::string& name, TextSource& source) {
+std::string_view Refusal(const std::string& name, reading::TextSource& source) {
   std::string found;
-  if (!toolkit::LocateFile(name, found)) return kFileNotFound;
-  switch (OpenText(found, source)) {
-    case OpenOutcome::Opened: return {};
-    case OpenOutcome::IsDirectory: return kIsDirectory;
-    case OpenOutcome::Failed: break;
+  if (!toolkit::LocateFile(name, found)) return reading::kFileNotFound;
+  switch (reading::OpenText(found, source)) {
+    case reading::OpenOutcome::Opened: return {};
+    case reading::OpenOutcome::IsDirectory: return reading::kIsDirectory;
+    case reading::OpenOutcome::Failed: break;
   }
-  return kOpenError;
+  return reading::kOpenError;
 }
 
 }  // namespace
 
 void OpenOtherFile(ViewerState& state) {
   std::string name = state.FileName;
-  TextSource source;
+  reading::TextSource source;
   for (;;) {
     bool escaped = false;
     PromptFileName(state, escaped, name);

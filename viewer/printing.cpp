@@ -24,9 +24,9 @@ constexpr char kFormFeed = 12;
 // Sends lines first .. last and the form feed; false at the first failure.
 bool PrintRange(ViewerState& state, long first, long last) {
   platform::PrintJob job(state.Printer, [&state] { return !state.Tk.StopKeyTyped(); });
-  char buffer[kLineCapacity + 2];
+  char buffer[reading::kLineCapacity + 2];
   for (long i = first; i <= last; ++i) {
-    const StoredLine line = FetchLine(state, static_cast<std::uint16_t>(i));
+    const reading::StoredLine line = FetchLine(state, static_cast<std::uint16_t>(i));
     std::copy_n(line.chars, line.length, buffer);
     buffer[line.length] = '\r';
     buffer[line.length + 1] = '\n';

@@ -30,7 +30,7 @@ void DrawTextRow(ViewerState& state, int r) {
   std::string text(width, ' ');
   const long n = static_cast<long>(state.TopLine) + r - 1;
   if (n >= 1 && n <= state.LineCount) {
-    const StoredLine line = FetchLine(state, static_cast<std::uint16_t>(n));
+    const reading::StoredLine line = FetchLine(state, static_cast<std::uint16_t>(n));
     const size_t from = static_cast<size_t>(state.ColOffset) - 1;
     if (from < line.length) {
       std::memcpy(text.data(), line.chars + from, std::min<size_t>(line.length - from, width));

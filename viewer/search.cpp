@@ -61,7 +61,7 @@ void SearchOn(ViewerState& state) {
   int hitColumn = 0;
   while (hitColumn == 0 && state.SearchLine < state.LineCount) {
     ++state.SearchLine;
-    const StoredLine line = FetchLine(state, state.SearchLine);
+    const reading::StoredLine line = FetchLine(state, state.SearchLine);
     if (line.length >= m) hitColumn = ScanLine(pattern, line.View());
   }
   if (hitColumn == 0) {

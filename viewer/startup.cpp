@@ -8,8 +8,11 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/system/signals.hpp"
 #include "platform/system/temporary_folder.hpp"
 #include "platform/text/dos_files.hpp"
+#include "reading/text_source.hpp"
+#include "reading/texts.hpp"
 #include "toolkit/files.hpp"
 #include "toolkit/look.hpp"
 #include "toolkit/text.hpp"
@@ -23,7 +26,6 @@
 #include "viewer/screen.hpp"
 #include "viewer/shut_down.hpp"
 #include "viewer/status_line.hpp"
-#include "viewer/text_source.hpp"
 #include "viewer/texts.hpp"
 
 namespace viewer {
@@ -70,8 +72,8 @@ bool FindFile(ViewerState& state) {
       return true;
     }
     // "-" reads standard input, unless that is the terminal the keys come from.
-    const bool terminalInput = state.FileName == kStandardInputName && isatty(STDIN_FILENO) != 0;
-    ShowNotice(state, terminalInput ? kInputIsTerminal : kFileNotFound);
+    const bool terminalInput = state.FileName == reading::kStandardInputName && isatty(STDIN_FILENO) != 0;
+    ShowNotice(state, terminalInput ? reading::kInputIsTerminal : reading::kFileNotFound);
     ask = true;
   }
 }
@@ -85,7 +87,7 @@ void CreateStore(ViewerState& state) {
 }  // namespace
 
 bool ReadsStandardInput(const std::vector<std::string>& args) {
-  return !args.empty() && args[0] == kStandardInputName && isatty(STDIN_FILENO) == 0;
+  return !args.empty() && args[0] == reading::kStandardInputName && isatty(STDIN_FILENO) == 0;
 }
 
 std::string StoreDirectoryFor(const std::vector<std::string>& args) {
@@ -103,12 +105,13 @@ bool StartUp(ViewerState& state, const std::vector<std::string>& args) {
   MakeWindows(state);
   toolkit::FollowLookSize(state.Tk, [&state] { FitToScreen(state); });
   state.FileName = args.empty() ? std::string() : args[0];
-  TextSource source;
+  reading::TextSource source;
   if (ReadsStandardInput(args)) {
-    if (OpenStandardInput(source) != OpenOutcome::Opened) FatalError(state, kOpenError);
+    if (reading::OpenStandardInput(source) != reading::OpenOutcome::Opened) FatalError(state, reading::kOpenError);
   } else {
     if (!FindFile(state)) return false;
-    if (OpenText(state.FileName, source) != OpenOutcome::Opened) FatalError(state, kOpenError);
+    if (reading::OpenText(state.FileName, source) != reading::OpenOutcome::Opened)
+      FatalError(state, reading::kOpenError);
   }
   state.StoreDirectory = StoreDirectoryFor(args);
   CreateStore(state);
@@ -127,6 +130,9 @@ std::size_t RamBudgetFromEnvironment() {
 
 platform::ProgramOutcome RunViewer(platform::Console& console, const std::vector<std::string>& args,
                                    std::size_t ramBudget, const std::string& charset) {
+  // A file size limit makes writes to the backing file fail, which the viewer
+  // reports, instead of killing the process with the display taken.
+  const platform::FileSizeLimitFails limitFails;
   toolkit::Toolkit tk(console);
   ViewerState state(tk);
   state.RamBudget = ramBudget;

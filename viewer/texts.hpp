@@ -44,44 +44,18 @@ constexpr std::string_view kHelpText =
     "Toetsen: F1 toont de commando's, Esc stopt. Ook: q of Q stopt, de spatiebalk\n"
     "bladert als PgDn, / zoekt als Z, het muiswiel schuift als de pijltjes.\n";
 
-// Fatal errors.
+// Fatal errors (with reading/texts.hpp's kOpenError and kReadError).
 constexpr std::string_view kDiskWriteProtected = "Disk Write Protected";
 constexpr std::string_view kScreenError = "FOUT tijdens schermafhandeling";
-constexpr std::string_view kOpenError = "FOUT tijdens openen van bestand";
-constexpr std::string_view kReadError = "FOUT tijdens lezen van bestand";
 constexpr std::string_view kCloseError = "FOUT tijdens sluiten van bestand";
 constexpr std::string_view kStoreWriteError = "FOUT tijdens schrijven tussenbestand";
 constexpr std::string_view kStoreReadError = "FOUT tijdens lezen van tussenbestand";
 
 // Notices, progress messages and prompts of the core viewer.
-constexpr std::string_view kFileNotFound = "Bestand niet gevonden";
 constexpr std::string_view kLoadingPrefix = "Lezen ";
 constexpr std::string_view kLoadingSuffix = "...";
 constexpr std::string_view kFilePrompt = "Bestand: ";
 
-// Notices after loading: the reading stopped (Esc, Ctrl-C), lines beyond
-// 64000 left out, lines cut at 128 characters; the last may join either.
-constexpr std::string_view kStoppedNotice = "Lezen afgebroken: het bestand is niet helemaal gelezen";
-constexpr std::string_view kStoppedPrefix = "Lezen afgebroken, ";
-constexpr std::string_view kLeftOutNotice = "Na 64000 regels gestopt, de rest is weggelaten";
-constexpr std::string_view kLeftOutPrefix = "Na 64000 regels gestopt, ";
-constexpr std::string_view kLineCut = " regel ingekort tot 128 tekens";
-constexpr std::string_view kLinesCut = " regels ingekort tot 128 tekens";
-constexpr std::string_view kCut = " ingekort tot 128 tekens";
-
-// Notices of N for a name found that cannot be loaded.
-constexpr std::string_view kIsDirectory = "Dat is een map, geen bestand";
-// The text out's own failures, and a set that -c names and the system does not know.
-constexpr std::string_view kOutputError = "FOUT tijdens schrijven van de uitvoer";
-constexpr std::string_view kUnknownCharset = "Onbekende tekenset";
-
-// "-" while standard input is the terminal itself: there is no text to read.
-constexpr std::string_view kInputIsTerminal = "De standaardinvoer is de terminal, geen tekst";
-
-// The name shown for a text read through a descriptor without a name of its own.
-constexpr std::string_view kPipeName = "(pijp)";
-constexpr std::string_view kSocketName = "(socket)";
-constexpr std::string_view kStreamName = "(stroom)";
 
 // Raw material of the column ruler: eight times "000", three dots (249), a
 // triangle (31), three dots; then "000", three dots, a triangle and one dot.

@@ -10,23 +10,14 @@
 #include <string_view>
 
 #include "platform/system/printer_channel.hpp"
+#include "reading/stored_line.hpp"
 #include "toolkit/toolkit.hpp"
 #include "toolkit/virtual_array.hpp"
 #include "viewer/texts.hpp"
 
 namespace viewer {
 
-constexpr int kMaxLines = 64000;
-constexpr int kLineCapacity = 128;           // characters of a stored line, and the last column
 constexpr std::size_t kShortNameWidth = 13;  // the name field of the status line
-
-// One element of the line store: a length byte and 128 character bytes.
-struct StoredLine {
-  std::uint8_t length = 0;
-  char chars[kLineCapacity] = {};
-  std::string_view View() const { return {chars, length}; }
-};
-static_assert(sizeof(StoredLine) == 129);
 
 // A remembered view; set only from a valid view, so a jump needs no check.
 struct Bookmark {

@@ -3,9 +3,10 @@
 // terminating signal. The console gives the display back and throws it;
 // everything in between unwinds, each destructor tidying its own part (the
 // launcher's private folder, the folder a session entered), up to the host
-// in apps/ that opened the display, which alone catches it. Its main then
-// ends with 130, as a shell reports Ctrl-C, or by the signal. It is no
-// std::exception, so nothing on the way takes it for a failure of its own.
+// that opened the display (in hosts/, or a main), which alone catches it.
+// Its main then ends with 130, as a shell reports Ctrl-C, or by the signal.
+// It is no std::exception, so nothing on the way takes it for a failure of
+// its own.
 #pragma once
 
 namespace platform {

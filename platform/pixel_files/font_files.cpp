@@ -1,5 +1,8 @@
 // Font files: read whole (bounded), unpacked when gzipped (bounded again, so
 // a small file cannot grow without end), then read as PSF or by FreeType.
+// A console font without a table of its own is read by the table
+// console-data ships for its code page, and what the chosen font lacks is
+// drawn from the VGA font.
 #include "platform/pixel_files/font_files.hpp"
 
 #include <fcntl.h>
@@ -7,6 +10,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <optional>
@@ -16,9 +20,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "platform/pixels/psf_font.hpp"
 #include "platform/system/fd_io.hpp"
 #include "platform/system/system_text.hpp"
+#include "platform/text/dos_files.hpp"
 #include "platform/text/glyph_table.hpp"
 
 namespace platform {
@@ -28,16 +32,23 @@ namespace {
 // Far more than any font of 256 or 512 glyphs (or a TrueType PC font) needs.
 constexpr std::size_t kMaxFontFileBytes = 16u << 20;
 constexpr std::size_t kMaxUnpackedBytes = 4u << 20;
+// Where console-data keeps the Unicode tables of its code pages' fonts.
+constexpr std::string_view kCodePageTables = "/usr/share/consoletrans/";
+// More glyphs than any PSF font holds: a table's positions are checked against the font's own count.
+constexpr std::size_t kMostTableGlyphs = 65536;
 
-// The package a font comes from, for the message about it.
-std::string PackageText(const std::string& path) {
-  if (path.starts_with("/usr/share/fonts/pc/")) return "uit het pakket fonts-pc";
-  if (path.starts_with("/usr/share/consolefonts/")) return "uit het pakket console-data";
-  return "lettertypen voor het venster staan in de pakketten fonts-pc en console-data";
+// What to do about a font that cannot serve: its package, or another font.
+std::string AdviceText(const std::string& path) {
+  if (path.starts_with("/usr/share/fonts/pc/")) return "installeer het pakket fonts-pc, of kies met --font een ander";
+  if (path.starts_with("/usr/share/consolefonts/")) {
+    return "installeer het pakket console-data, of kies met --font een ander";
+  }
+  return "kies met --font een ander, zoals die uit de pakketten fonts-pc en console-data";
 }
 
+// One line: which font, what is wrong with it, what to do.
 std::string Message(const std::string& path, const std::string& what) {
-  return "het lettertype " + Printable(path) + " " + what + " (" + PackageText(path) + ")";
+  return "het lettertype " + Printable(path) + " " + what + "; " + AdviceText(path);
 }
 
 // The whole file, or nothing with errno set (EFBIG past the bound).
@@ -107,16 +118,37 @@ void PlaceGlyph(const FT_GlyphSlot slot, int ascender, unsigned char byte, Glyph
   }
 }
 
+// The glyph-table text at path (gzipped or not); nothing when it is not there.
+std::optional<GlyphTable> ReadTableFile(const std::string& path) {
+  std::optional<std::vector<std::uint8_t>> bytes = ReadFontFile(path);
+  if (bytes && IsGzip(*bytes)) bytes = Gunzip(*bytes);
+  if (!bytes) return std::nullopt;
+  return ReadTableText({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, kMostTableGlyphs);
+}
+
+// The table console-data ships for the code page a console font is named
+// after (cp850-8x16.psf.gz: consoletrans/cp850.sfm.gz); nothing when none is.
+std::optional<GlyphTable> CodePageTable(const std::string& fontPath) {
+  const std::string name = NamePart(fontPath);
+  const std::string codePage = name.substr(0, name.find_first_of("-."));
+  const bool plain = !codePage.empty() && std::all_of(codePage.begin(), codePage.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  });
+  if (!plain) return std::nullopt;
+  return ReadTableFile(std::string(kCodePageTables) + codePage + ".sfm.gz");
+}
+
 }  // namespace
 
-bool RasteriseFont(std::string_view bytes, GlyphBitmap& glyphs) {
+bool RasteriseFont(std::string_view bytes, GlyphBitmap& glyphs, DrawnGlyphs* drawn) {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) return false;
   FT_Face face = nullptr;
   bool ok = FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()),
                                static_cast<FT_Long>(bytes.size()), 0, &face) == 0 &&
             FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0 && FT_Set_Pixel_Sizes(face, 0, kGlyphHeight) == 0;
-  GlyphBitmap drawn;
+  GlyphBitmap read;
+  DrawnGlyphs have;
   if (ok) {
     const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
     // 0 and 255 draw blank on the PC, as the space does.
@@ -127,16 +159,21 @@ bool RasteriseFont(std::string_view bytes, GlyphBitmap& glyphs) {
         ok = false;
         break;
       }
-      PlaceGlyph(face->glyph, ascender, static_cast<unsigned char>(b), drawn);
+      PlaceGlyph(face->glyph, ascender, static_cast<unsigned char>(b), read);
+      have.set(static_cast<std::size_t>(b));
     }
   }
   if (face != nullptr) FT_Done_Face(face);
   FT_Done_FreeType(library);
-  if (ok) glyphs = drawn;
+  if (ok) glyphs = read;
+  if (ok && drawn != nullptr) *drawn = have;
   return ok;
 }
 
-bool LoadFont(const std::string& path, GlyphBitmap& glyphs, std::string& message) {
+namespace {
+
+// The font at path alone, with the bytes it has a glyph for.
+bool LoadFontFile(const std::string& path, GlyphBitmap& glyphs, DrawnGlyphs& drawn, std::string& message) {
   std::optional<std::vector<std::uint8_t>> bytes = ReadFontFile(path);
   if (!bytes) {
     const int error = errno;
@@ -153,16 +190,42 @@ bool LoadFont(const std::string& path, GlyphBitmap& glyphs, std::string& message
     }
   }
   if (IsPsf(*bytes)) {
-    switch (ReadPsf(*bytes, glyphs)) {
+    const std::optional<GlyphTable> table = CodePageTable(path);
+    switch (ReadPsf(*bytes, glyphs, table ? &*table : nullptr, &drawn)) {
       case PsfProblem::None: return true;
       case PsfProblem::WrongSize: message = Message(path, "heeft geen tekens van 8 x 16 punten"); return false;
       default: message = Message(path, "is beschadigd (korter dan het zelf zegt)"); return false;
     }
   }
   const std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-  if (RasteriseFont(view, glyphs)) return true;
+  if (RasteriseFont(view, glyphs, &drawn)) return true;
   message = Message(path, "is beschadigd of geen lettertype");
   return false;
+}
+
+// The characters another font lacks, drawn as the VGA font draws them (the
+// PC's blanks 0, 32 and 255 stay the font's), when that font is there.
+void TakeLackingFromVga(const std::string& path, const DrawnGlyphs& drawn, GlyphBitmap& glyphs) {
+  DrawnGlyphs lacking = ~drawn;
+  for (const std::size_t blank : {0u, 32u, 255u}) lacking.reset(blank);
+  if (lacking.none() || path == kDefaultFontPath) return;
+  GlyphBitmap vga;
+  DrawnGlyphs vgaDrawn;
+  std::string ignored;
+  if (!LoadFontFile(std::string(kDefaultFontPath), vga, vgaDrawn, ignored)) return;
+  for (int b = 0; b < kGlyphCount; ++b) {
+    if (!lacking.test(static_cast<std::size_t>(b))) continue;
+    for (int r = 0; r < kGlyphHeight; ++r) glyphs.Row(static_cast<unsigned char>(b), r) = vga.Row(static_cast<unsigned char>(b), r);
+  }
+}
+
+}  // namespace
+
+bool LoadFont(const std::string& path, GlyphBitmap& glyphs, std::string& message) {
+  DrawnGlyphs drawn;
+  if (!LoadFontFile(path, glyphs, drawn, message)) return false;
+  TakeLackingFromVga(path, drawn, glyphs);
+  return true;
 }
 
 }  // namespace platform

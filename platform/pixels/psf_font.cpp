@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/text/glyph_table.hpp"
 #include "platform/text/utf8.hpp"
@@ -66,10 +65,8 @@ PsfProblem ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
   return end <= bytes.size() ? PsfProblem::None : PsfProblem::Truncated;
 }
 
-// The first glyph the table gives each character (sequences left out).
-using CharMap = std::unordered_map<char32_t, std::size_t>;
-
-bool ReadPsf1Table(std::span<const std::uint8_t> table, std::size_t glyphs, CharMap& map) {
+// The tables of the files give the first glyph of each character (sequences left out).
+bool ReadPsf1Table(std::span<const std::uint8_t> table, std::size_t glyphs, GlyphTable& map) {
   std::size_t at = 0;
   for (std::size_t glyph = 0; glyph < glyphs; ++glyph) {
     bool inSequence = false;
@@ -85,7 +82,7 @@ bool ReadPsf1Table(std::span<const std::uint8_t> table, std::size_t glyphs, Char
   return true;
 }
 
-bool ReadPsf2Table(std::span<const std::uint8_t> table, std::size_t glyphs, CharMap& map) {
+bool ReadPsf2Table(std::span<const std::uint8_t> table, std::size_t glyphs, GlyphTable& map) {
   std::size_t at = 0;
   for (std::size_t glyph = 0; glyph < glyphs; ++glyph) {
     bool inSequence = false;
@@ -127,26 +124,41 @@ void CopyGlyph(std::span<const std::uint8_t> bytes, const Layout& layout, std::s
   for (int row = 0; row < kGlyphHeight; ++row) glyphs.Row(to, row) = bytes[start + static_cast<std::size_t>(row)];
 }
 
+// Each cell byte takes the glyph the table gives its character, where it gives one.
+void CopyByTable(std::span<const std::uint8_t> bytes, const Layout& layout, const GlyphTable& table,
+                 GlyphBitmap& glyphs, DrawnGlyphs& drawn) {
+  for (int b = 0; b < kGlyphCount; ++b) {
+    const auto found = table.find(TableCharacter(static_cast<unsigned char>(b)));
+    if (found == table.end() || found->second >= layout.glyphCount) continue;
+    CopyGlyph(bytes, layout, found->second, static_cast<unsigned char>(b), glyphs);
+    drawn.set(static_cast<std::size_t>(b));
+  }
+}
+
 }  // namespace
 
-PsfProblem ReadPsf(std::span<const std::uint8_t> bytes, GlyphBitmap& glyphs) {
+PsfProblem ReadPsf(std::span<const std::uint8_t> bytes, GlyphBitmap& glyphs, const GlyphTable* table,
+                   DrawnGlyphs* drawn) {
   Layout layout{};
   if (const PsfProblem problem = ReadLayout(bytes, layout); problem != PsfProblem::None) return problem;
   GlyphBitmap read;
-  if (!layout.hasTable) {
-    for (int b = 0; b < kGlyphCount; ++b) CopyGlyph(bytes, layout, static_cast<std::size_t>(b), static_cast<unsigned char>(b), read);
-    glyphs = read;
-    return PsfProblem::None;
+  DrawnGlyphs have;
+  GlyphTable own;
+  if (layout.hasTable) {
+    const auto tableBytes = bytes.subspan(layout.glyphOffset + layout.glyphCount * layout.glyphBytes);
+    const bool whole = layout.psf2 ? ReadPsf2Table(tableBytes, layout.glyphCount, own)
+                                   : ReadPsf1Table(tableBytes, layout.glyphCount, own);
+    if (!whole) return PsfProblem::Truncated;
+    table = &own;
   }
-  const auto table = bytes.subspan(layout.glyphOffset + layout.glyphCount * layout.glyphBytes);
-  CharMap map;
-  const bool whole = layout.psf2 ? ReadPsf2Table(table, layout.glyphCount, map) : ReadPsf1Table(table, layout.glyphCount, map);
-  if (!whole) return PsfProblem::Truncated;
-  for (int b = 0; b < kGlyphCount; ++b) {
-    const auto found = map.find(TableCharacter(static_cast<unsigned char>(b)));
-    if (found != map.end()) CopyGlyph(bytes, layout, found->second, static_cast<unsigned char>(b), read);
+  if (table != nullptr) {
+    CopyByTable(bytes, layout, *table, read, have);
+  } else {
+    for (int b = 0; b < kGlyphCount; ++b) CopyGlyph(bytes, layout, static_cast<std::size_t>(b), static_cast<unsigned char>(b), read);
+    have.set();
   }
   glyphs = read;
+  if (drawn != nullptr) *drawn = have;
   return PsfProblem::None;
 }
 

@@ -2,7 +2,8 @@
 // with attribute bit 7 shown for 16 frames and hidden for 16, the cursor
 // shown for 8 and hidden for 8; cells of 9 x 16 dots, the cursor in dot rows
 // 13 and 14 as the BIOS set it for 80 x 25, the monochrome underline in dot
-// row 13 (mode 7's underline location). Frames are counted from a console's
+// row 15 (mode 7's underline location register holds 0Fh), below the
+// cursor. Frames are counted from a console's
 // clock, so a virtual clock drives blink and cursor in tests.
 #pragma once
 
@@ -15,7 +16,7 @@ inline constexpr int kCellWidth = 9;
 inline constexpr int kCellHeight = 16;
 inline constexpr int kCursorFirstRow = 13;
 inline constexpr int kCursorLastRow = 14;
-inline constexpr int kUnderlineRow = 13;
+inline constexpr int kUnderlineRow = 15;
 inline constexpr std::uint64_t kBlinkFrames = 16;   // on, then as long off
 inline constexpr std::uint64_t kCursorFrames = 8;   // on, then as long off
 

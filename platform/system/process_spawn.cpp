@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 
 extern char** environ;
 
@@ -252,5 +253,13 @@ pid_t SpawnRequest::StartForked() const {
   return -1;
 }
 #endif
+
+void ExecInPlace(const std::string& program, std::vector<std::string> argv) {
+  std::vector<char*> words;
+  for (std::string& word : argv) words.push_back(word.data());
+  words.push_back(nullptr);
+  std::fflush(nullptr);
+  execv(program.c_str(), words.data());
+}
 
 }  // namespace platform

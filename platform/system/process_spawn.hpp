@@ -66,4 +66,8 @@ class SpawnRequest {
   bool diesWithParent_ = false;
 };
 
+// Runs program in this process's place with argv (argv[0] included), after
+// what stdio holds is written; returns only when that fails (errno set).
+void ExecInPlace(const std::string& program, std::vector<std::string> argv);
+
 }  // namespace platform

@@ -1,4 +1,5 @@
-// A stat and an access check per candidate; nothing is opened.
+// PATH split as DOS split it at ";", here at ":"; a stat and an access
+// check per candidate; nothing is opened.
 #include "platform/system/program_lookup.hpp"
 
 #include <sys/stat.h>
@@ -10,6 +11,19 @@
 #include "platform/text/dos_files.hpp"
 
 namespace platform {
+
+std::vector<std::string> SearchPathFolders() {
+  std::vector<std::string> folders;
+  const char* value = std::getenv("PATH");
+  std::string_view rest = value != nullptr ? value : "";
+  while (!rest.empty()) {
+    const std::size_t colon = rest.find(':');
+    const std::string_view folder = rest.substr(0, colon);
+    if (!folder.empty()) folders.emplace_back(folder);
+    rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
+  }
+  return folders;
+}
 
 bool IsRunnableProgram(const std::string& path) {
   struct stat info {};

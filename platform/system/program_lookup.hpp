@@ -5,8 +5,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
+
+// The folders of the PATH environment variable in order: split at ":",
+// empty pieces skipped.
+std::vector<std::string> SearchPathFolders();
 
 // True when path is a regular file that may be executed.
 bool IsRunnableProgram(const std::string& path);

@@ -209,4 +209,12 @@ void UntieGroup(pid_t group) {
   }
 }
 
+FileSizeLimitFails::FileSizeLimitFails() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &before_);
+}
+
+FileSizeLimitFails::~FileSizeLimitFails() { sigaction(SIGXFSZ, &before_, nullptr); }
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 // into the middle of one.
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 namespace platform {
@@ -46,5 +47,20 @@ bool SignalPending();
 // room is left.
 bool TieGroupToLife(pid_t group);
 void UntieGroup(pid_t group);
+
+// While it lives, a write past the file-size limit (ulimit -f) fails with
+// EFBIG instead of ending the process by SIGXFSZ, so the writer reports it
+// (the viewer's backing file: "Disk Write Protected") with the display
+// given back as usual; what SIGXFSZ did before comes back at its end.
+class FileSizeLimitFails {
+ public:
+  FileSizeLimitFails();
+  ~FileSizeLimitFails();
+  FileSizeLimitFails(const FileSizeLimitFails&) = delete;
+  FileSizeLimitFails& operator=(const FileSizeLimitFails&) = delete;
+
+ private:
+  struct sigaction before_ {};
+};
 
 }  // namespace platform

@@ -115,7 +115,20 @@
     screen.style.width = shownWidth + 'px';
     screen.style.height = shownHeight + 'px';
     screen.classList.toggle('qel-smooth', smooth);
+    snapToDevicePixels(ratio);
     drawScreen(0, kHeight);
+  }
+
+  // The screen's place on whole pixels of the display, as its size is: at a
+  // device scale of 1.5 the layout may put it at y = 55.5, where the browser
+  // would resample every dot row.
+  function snapToDevicePixels(ratio) {
+    screen.style.left = '0px';
+    screen.style.top = '0px';
+    const place = screen.getBoundingClientRect();
+    const off = (at) => (Math.round(at * ratio) - at * ratio) / ratio;
+    screen.style.left = off(place.left + window.scrollX) + 'px';
+    screen.style.top = off(place.top + window.scrollY) + 'px';
   }
 
   // The screen's rows up to the last that holds text, one item each, a

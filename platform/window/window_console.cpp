@@ -31,6 +31,7 @@ constexpr int kLongestWaitMs = 100;
 constexpr int kFdSliceMs = 10;
 constexpr std::uint64_t kNoticeMs = 3000;
 constexpr const char* kNoDisplay = "er is geen grafisch scherm om een venster op te openen";
+constexpr const char* kNoDisplayAdvice = "; start zonder --window in een terminal, of zet DISPLAY op een scherm dat er is";
 
 // Without a display SDL falls back to drivers that show nothing (offscreen,
 // dummy): a window there only counts when such a driver was asked for
@@ -63,13 +64,15 @@ class SdlWindowConsole final : public WindowConsole {
         time_(options_.time != nullptr ? *options_.time : systemTime_),
         screen_(std::move(screen)),
         speaker_(std::make_unique<Speaker>()),
-        title_(options_.title) {}
+        title_(options_.title),
+        scale_(screen_->Scale()) {}
   ~SdlWindowConsole() override { Release(); }
 
   // WindowConsole
   void SetTitle(const std::string& title) override;
   std::vector<std::uint32_t> ReadBack(int& width, int& height) override;
   std::string SaveScreenshot(std::string& error) override;
+  int Scale() const override { return scale_; }
 
  private:
   // Console
@@ -104,6 +107,7 @@ class SdlWindowConsole final : public WindowConsole {
   bool repaint_ = true;    // the window must be drawn again as a whole
   std::string title_;
   std::uint64_t noticeEndMs_ = 0;  // a notice stands in the title until then
+  int scale_;
 };
 
 void SdlWindowConsole::PumpEvents() {
@@ -229,6 +233,26 @@ std::string SdlWindowConsole::SaveScreenshot(std::string& error) {
                                   Raster().Width(), Raster().Height(), error);
 }
 
+// Where Wayland cannot be reached (no WAYLAND_DISPLAY path and no
+// XDG_RUNTIME_DIR to find its socket in), SDL is not to try it: libwayland
+// would write its own English line before ours. A driver asked for in
+// SDL_VIDEODRIVER stands.
+void LeaveOutUnreachableWayland() {
+  const auto unset = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr || *value == '\0';
+  };
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!unset("SDL_VIDEODRIVER") || (wayland != nullptr && wayland[0] == '/') || !unset("XDG_RUNTIME_DIR")) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string name = SDL_GetVideoDriver(i);
+    if (name != "wayland") drivers += (drivers.empty() ? "" : ",") + name;
+  }
+  // Above an SDL_VIDEODRIVER that is set but empty, which SDL would take for its own.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+}
+
 }  // namespace
 
 std::vector<std::uint32_t> WindowConsole::Picture(int& width, int& height) const {
@@ -241,14 +265,15 @@ std::unique_ptr<WindowConsole> OpenWindow(WindowOptions options, std::string& er
   // Terminating signals are noted and end the program from the window's own
   // loop (DisplayEnded), never from inside SDL.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  LeaveOutUnreachableWayland();
   InstallSignalRelay();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string(kNoDisplay) + " (SDL: " + Printable(SDL_GetError()) + ")";
+    error = std::string(kNoDisplay) + " (SDL: " + Printable(SDL_GetError()) + ")" + kNoDisplayAdvice;
     return nullptr;
   }
   if (!ShowsAWindow()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    error = kNoDisplay;
+    error = std::string(kNoDisplay) + kNoDisplayAdvice;
     return nullptr;
   }
   const int width = options.columns * kCellWidth;

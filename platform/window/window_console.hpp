@@ -40,7 +40,7 @@ struct WindowOptions {
   int columns = 80;
   GlyphBitmap glyphs;
   bool monochrome = false;
-  int scale = 0;  // 0: the largest that fits the screen
+  int scale = 0;  // 0, or more than fits: the largest that fits the screen
   Aspect aspect = Aspect::Square;
   // Where screenshots go, and the first part of their names.
   std::string screenshotFolder = ".";
@@ -62,6 +62,9 @@ class WindowConsole : public PixelConsole {
   std::vector<std::uint32_t> Picture(int& width, int& height) const;
   // Saves the screenshot a PrtSc saves; its path, or empty (reason in error).
   virtual std::string SaveScreenshot(std::string& error) = 0;
+  // The whole multiple the window opened at (options.scale, or less where
+  // that did not fit the screen).
+  virtual int Scale() const = 0;
 
  protected:
   using PixelConsole::PixelConsole;

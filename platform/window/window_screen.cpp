@@ -3,6 +3,8 @@
 // multiple into a second texture, which is then smoothed to its place.
 #include "platform/window/window_screen.hpp"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -16,10 +18,13 @@ std::string SdlReason() { return std::string("SDL: ") + SDL_GetError(); }
 
 std::unique_ptr<WindowScreen> WindowScreen::Open(const std::string& title, int width, int height, int scale,
                                                  Aspect aspect, std::string& error) {
-  if (scale <= 0) {
-    SDL_Rect usable{0, 0, width, height};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, width, height};
-    scale = LargestScale(usable.w, usable.h - kFrameRoom, width, height, aspect);
+  // At most the largest whole multiple that fits the screen, as far as its size can be told.
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    const int fits = LargestScale(usable.w, usable.h - kFrameRoom, width, height, aspect);
+    scale = scale <= 0 ? fits : std::min(scale, fits);
+  } else if (scale <= 0) {
+    scale = 1;
   }
   int windowWidth = 0;
   int windowHeight = 0;
@@ -43,7 +48,7 @@ std::unique_ptr<WindowScreen> WindowScreen::Open(const std::string& title, int w
     return nullptr;
   }
   SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
-  return std::unique_ptr<WindowScreen>(new WindowScreen(window, renderer, picture, width, height, aspect));
+  return std::unique_ptr<WindowScreen>(new WindowScreen(window, renderer, picture, width, height, aspect, scale));
 }
 
 WindowScreen::~WindowScreen() {

@@ -17,8 +17,9 @@ namespace platform {
 
 class WindowScreen {
  public:
-  // Opens a window for a picture of width x height at scale (0: the largest
-  // that fits the screen); null with a reason in error.
+  // Opens a window for a picture of width x height at scale, or at the
+  // largest whole multiple that fits the screen when scale is 0 or larger
+  // than that; null with a reason in error.
   static std::unique_ptr<WindowScreen> Open(const std::string& title, int width, int height, int scale, Aspect aspect,
                                             std::string& error);
   ~WindowScreen();
@@ -35,10 +36,19 @@ class WindowScreen {
   void ToggleFullScreen();
   void SetTitle(const std::string& title);
   Uint32 Id() const { return SDL_GetWindowID(window_); }
+  // The whole multiple the window opened at.
+  int Scale() const { return scale_; }
 
  private:
-  WindowScreen(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* picture, int width, int height, Aspect aspect)
-      : window_(window), renderer_(renderer), picture_(picture), width_(width), height_(height), aspect_(aspect) {}
+  WindowScreen(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* picture, int width, int height, Aspect aspect,
+               int scale)
+      : window_(window),
+        renderer_(renderer),
+        picture_(picture),
+        width_(width),
+        height_(height),
+        aspect_(aspect),
+        scale_(scale) {}
   // Draws the picture at its place (without showing it); the place drawn.
   Placement Draw();
   // The enlarged picture for a 4:3 placement, made again when its scale changes.
@@ -51,6 +61,7 @@ class WindowScreen {
   int prescaledScale_ = 0;
   int width_, height_;
   Aspect aspect_;
+  int scale_;
 };
 
 }  // namespace platform

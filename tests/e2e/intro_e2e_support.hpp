@@ -10,6 +10,7 @@
 #include <string>
 
 #include "rig/pty_terminal.hpp"
+#include "tests/support/intro_walk.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 namespace intro_e2e {
@@ -34,11 +35,7 @@ class IntroDisk : public ::testing::Test {
   void Start() { Start(term); }
   // From the title screen's prompt through the remarks page to the hand-over.
   void PassTitleAndRemarks(e2e::PtyTerminal& on) {
-    ASSERT_TRUE(on.WaitForText("Toets <Enter --->", 13000)) << on.ScreenText();
-    on.Settle(300);  // the wait throws away keys typed before it begins
-    on.Press("Enter");
-    ASSERT_TRUE(on.WaitForText("OPMERKINGEN BIJ DEZE DISKETTE", 3000)) << on.ScreenText();
-    on.Press("x");
+    test_support::Walk(on, "Toets <Enter --->", "OPMERKINGEN BIJ DEZE DISKETTE");
   }
   static void ExpectModesGivenBack(const e2e::PtyTerminal& on) {
     EXPECT_EQ(on.Modes().c_lflag, on.ModesBefore().c_lflag);

@@ -92,12 +92,14 @@ TEST_F(IntroE2e, ModuleWithAMissingInterpreterIsReportedOnTheIntrosScreen) {
 
 // A terminal that stays smaller than the screen: error 5 where the sweep
 // after the copy notice first goes past it (its first move on a narrow one,
-// the bottom row on a low one), the report in view, the size explained below.
+// one column short too, the bottom row on a low one), the report in view,
+// the size explained below.
 TEST_F(IntroE2e, ATerminalTooSmallStopsWithError5AtTheSweep) {
-  e2e::PtyTerminal narrow(25, 60), low(24, 80);
+  e2e::PtyTerminal narrow(25, 60), oneShort(25, 79), low(24, 80);
   Start(narrow);
+  Start(oneShort);
   Start(low);
-  for (e2e::PtyTerminal* on : {&narrow, &low}) {
+  for (e2e::PtyTerminal* on : {&narrow, &oneShort, &low}) {
     SCOPED_TRACE(std::to_string(on->Columns()) + " x " + std::to_string(on->Rows()));
     ASSERT_TRUE(on->WaitForExit(15000)) << on->ScreenText();
     EXPECT_EQ(on->ExitCode(), 1);
@@ -110,7 +112,7 @@ TEST_F(IntroE2e, ATerminalTooSmallStopsWithError5AtTheSweep) {
     }
     EXPECT_GT(report, 0) << on->ScreenText();
     EXPECT_GT(explanation, report) << on->ScreenText();
-    if (on == &narrow) {
+    if (on != &low) {
       EXPECT_EQ(report, notice + 2);  // at once: on the row after the notice's line end
     }
     ExpectModesGivenBack(*on);

@@ -7,7 +7,8 @@
 // tavrex's fatal error, with its message as the menu's notice; the private
 // folder is gone after Esc and after SIGTERM, also while tavrex runs, and
 // after the menu was killed, with the terminal's modes as qel found them; a
-// terminal too small for the intro is told so at once.
+// terminal too small for the intro is told so at once; qel --menu starts at
+// the menu on 80 x 24.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "rig/pty_terminal.hpp"
 #include "tests/support/disk_fixtures.hpp"
 #include "tests/support/file_size_limit.hpp"
+#include "tests/support/intro_walk.hpp"
 #include "tests/support/scratch_dir.hpp"
 #include "tests/support/text_files.hpp"
 
@@ -56,12 +58,7 @@ class QelE2e : public ::testing::Test {
   }
   void StartQel(const std::string& disk) { ASSERT_TRUE(term.Start(QEL_EXE, QelOptions(disk))); }
   void ThroughTheIntroToTheMenu() {
-    ASSERT_TRUE(term.WaitForText("Een uitgave van Hemvar Delta", 5000)) << term.ScreenText();
-    ASSERT_TRUE(term.WaitForText("Toets <Enter --->", 16000)) << term.ScreenText();
-    term.Settle(300);  // the wait throws away keys typed before it begins
-    term.Press("Enter");
-    ASSERT_TRUE(term.WaitForText("OPMERKINGEN BIJ DEZE DISKETTE", 4000)) << term.ScreenText();
-    term.Press("x");
+    test_support::WalkIntoTheMenu(term);
     ExpectTheMenu();
   }
   void ExpectTheMenu(int timeoutMs = 5000) {
@@ -197,6 +194,7 @@ TEST_F(QelE2e, ATerminalTooSmallForTheIntroIsToldSoAtOnce) {
   ASSERT_TRUE(low.WaitForExit(1000));
   EXPECT_EQ(low.ExitCode(), 2);
   EXPECT_NE(low.ScreenText().find("qel --window"), std::string::npos);
+  EXPECT_NE(low.ScreenText().find("qel --menu"), std::string::npos);
   EXPECT_TRUE(fs::is_empty(tmp));
   // A terminal that grows when asked gets the intro.
   e2e::PtyTerminal growing(24, 80);
@@ -206,6 +204,25 @@ TEST_F(QelE2e, ATerminalTooSmallForTheIntroIsToldSoAtOnce) {
   EXPECT_EQ(growing.Rows(), 25);
   growing.Signal(SIGTERM);
   ASSERT_TRUE(growing.WaitForExit(3000));
+}
+
+// On a terminal that stays 80 x 24 the disk is read from its menu on.
+TEST_F(QelE2e, MenuStartsAtTheDisksMenuPastTheIntro) {
+  e2e::PtyTerminal small(24, 80);
+  e2e::RunOptions options = QelOptions(SAMPLE_DISK);
+  options.args = {"--menu", SAMPLE_DISK};
+  ASSERT_TRUE(small.Start(QEL_EXE, options));
+  ASSERT_TRUE(small.WaitForText("Esc of q: stoppen", 3000)) << small.ScreenText();
+  EXPECT_NE(small.ScreenText().find("Voorwoord"), std::string::npos) << small.ScreenText();
+  small.Press("1");
+  ASSERT_TRUE(small.WaitForText("Totaal:", 3000)) << small.ScreenText();
+  small.Press("Esc");
+  ASSERT_TRUE(small.WaitForText("Esc of q: stoppen", 3000)) << small.ScreenText();
+  small.Press("Esc");
+  ASSERT_TRUE(small.WaitForExit(3000)) << small.ScreenText();
+  EXPECT_EQ(small.ExitCode(), 0);
+  EXPECT_TRUE(fs::is_empty(tmp));
+  EXPECT_EQ(small.ScreenText().find("Hemvar Delta"), std::string::npos) << "the intro ran";
 }
 
 TEST_F(QelE2e, AKilledMenuLeavesTheTerminalsModesAsQelFoundThem) {

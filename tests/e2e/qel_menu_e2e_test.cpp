@@ -80,6 +80,39 @@ TEST(QelMenuE2e, FollowsAResizeAndMarksAnArticleThatIsMissing) {
   EXPECT_EQ(term.ExitCode(), 0);
 }
 
+// A disk without MENU.IDX: every file whose bytes read as text is an
+// article, whatever its name; a program and a binary file are not.
+TEST(QelMenuE2e, WithoutAnIndexEveryFileThatReadsAsTextIsListed) {
+  // In the menu's order: by name, as code page 437's upper case sorts them.
+  const std::vector<std::string> texts = {"DESC.SDI",    "FILES.LST",   "FILE_ID.DIZ", "HANDBOEK.MAN", "HANDLEID.DOC",
+                                          "INFO.NFO",    "LEESMIJ",     "LEESMIJ.1ST", "LIESMICH",     "ORDER.FRM",
+                                          "PROGRAM.INF", "READ.ME",     "README",      "VERSIE.TXT",   "WHATS.NEW"};
+  test_support::ScratchDir disk;
+  for (const std::string& name : texts) disk.Write(name, "Over " + name + "\r\n\r\nDe tekst.\r\n");
+  disk.Write("SPEL.EXE", std::string("MZ\x90\0\x03\0\0\0\x04\0", 10) + std::string(600, '\xCC'));
+  std::string picture = "\x0A\x05\x01\x08";  // a PCX picture's header, then its packed dots
+  for (int i = 0; i < 2000; ++i) picture.push_back(static_cast<char>(i * 7 % 256));
+  disk.Write("PLAATJE.PCX", picture);
+  e2e::PtyTerminal term(25, 80);
+  ASSERT_TRUE(term.Start(QEL_MENU_EXE, ByHand(disk.Path())));
+  ASSERT_TRUE(term.WaitForText(kKeysLine, 3000)) << term.ScreenText();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string row = term.RowText(5 + static_cast<int>(i));
+    EXPECT_NE(row.find(std::to_string(i + 1) + ". Over " + texts[i] + " "), std::string::npos) << row;
+    EXPECT_GT(row.rfind(" " + texts[i] + " "), row.find("Over ")) << "its name at the right too: " << row;
+  }
+  for (const char* left : {"SPEL.EXE", "PLAATJE.PCX"}) EXPECT_EQ(term.ScreenText().find(left), std::string::npos) << left;
+  term.Press("End");  // the last, WHATS.NEW
+  term.Press("Enter");
+  ASSERT_TRUE(term.WaitForText("Totaal:3", 3000)) << term.ScreenText();
+  EXPECT_NE(term.RowText(2).find("Over WHATS.NEW"), std::string::npos) << term.ScreenText();
+  term.Press("Esc");
+  ASSERT_TRUE(term.WaitForText(kKeysLine, 3000)) << term.ScreenText();
+  term.Press("q");
+  ASSERT_TRUE(term.WaitForExit(3000)) << term.ScreenText();
+  EXPECT_EQ(term.ExitCode(), 0);
+}
+
 // A signal to qel while its menu runs: the screen as after q, nothing left of
 // the private folder, qel ended by the signal.
 TEST(QelMenuE2e, SigtermOrSighupToQelEndsTheMenuAsQDoes) {

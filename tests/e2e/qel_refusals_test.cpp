@@ -119,7 +119,9 @@ TEST_F(QelRefusals, EachUnreadableDiskGivesItsMessageAndLeavesNothing) {
       {deep, "meer dan 64 lagen diep"},
       {disks + "/KWAAD.IMG", "een naam met een stuurteken (?]0;PWNED?.TXT)"},
       {disks + "/KORT.IMG", "beschadigd (de kopie telt 512 van de 100000 bytes"},
-      {WriteDisk("RUIS.IMG", BootSector() + std::string(1474560 - 512, '\x5A')), "dit diskettebeeld is beschadigd (mdir: "},
+      {WriteDisk("RUIS.IMG", BootSector() + std::string(1474560 - 512, '\x5A')),
+       "dit diskettebeeld is beschadigd (mtools kan de FAT of de mappen niet lezen); qel pakt het niet uit. Maak "
+       "het beeld opnieuw van de diskette, of herstel een kopie ervan met fsck.fat -a (pakket dosfstools)\n"},
       {disks + "/SLIP.LZH", "buiten de diskette wijst (../x)"},
       {disks + "/LINK.LZH", "bevat een koppeling (ETC|/etc)"},
       {disks + "/TITEL.LZH", "een naam met een stuurteken (?]0;PWNED?.TXT)"},
@@ -156,8 +158,25 @@ TEST_F(QelRefusals, WithoutATerminalTheDiskIsReadThenRefused) {
 TEST_F(QelRefusals, HelpVersionAndWrongCalls) {
   const auto help = Qel({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_EQ(help.out.rfind("Gebruik: qel [DISKETTE]\n", 0), 0u);
-  EXPECT_NE(help.out.find("mtools"), std::string::npos);
+  // The usage lines of every form, and every exit code.
+  EXPECT_EQ(help.out.rfind("Gebruik: qel [--menu] [DISKETTE]\n"
+                           "   of: qel --window [--font BESTAND] [--scale N] [--aspect 4:3] [--menu] [DISKETTE]\n"
+                           "   of: qel --kind DISKETTE\n"
+                           "   of: qel --web [--single-file] [--font BESTAND] DISKETTE DOEL\n"
+                           "   of: qel --help | --version\n",
+                           0),
+            0u)
+      << help.out;
+  for (const char* part : {"--menu      begint bij het menu", "mtools", "Afsluitcode: 0, of die van de intro of het menu; 1 als",
+                           "standaardinvoer of standaarduitvoer geen terminal", "2 als de diskette\nniet te lezen is",
+                           "de terminal te klein is voor de intro", "130 als het venster gesloten wordt",
+                           "Met --kind: 0\nvoor een diskette die qel leest, anders 1.", "--scale N       het beeld N keer"}) {
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  }
+  // --kind without a disk says what it wants.
+  const auto kind = Qel({"--kind"});
+  EXPECT_EQ(kind.exitCode, 2);
+  EXPECT_EQ(kind.err, "qel: --kind wil weten om welke diskette het gaat: qel --kind DISKETTE (een map, beeld of archief)\n");
   const auto version = Qel({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, "qel 1.0 (QEL, september 1991)\n");

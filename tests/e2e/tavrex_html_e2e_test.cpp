@@ -1,8 +1,9 @@
 // The page of tavrex --html: valid HTML as a strict parser of Debian's
 // (python3-html5lib) reads it, every byte of code page 437 escaped or drawn,
 // the VGA font embedded with its attribution; and shown in headless Chromium,
-// served on loopback only, a block of full blocks without a seam between
-// its cells.
+// served on loopback only, in the VGA's cells of 9 x 16 pixels: a block of
+// full blocks without a seam between its cells (their 9th column repeats the
+// 8th), and the 9th column of a shade (no line drawing) blank.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -143,6 +144,7 @@ TEST_F(TavrexHtml, ABlockOfFullBlocksShowsWithoutSeamsInChromium) {
   const std::string row(16, '\xDB');
   std::string text;
   for (int i = 0; i < 8; ++i) text += row + "\r\n";
+  text += std::string(16, '\xB2') + "\r\n";
   LoopbackServer server(Page(text));
   const std::string shot = scratch.File("scherm.png");
   std::vector<std::string> chromium = {"/usr/bin/chromium", "--headless", "--disable-gpu", "--no-first-run",
@@ -156,16 +158,25 @@ TEST_F(TavrexHtml, ABlockOfFullBlocksShowsWithoutSeamsInChromium) {
   ASSERT_EQ(shown.exitCode, 0) << shown.err;
   Picture picture;
   ASSERT_TRUE(ReadPng(shot, picture));
-  // The <pre> stands 16 pixels in; its 16 x 8 cells of 8 x 16 pixels are all yellow.
+  // The <pre> stands 16 pixels in; its 16 x 8 cells of 9 x 16 pixels are all yellow.
   constexpr std::uint32_t kYellow = 0xFFFF55, kCyan = 0x00AAAA;
   for (int y = 16; y < 16 + 8 * 16; ++y) {
-    for (int x = 16; x < 16 + 16 * 8; ++x) {
+    for (int x = 16; x < 16 + 16 * 9; ++x) {
       ASSERT_EQ(picture.At(x, y), kYellow) << "a seam at pixel " << x << "," << y << ", in cell "
-                                           << (x - 16) / 8 + 1 << " of row " << (y - 16) / 16 + 1;
+                                           << (x - 16) / 9 + 1 << " of row " << (y - 16) / 16 + 1;
     }
   }
-  EXPECT_EQ(picture.At(16 + 16 * 8, 20), kCyan);  // and no further
-  EXPECT_EQ(picture.At(20, 16 + 8 * 16), kCyan);
+  EXPECT_EQ(picture.At(16 + 16 * 9, 20), kCyan);  // and no further
+  // The shades below: dots in their left 8 columns, the 9th of each cell blank.
+  bool dots = false;
+  for (int y = 16 + 8 * 16; y < 16 + 9 * 16; ++y) {
+    for (int cell = 0; cell < 16; ++cell) {
+      ASSERT_EQ(picture.At(16 + cell * 9 + 8, y), kCyan) << "cell " << cell + 1 << ", dot row " << y % 16;
+      dots = dots || picture.At(16 + cell * 9 + 3, y) == kYellow;
+    }
+  }
+  EXPECT_TRUE(dots);
+  EXPECT_EQ(picture.At(20, 16 + 9 * 16), kCyan);
 }
 
 }  // namespace

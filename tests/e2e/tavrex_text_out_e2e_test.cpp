@@ -83,6 +83,50 @@ TEST_F(TavrexTextOut, EveryFailureIsCode1WithOneDutchLine) {
   EXPECT_EQ(gone.err, "tavrex: FOUT tijdens schrijven van de uitvoer (wie het las, leest niet meer)\n1\n");
 }
 
+// The bytes from first to last, 32 a line (LF), but for those left out.
+std::string Bytes(int first, int last, std::string_view leftOut = {}) {
+  std::string text;
+  for (int b = first; b <= last; ++b) {
+    if (leftOut.find(static_cast<char>(b)) == std::string_view::npos) text.push_back(static_cast<char>(b));
+    if (b % 32 == 31) text.push_back('\n');
+  }
+  return text + "\n";
+}
+
+std::string HtmlEscaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+  return out;
+}
+
+// -c NAME through the text out goes straight to UTF-8: --utf8 writes what
+// iconv makes of the text, --html the same in its <pre>; nothing becomes "?"
+// for lack of a place in code page 437 (ã, €, the quotes).
+TEST_F(TavrexTextOut, ANamedSetGoesOutAsIconvMakesIt) {
+  const struct {
+    const char* charset;
+    std::string text;
+  } cases[] = {
+      {"latin1", "Eu n\xE3o sei, t\xE3o longe & <perto>\n" + Bytes(0x20, 0x7E) + Bytes(0xA0, 0xFF)},
+      {"cp850", "t\xC6o \xD5 \xB8\n" + Bytes(0x20, 0x7E) + Bytes(0x80, 0xFF)},
+      {"cp1252", "\x80 5,- \x93t\xE3o\x94 \x85\n" + Bytes(0x20, 0x7E) + Bytes(0x80, 0xFF, "\x81\x8D\x8F\x90\x9D")},
+  };
+  for (const auto& c : cases) {
+    scratch.Write("TEKST.TXT", c.text);
+    const auto iconv = RunProcess({"iconv", "-f", c.charset, "-t", "UTF-8", "TEKST.TXT"}, scratch.Path());
+    ASSERT_EQ(iconv.exitCode, 0) << c.charset << ": " << iconv.err;
+    const auto utf8 = RunProcess({TAVREX_EXE, "-c", c.charset, "--utf8", "TEKST.TXT"}, scratch.Path());
+    EXPECT_EQ(utf8.exitCode, 0) << c.charset << ": " << utf8.err;
+    EXPECT_EQ(utf8.out, iconv.out) << c.charset;
+    const auto html = RunProcess({TAVREX_EXE, "-c", c.charset, "--html", "TEKST.TXT"}, scratch.Path());
+    EXPECT_EQ(html.exitCode, 0) << c.charset << ": " << html.err;
+    const std::size_t start = html.out.find("<pre>\n");
+    const std::size_t end = html.out.find("</pre>");
+    ASSERT_TRUE(start != std::string::npos && end != std::string::npos) << c.charset;
+    EXPECT_EQ(html.out.substr(start + 6, end - start - 6), HtmlEscaped(iconv.out)) << c.charset;
+  }
+}
+
 // The most memory tavrex took while it read count bytes of pattern from a pipe.
 long PeakKilobytes(const std::string& pattern, std::size_t count) {
   int in[2];

@@ -18,12 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "apps/window_disk.hpp"
+#include "hosts/window_disk.hpp"
 #include "platform/pixel_files/font_files.hpp"
 #include "platform/pixels/rasterizer.hpp"
 #include "platform/pixels/screen_text.hpp"
 #include "platform/pixels/vga_timing.hpp"
 #include "tests/support/file_size_limit.hpp"
+#include "tests/support/intro_walk.hpp"
 #include "tests/support/picture_checks.hpp"
 #include "tests/support/scratch_dir.hpp"
 #include "tests/support/text_files.hpp"
@@ -68,6 +69,17 @@ class Script {
 
 void Press(SDL_Scancode scancode, SDL_Keycode symbol) { test_support::PushKeyDown(scancode, symbol); }
 
+// A key of the walk's table by its name: Enter, or a small letter typed.
+void PressNamed(const std::string& key) {
+  if (key == "Enter") {
+    Press(SDL_SCANCODE_RETURN, SDLK_RETURN);
+  } else if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') {
+    test_support::PushTyped(static_cast<SDL_Scancode>(SDL_SCANCODE_A + (key[0] - 'a')), key.c_str());
+  } else {
+    ASSERT_TRUE(key.empty()) << "no key of the window is named " << key;
+  }
+}
+
 // The window's pixels against the rasterizer's picture of its cells now.
 void ExpectPictureOfTheCells(WindowConsole& window, const std::string& name) {
   int width = 0;
@@ -92,18 +104,17 @@ class WindowE2e : public testing::Test {
     test_support::UseDummyDisplay();
     setenv("TMPDIR", privateRoot.Path().c_str(), 1);
     unsetenv("NO_COLOR");
-    places.menu = std::string(BUILD_DIR) + "/qel-menu";
   }
   ~WindowE2e() override { unsetenv("TMPDIR"); }
 
-  platform::ProgramOutcome Run(Script& script, const std::string& disk = SAMPLE_DISK) {
+  platform::ProgramOutcome Run(Script& script, const std::string& disk = SAMPLE_DISK, bool atMenu = false) {
     test_support::ScriptedWindowTime time(std::ref(script));
     platform::WindowOptions options;
     options.time = &time;
-    apps::WindowRequest request;
+    hosts::WindowRequest request;
     request.window = true;
     request.scale = 1;
-    return apps::RunDiskInWindow(disk, places, request, std::move(options));
+    return hosts::RunDiskInWindow(disk, std::string(BUILD_DIR) + "/qel-menu", request, std::move(options), atMenu);
   }
   // The private folders (qel-XXXXXX) left in the temporary folder, also
   // those of a death test's child (whose own fixture's folder stands inside).
@@ -115,22 +126,22 @@ class WindowE2e : public testing::Test {
     return left;
   }
 
-  // From the opening picture through the title panel and the remarks to the menu.
+  // From the opening picture through the title panel and the remarks to the
+  // menu (the walk's table), the window's pixels checked on the way.
   static std::vector<Step> ToTheMenu() {
-    return {
-        {"Een uitgave van Hemvar Delta", [](WindowConsole& w) { ExpectPictureOfTheCells(w, "opening"); }},
-        {"In dit nummer ondermeer",
-         [](WindowConsole& w) {
-           ExpectPictureOfTheCells(w, "title");
-           Press(SDL_SCANCODE_RETURN, SDLK_RETURN);
-         }},
-        {"OPMERKINGEN BIJ DEZE DISKETTE", [](WindowConsole&) { test_support::PushTyped(SDL_SCANCODE_X, "x"); }},
-        {"Esc of q: stoppen", [](WindowConsole& w) { ExpectPictureOfTheCells(w, "menu"); }},
-    };
+    static const char* const kPictures[] = {"opening", "title", "remarks", "menu"};
+    std::vector<Step> steps;
+    for (const test_support::WalkStep& step : test_support::IntroWalk()) {
+      const std::string picture = steps.size() < std::size(kPictures) ? kPictures[steps.size()] : "step";
+      steps.push_back({step.shows, [picture, key = step.key](WindowConsole& w) {
+                         ExpectPictureOfTheCells(w, picture);
+                         PressNamed(key);
+                       }});
+    }
+    return steps;
   }
 
   test_support::ScratchDir privateRoot;
-  launcher::ProgramPlaces places;
 };
 
 TEST_F(WindowE2e, FromThePictureThroughTheMenuAndAnArticleToTheEnd) {
@@ -155,6 +166,19 @@ TEST_F(WindowE2e, FromThePictureThroughTheMenuAndAnArticleToTheEnd) {
   steps.insert(steps.end(), rest.begin(), rest.end());
   Script script(std::move(steps));
   EXPECT_EQ(Run(script).exitCode, 0);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(PrivateFoldersLeft(), "");
+}
+
+// qel --window --menu: the menu at once, before any of the intro's pauses
+// (some ten seconds of the clock) could pass.
+TEST_F(WindowE2e, AskedForTheMenuTheDiskStartsThereAtOnce) {
+  Script script({{"Esc of q: stoppen", [](WindowConsole& w) {
+                    EXPECT_LT(w.Time().Milliseconds(), 1000u) << "the intro ran first";
+                    ExpectPictureOfTheCells(w, "menu-at-once");
+                    test_support::PushTyped(SDL_SCANCODE_Q, "q");
+                  }}});
+  EXPECT_EQ(Run(script, SAMPLE_DISK, true).exitCode, 0);
   EXPECT_TRUE(script.Done());
   EXPECT_EQ(PrivateFoldersLeft(), "");
 }

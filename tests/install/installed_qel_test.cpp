@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "rig/pty_terminal.hpp"
+#include "tests/support/intro_walk.hpp"
 #include "tests/support/run_process.hpp"
 #include "tests/support/scratch_dir.hpp"
 
@@ -37,13 +38,7 @@ TEST(InstalledQel, RunsTheInstalledDiskFromTheIntroToAnArticleAndBack) {
   options.env = {"PATH=/usr/bin:/bin", "TMPDIR=" + tmp.Path()};
   options.unset = {"NO_COLOR"};
   ASSERT_TRUE(term.Start(std::string(prefix) + "/bin/qel", options));
-  ASSERT_TRUE(term.WaitForText("Een uitgave van Hemvar Delta", 5000)) << term.ScreenText();
-  ASSERT_TRUE(term.WaitForText("Toets <Enter --->", 16000)) << term.ScreenText();
-  term.Settle(300);  // the wait throws away keys typed before it begins
-  term.Press("Enter");
-  ASSERT_TRUE(term.WaitForText("OPMERKINGEN BIJ DEZE DISKETTE", 4000)) << term.ScreenText();
-  term.Press("x");
-  ASSERT_TRUE(term.WaitForText("Esc of q: stoppen", 5000)) << term.ScreenText();
+  test_support::WalkIntoTheMenu(term);
   EXPECT_NE(term.ScreenText().find("QEL - Jaargang 2 Nr. 2 - September 1991"), std::string::npos);
   term.Press("1");
   ASSERT_TRUE(term.WaitForText("Totaal:", 3000)) << term.ScreenText();

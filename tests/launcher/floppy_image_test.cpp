@@ -145,7 +145,7 @@ TEST_F(ReadFloppyImage, AnImageThatIsNoFatVolumeIsDamaged) {
   const std::string image = scratch.Write("noise.img", std::string(368640, '\x5A'));
   const auto result = launcher::ReadFloppyImage(Open(image), out, {});
   EXPECT_EQ(result.problem, CopyProblem::DamagedImage);
-  EXPECT_NE(result.detail.find("mdir"), std::string::npos);
+  EXPECT_EQ(result.detail, "mtools kan de FAT of de mappen niet lezen");  // in Dutch, not mtools' English
 }
 
 }  // namespace

@@ -3,43 +3,45 @@
 # project's headers only from the rooms listed for it, so the platform
 # knows nothing of the programs, the toolkit nothing of the viewer and the
 # intro nothing of the toolkit. A room is a top folder, or one folder of
-# platform/ (platform/text, platform/pc, ...). Only the applications, the
-# tests, the benchmarks and the fuzzing harnesses choose a console, so only
-# they may include one.
-# platform/text, platform/pc and platform/pixels serve every display, the
-# web page's included, and platform/web builds for the page: they use
-# neither curses, nor the libraries of one display (SDL, FreeType, zlib,
-# libpng), nor the calls that start, wait for or signal processes. Prints
-# every line that breaks a rule and fails when there is one. Usage:
-# check_layers.sh SOURCE_DIR
+# platform/ (platform/text, platform/pc, ...). Only the hosts (what a
+# program runs on), the applications over them, the tests, the benchmarks
+# and the fuzzing harnesses choose a console, so only they may include one.
+# The portable rooms serve every display, the web page's included (platform/
+# text, pc, pixels, web): they use neither curses, nor the libraries of one
+# display (SDL, FreeType, zlib, libpng), nor the calls that start, wait for
+# or signal processes. No layer ends the process (exit, std::exit,
+# quick_exit, _Exit): a program run inside another's process returns its
+# outcome, and only a main in apps/ turns it into an exit code; _exit stays,
+# the end of a forked child or of a signal's last resort. The rooms, what each may include and which are
+# portable are the build's list of layers (cmake/layers.cmake), read from
+# LAYERS_FILE. Prints every line that breaks a rule and fails when there is
+# one. Usage: check_layers.sh SOURCE_DIR LAYERS_FILE
 set -u
 root="${1:?source directory}"
+layers="${2:?layers.txt of the build}"
+[ -r "$layers" ] || { echo "no list of layers: $layers"; exit 2; }
 cd "$root" || exit 2
 
-ground="platform/text platform/pc platform/system"
 # room: the rooms whose headers it may include (besides its own)
-declare -A allowed=(
-  [platform/text]=""
-  [platform/pc]="platform/text"
-  [platform/system]="platform/text"
-  [platform/terminal]="$ground"
-  [platform/pixels]="platform/text platform/pc"
-  [platform/pixel_files]="$ground platform/pixels"
-  [platform/window]="$ground platform/pixels platform/pixel_files"
-  [platform/web]="platform/text platform/pc platform/pixels"
-  [toolkit]="$ground"
-  [viewer]="$ground toolkit"
-  [intro]="$ground"
-  [launcher]="$ground"
-  [menu]="$ground toolkit"
-  [session]="$ground toolkit viewer intro launcher menu"
-  [site]="$ground platform/pixels launcher menu viewer"
-  [desktop]="$ground platform/pixels platform/pixel_files intro menu toolkit"
-  [rig]=""
-)
-# Rooms that must build for any display.
-portable="platform/text platform/pc platform/pixels platform/web"
-project_dirs="platform toolkit viewer intro launcher menu session site desktop rig apps tests bench fuzz"
+declare -A allowed=()
+portable=""
+free=""
+while IFS= read -r line; do
+  case "$line" in
+    "room "*)
+      entry="${line#room }"
+      allowed["${entry%%:*}"]="${entry#*:}"
+      ;;
+    portable:*) portable="${line#portable:}" ;;
+    free:*) free="${line#free:}" ;;
+  esac
+done <"$layers"
+# The top folders of ours: an include of another path is not the check's.
+project_dirs="$free"
+for room in "${!allowed[@]}"; do
+  top="${room%%/*}"
+  case " $project_dirs " in *" $top "*) ;; *) project_dirs="$project_dirs $top" ;; esac
+done
 
 # The room an include path or a file path belongs to.
 room_of() {
@@ -96,5 +98,18 @@ for room in $portable; do
     echo "$file:$line: $room/ starts, waits for and signals no process: $text"
     status=1
   done < <(sources "$process_calls" "$room")
+done
+
+# Comments are left out here too.
+ends='(^|[^A-Za-z0-9_.>])(std::|::)?(exit|quick_exit|_Exit)[[:space:]]*\('
+for room in "${!allowed[@]}"; do
+  [ -d "$room" ] || continue
+  while IFS= read -r hit; do
+    file="${hit%%:*}"; rest="${hit#*:}"; line="${rest%%:*}"; text="${rest#*:}"
+    code="${text%%//*}"
+    grep -qE "$ends" <<<"$code" || continue
+    echo "$file:$line: $room/ ends no process, it returns an outcome: $text"
+    status=1
+  done < <(sources "$ends" "$room")
 done
 exit $status

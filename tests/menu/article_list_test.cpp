@@ -92,14 +92,29 @@ TEST(FirstLineTitle, TheFirstNonBlankLineOfTheHeadInCodePage437) {
   for (const auto& c : cases) EXPECT_EQ(menu::FirstLineTitle(c.head), c.title) << c.head;
 }
 
-TEST(IsTextLikeName, KnowsTheTextsOfTheTime) {
-  for (const char* name : {"A.TXT", "a.txt", "B.DOC", "R2.ASC", "FILE_ID.DIZ", "X.NFO", "READ.ME", "README.1ST",
-                           "LEES.MIJ", "README", "LeesMij", "LEESDIT"}) {
-    EXPECT_TRUE(menu::IsTextLikeName(name)) << name;
-  }
-  for (const char* name : {"MAIN.TBC", "SPEL.EXE", "MENU.IDX", "TXT", "A.TXT.GZ", "README.BAK"}) {
-    EXPECT_FALSE(menu::IsTextLikeName(name)) << name;
-  }
+TEST(ReadsAsText, TextByItsBytesProgramsAndDataNot) {
+  std::string controls;
+  for (int i = 0; i < 20; ++i) controls += "\x01\x02\x03\x05\x06\x08\x0E\x10\x11\x12";
+  const struct {
+    std::string head;
+    bool text;
+  } cases[] = {
+      {"Gewone tekst\r\n", true},
+      {"", true},
+      {"\t\xC9\xCD\xBB BBS \xBA\f\r\n", true},
+      {"\x1B[1;33mQEL\x1B[0m\r\n\x1A" "SAUCE00" + std::string(40, '\0'), true},  // ANSI with its record
+      {"\x03 Mijn lievelingsspel \x03" + std::string(60, '-') + "\r\n", true},    // a picture or two
+      {"Caf\xC3\xA9\n", true},
+      {std::string("MZ\x90\0\x03\0", 6), false},
+      {"MZ\x90", false},  // a DOS program, however short
+      {std::string("\x7F" "ELF\x02\x01\x01\0", 8), false},
+      {"#!/bin/sh\nexec qel-menu\n", false},
+      {std::string("Word\0\0binair", 12), false},
+      {std::string("\x1A\x08OUD.TXT\0\0\0\0\0\0", 15), false},  // an ARC archive
+      {"\x1A", false},
+      {controls, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(menu::ReadsAsText(c.head), c.text) << c.head;
 }
 
 }  // namespace

@@ -156,13 +156,13 @@ TEST_F(MenuLoop, AViewerThatIsMissingOrFailsLeavesANoticeUntilTheNextKey) {
   }
 }
 
-TEST_F(MenuLoop, ANameWithAQuestionMarkIsNotGivenToTheViewer) {
+// A Linux name may hold a "?", and the viewer opens it as any other.
+TEST_F(MenuLoop, ANameWithAQuestionMarkIsGivenToTheViewerAsItIs) {
   HeadlessConsole console(25, 80);
   state.articles.push_back({"./WAT?.TXT", "Wat?", "WAT?.TXT"});
   SnapshotAtEnd(console);
   Run(console, {'1'});
-  EXPECT_TRUE(reader->paths.empty());
-  EXPECT_NE(rows[24].find("(met ?)"), std::string::npos);
+  EXPECT_EQ(reader->paths, std::vector<std::string>{"./WAT?.TXT"});
 }
 
 TEST_F(MenuLoop, AMissingArticleIsMarkedAndCutTextsShowTheirCut) {

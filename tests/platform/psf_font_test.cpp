@@ -1,7 +1,9 @@
 // PSF fonts from bytes (both versions, with and without a Unicode table, and
 // the ways a file can be wrong), the glyph bitmap written as PSF and read
-// back, and the fonts of the system read at run time: the VGA TrueType font
-// and a console font draw their shared glyphs alike.
+// back, the table text of console-data's code pages, and the fonts of the
+// system read at run time: the VGA TrueType font and a console font draw
+// their shared glyphs alike, and a console font without a table is read by
+// its code page's.
 #include "platform/pixels/psf_font.hpp"
 
 #include <gtest/gtest.h>
@@ -158,8 +160,78 @@ TEST(FontFiles, TheVgaFontAndAConsoleFontDrawSharedGlyphsAlike) {
   EXPECT_EQ(ttf.Row('A', 2), 0x10);
   EXPECT_EQ(ttf.Row('A', 11), 0xC6);
   EXPECT_EQ(ttf.Row('A', 12), 0);
-  // A console font without a table keeps its own code page (850: ø at 0x9B).
-  EXPECT_NE(Loaded("/usr/share/consolefonts/cp850-8x16.psf.gz").Row(0x9B, 6), ttf.Row(0x9B, 6));
+}
+
+std::string Gunzip(const std::string& path) {
+  gzFile file = gzopen(path.c_str(), "rb");
+  std::string out;
+  char buffer[4096];
+  for (int n; file != nullptr && (n = gzread(file, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+  if (file != nullptr) gzclose(file);
+  return out;
+}
+
+bool SameGlyph(const GlyphBitmap& a, unsigned char at, const GlyphBitmap& b, unsigned char from) {
+  for (int r = 0; r < 16; ++r) {
+    if (a.Row(at, r) != b.Row(from, r)) return false;
+  }
+  return true;
+}
+
+// console-data's cp850 font has no table of its own: it is read by the table
+// console-data ships for code page 850, and what 850 lacks (the viewer's
+// frame corners among it) is the VGA font's; a copy under a name of no code
+// page keeps its own order.
+TEST(FontFiles, AConsoleFontIsReadByTheTableOfItsCodePage) {
+  test_support::ScratchDir dir;
+  const GlyphBitmap ownOrder = Loaded(dir.Write("eigen.psf", Gunzip("/usr/share/consolefonts/cp850-8x16.psf.gz")));
+  const GlyphBitmap font = Loaded("/usr/share/consolefonts/cp850-8x16.psf.gz");
+  const GlyphBitmap vga = Loaded(std::string(platform::kDefaultFontPath));
+  const struct {
+    unsigned char byte;  // code page 437
+    int at850;           // where code page 850 has its character; -1: it has none
+  } cases[] = {
+      {'A', 'A'}, {0x82, 0x82} /* é */, {0x9B, 0xBD} /* ¢ */, {0x9D, 0xBE} /* ¥ */, {0xE1, 0xE1} /* ß */,
+      {0xCD, 0xCD} /* ═ */, {0xB3, 0xB3} /* │ */, {0xD5, -1} /* ╒ */, {0xB8, -1} /* ╕ */, {0xD4, -1} /* ╘ */,
+      {0xBE, -1} /* ╛ */, {0xE0, -1} /* α */,
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(platform::GlyphUtf8(c.byte));
+    if (c.at850 >= 0) {
+      EXPECT_TRUE(SameGlyph(font, c.byte, ownOrder, static_cast<unsigned char>(c.at850)));
+    } else {
+      EXPECT_TRUE(SameGlyph(font, c.byte, vga, c.byte));
+      EXPECT_FALSE(SameGlyph(font, c.byte, ownOrder, c.byte)) << "850's own character at that place";
+    }
+  }
+  EXPECT_FALSE(SameGlyph(ownOrder, 0xD5, vga, 0xD5)) << "in its own order 0xD5 is 850's dotless i";
+}
+
+// A font's table in the text form of console-data's code-page tables.
+TEST(FontTable, TheTextFormWithRangesIdemAndRemarks) {
+  const platform::GlyphTable table = platform::ReadTableText(
+      "# a remark\n"
+      "0x9b\tU+00f8 # at the end too\n"
+      "0x04 U+2666 U+25c6\n"
+      "0x41-0x43 idem\n"
+      "0xb0-0xb2 U+2591-U+2593\n"
+      "0x20 U+00f8\n"       // a character given twice: the first place counts
+      "012 U+263a\n"        // octal, as C writes it
+      "0x1ff U+0042\n"      // beyond the font's 256 glyphs
+      "0x07-0x05 idem\n"    // a range backwards
+      "0x08-0x09 U+2190\n"  // two places, one character
+      "zz U+2191\n0x0a X+2192\n0x0b\n",
+      256);
+  const std::vector<std::pair<char32_t, std::size_t>> want = {
+      {U'ø', 0x9B}, {U'♦', 0x04}, {U'◆', 0x04}, {U'A', 0x41}, {U'B', 0x42}, {U'C', 0x43},
+      {U'░', 0xB0}, {U'▒', 0xB1}, {U'▓', 0xB2}, {U'☺', 10},
+  };
+  EXPECT_EQ(table.size(), want.size());
+  for (const auto& [ch, glyph] : want) {
+    const auto found = table.find(ch);
+    ASSERT_NE(found, table.end()) << static_cast<std::uint32_t>(ch);
+    EXPECT_EQ(found->second, glyph) << static_cast<std::uint32_t>(ch);
+  }
 }
 
 std::string Gzip(const std::string& bytes) {
@@ -184,8 +256,9 @@ TEST(FontFiles, AFontThatCannotServeIsNamedWithItsPackage) {
     std::string says;
   };
   const Case cases[] = {
-      {"/usr/share/fonts/pc/Px_Missing.ttf", "ontbreekt (uit het pakket fonts-pc)"},
-      {"/usr/share/consolefonts/missing.psf.gz", "ontbreekt (uit het pakket console-data)"},
+      {"/usr/share/fonts/pc/Px_Missing.ttf", "ontbreekt; installeer het pakket fonts-pc, of kies met --font een ander"},
+      {"/usr/share/consolefonts/missing.psf.gz", "ontbreekt; installeer het pakket console-data, of kies met --font"},
+      {"/geen/lettertype.ttf", "ontbreekt; kies met --font een ander, zoals die uit de pakketten fonts-pc en console-data"},
       {dir.Write("text.ttf", "geen lettertype\n"), "is beschadigd of geen lettertype"},
       {dir.Write("damaged.psf.gz", std::string("\x1F\x8B\x08\x00garbage", 11)), "is beschadigd (het uitpakken mislukt)"},
       {dir.Write("bomb.psf.gz", Gzip(std::string(5u << 20, '\0'))), "is beschadigd (het uitpakken mislukt)"},

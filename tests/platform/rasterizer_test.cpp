@@ -53,7 +53,7 @@ std::vector<std::uint32_t> ByTheRules(const VideoMemory& video, const GlyphBitma
       const platform::CellColours c = platform::ColoursOf(cell.attr, mono);
       const std::uint8_t bits = glyphs.Row(cell.ch, line);
       bool on = dot < 8 ? ((bits >> (7 - dot)) & 1) != 0 : (cell.ch >= 0xC0 && cell.ch <= 0xDF && (bits & 1) != 0);
-      if (c.underline && line == 13) on = true;
+      if (c.underline && line == 15) on = true;  // mode 7's underline row, below the cursor's
       if (c.blink && !platform::BlinkShown(frame)) on = false;
       const bool cursor = video.CursorVisible() && video.CursorRow() == row && video.CursorColumn() == column &&
                           platform::CursorShown(frame) && (line == 13 || line == 14);
@@ -139,15 +139,15 @@ TEST_P(GoldenPictures, MatchTheirHashAndTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, GoldenPictures,
-    testing::Values(Golden{"all_glyphs", AllGlyphsTwoColours, false, 0, 0x50d757275f374c55},
+    testing::Values(Golden{"all_glyphs", AllGlyphsTwoColours, false, 0, 0xfb5ca2122c9bf15d},
                     Golden{"colour_pairs", EveryColourPair, false, 0, 0xe18523dbee1395f7},
                     Golden{"box_joins", BoxJoins, false, 0, 0x39f666252dec8e90},
-                    Golden{"blink_frame_0", Blinking, false, 0, 0xbc3c425a0d3c34a9},
-                    Golden{"blink_frame_16", Blinking, false, 16, 0x5dfa909812d0ebeb},
-                    Golden{"cursor_frame_0", CursorAtTen, false, 0, 0xb4bf0712b88351cf},
-                    Golden{"cursor_frame_8", CursorAtTen, false, 8, 0xd02cfdb5594af117},
-                    Golden{"monochrome", MonochromeAttributes, true, 0, 0xd3e99d2164dd28fe},
-                    Golden{"monochrome_blink_off", MonochromeAttributes, true, 16, 0x63558b318e085c2c}),
+                    Golden{"blink_frame_0", Blinking, false, 0, 0x3809cc3f52db9be9},
+                    Golden{"blink_frame_16", Blinking, false, 16, 0x6e48161630e06096},
+                    Golden{"cursor_frame_0", CursorAtTen, false, 0, 0xc28d10e7a6578583},
+                    Golden{"cursor_frame_8", CursorAtTen, false, 8, 0x47215a7dc79f658b},
+                    Golden{"monochrome", MonochromeAttributes, true, 0, 0x1bf162dcda17e285},
+                    Golden{"monochrome_blink_off", MonochromeAttributes, true, 16, 0x8efe470f7b5e24dd}),
     [](const testing::TestParamInfo<Golden>& param) { return std::string(param.param.name); });
 
 TEST(Rasterizer, NinthColumnRepeatsTheEighthOnlyForLineDrawing) {
@@ -194,6 +194,29 @@ TEST(Rasterizer, MonochromeShowsAttributesAsTheMonochromeAdapter) {
     EXPECT_EQ(got.foreground, c.fg) << std::hex << int{c.attr};
     EXPECT_EQ(got.background, c.bg) << std::hex << int{c.attr};
     EXPECT_EQ(got.underline, c.underline) << std::hex << int{c.attr};
+  }
+}
+
+// Mode 7 underlines in dot row 15, below the cursor's rows 13 and 14.
+TEST(Rasterizer, TheMonochromeUnderlineIsDotRow15BelowTheCursor) {
+  VideoMemory video(1, 2);
+  video.At(1, 1) = {' ', 0x01};  // underlined
+  video.At(1, 2) = {' ', 0x07};
+  video.SetCursor(1, 2);
+  video.SetCursorVisible(true);
+  const std::uint32_t lit = platform::PackPixel(platform::kVgaPalette[7], platform::PixelOrder::Argb);
+  const GlyphBitmap glyphs = PatternFont();
+  for (std::uint64_t frame : {0u, 8u}) {  // the cursor shown, then hidden
+    Rasterizer rasterizer(glyphs, true);
+    rasterizer.Update(video, frame);
+    for (int y = 0; y < 16; ++y) {
+      const bool underline = y == 15;
+      const bool cursor = frame == 0 && (y == 13 || y == 14);
+      for (int x = 0; x < 9; ++x) {
+        EXPECT_EQ(rasterizer.Pixel(x, y) == lit, underline) << "underline, frame " << frame << ", dot row " << y;
+        EXPECT_EQ(rasterizer.Pixel(9 + x, y) == lit, cursor) << "cursor, frame " << frame << ", dot row " << y;
+      }
+    }
   }
 }
 

@@ -1,5 +1,6 @@
-// The command line: the usage rule of the "?", the options in any order
-// before the files, "--" and "-", and what is refused with a reason.
+// The command line: the usage rule of the "?" (for names no file has), the
+// options in any order before the files, "--" and "-", and what is refused
+// with a reason.
 #include "viewer/command_line.hpp"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,9 @@ TEST(ParseCommandLine, ActionsCharsetAndFiles) {
       {{"?"}, Action::Usage, "", {}},
       {{"/?"}, Action::Usage, "", {}},
       {{"A?B", "x"}, Action::Usage, "", {}},
-      {{"-c", "latin1", "wat?"}, Action::Usage, "", {}},  // "?" in FILE too
+      {{"--", "wat?"}, Action::Usage, "", {}},             // "?" in FILE too
+      {{"-c", "latin1", "wat?"}, Action::View, "latin1", {"wat?"}},  // never with a set named
+      {{"--utf8", "?"}, Action::Utf8, "", {"?"}},                    // nor for the text out
       {{"x", "?"}, Action::View, "", {"x", "?"}},         // not in argument 2
       {{"-h"}, Action::Help, "", {}},
       {{"--help"}, Action::Help, "", {}},

@@ -1,6 +1,7 @@
 // Loading a text file into the line store: the line rules, the counts the
 // status line shows, the first screen during loading, the 64000-line limit,
 // paging through the backing file, and the fatal errors of loading.
+#include "reading/read_report.hpp"
 #include "toolkit/virtual_array.hpp"
 #include "viewer/line_store.hpp"
 #include "viewer/load_file.hpp"
@@ -91,7 +92,8 @@ TEST_P(LoadingRules, StoresTheLinesOfTheBytes) {
   EXPECT_EQ(StoredLines(state), GetParam().lines);
   EXPECT_EQ(state.BytesText, std::to_string(GetParam().bytes.size()));
   std::vector<std::string> told;
-  if (GetParam().cut > 0) told.push_back(Padded(LoadNotice({GetParam().cut, false, false}) + ". Druk een toets in..."));
+  if (GetParam().cut > 0)
+    told.push_back(Padded(reading::LoadNotice({GetParam().cut, false, false}) + ". Druk een toets in..."));
   EXPECT_EQ(notices, told);
 }
 

@@ -7,10 +7,10 @@
 
 #include <thread>
 
+#include "reading/text_source.hpp"
 #include "tests/viewer/viewer_fixture.hpp"
 #include "viewer/line_store.hpp"
 #include "viewer/load_file.hpp"
-#include "viewer/text_source.hpp"
 
 namespace viewer {
 namespace {
@@ -99,17 +99,6 @@ TEST_F(LoadTest, BlanksFarBeyondTheLineCutNothing) {
         "x\r\n");
   EXPECT_EQ(Line(state, 1), std::string(100, 'a') + std::string(28, ' '));
   EXPECT_EQ(notices, std::vector<std::string>{Told("1 regel ingekort tot 128 tekens")});
-}
-
-TEST(LoadNotice, EveryNoticeFitsTheStatusLine) {
-  const LoadReport reports[] = {{64000, false, false}, {64000, true, false}, {64000, false, true},
-                                {0, true, false},      {0, false, true},     {1, false, true}};
-  for (const LoadReport& r : reports) {
-    const std::string notice = LoadNotice(r);
-    EXPECT_LE(notice.size() + 22, 78u) << notice;
-  }
-  EXPECT_EQ(LoadNotice({1, false, true}), "Lezen afgebroken, 1 regel ingekort tot 128 tekens");
-  EXPECT_EQ(LoadNotice({0, false, false}), "");
 }
 
 TEST(BytesText, DigitsOrForAnEndlessStreamMegabytes) {

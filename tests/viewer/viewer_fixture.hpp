@@ -9,15 +9,15 @@
 #include <string>
 
 #include "platform/pc/headless_console.hpp"
+#include "reading/text_source.hpp"
 #include "tests/support/program_end.hpp"
 #include "tests/support/scratch_dir.hpp"
 #include "tests/support/text_files.hpp"
 #include "toolkit/toolkit.hpp"
 #include "toolkit/virtual_array.hpp"
-#include "viewer/shut_down.hpp"
 #include "viewer/load_file.hpp"
+#include "viewer/shut_down.hpp"
 #include "viewer/startup.hpp"
-#include "viewer/text_source.hpp"
 #include "viewer/viewer_state.hpp"
 
 namespace viewer {
@@ -42,8 +42,8 @@ class ViewerTest : public ::testing::Test {
 
   // Loads the file at path after start-up, as the N command does once it has found it.
   void Load(const std::string& path) {
-    TextSource source;
-    ASSERT_EQ(OpenText(path, source), OpenOutcome::Opened) << path;
+    reading::TextSource source;
+    ASSERT_EQ(reading::OpenText(path, source), reading::OpenOutcome::Opened) << path;
     LoadText(state, source);
   }
 

@@ -7,7 +7,8 @@
 // hit work, Esc goes back to the menu. The one-file page does the same from
 // file://. A viewer's fatal error inside an article gives the menu back
 // with its message, and the disk goes on to its end. The page as published
-// carries no channel for tests.
+// carries no channel for tests. At a device scale of 1.5 the screen stands
+// on whole device pixels, dot for dot what its canvas holds.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
@@ -17,7 +18,7 @@ import { pathToFileURL } from 'node:url';
 import { startBrowser } from './browser.mjs';
 import { serveFolder } from './static_server.mjs';
 import {
-  canvasAgainstNative, kSampleDisk, openPlayer, press, qelWeb, scratchFolder, screenText, waitForText,
+  canvasAgainstNative, kIntroWalk, kSampleDisk, openPlayer, press, qelWeb, scratchFolder, screenText, waitForText,
 } from './web_support.mjs';
 
 let scratch;
@@ -44,15 +45,14 @@ after(async () => {
   await scratch?.remove();
 });
 
-// From the picture to the title screen's prompt and Enter, to the remarks and the menu.
+// From the picture to the title screen's prompt and Enter, to the remarks
+// and the menu: the walk's table, with the time a page takes beside a terminal.
 async function intoTheMenu(page) {
-  await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
-  await waitForText(page, 'Toets <Enter --->', 25000);
-  await new Promise((resolve) => setTimeout(resolve, 300));  // the wait throws away keys typed before it
-  await press(page, 'Enter');
-  await waitForText(page, 'OPMERKINGEN BIJ DEZE DISKETTE', 8000);
-  await press(page, 'x');
-  await waitForText(page, 'Esc of q: stoppen', 8000);
+  for (const step of kIntroWalk) {
+    await waitForText(page, step.shows, Math.max(3 * step.timeout, 15000));
+    if (step.settle > 0) await new Promise((resolve) => setTimeout(resolve, step.settle));
+    if (step.key) await press(page, step.key);
+  }
 }
 
 // Presses a key of the key bar below the screen.
@@ -184,6 +184,47 @@ test('the one-file page from file://', async () => {
   // The articles' texts stand in the page itself.
   const html = await readFile(join(scratch.path, 'qel.html'), 'utf8');
   assert.match(html, /<article id="a1">/);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+// The pixels the display shows in a rectangle of its own pixels (from a
+// screenshot of the page), RGBA as a canvas holds them.
+async function shownPixels(page, x, y, width, height) {
+  const shot = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (base64, x, y, width, height) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, -x, -y);
+    return Array.from(context.getImageData(0, 0, width, height).data);
+  }, shot, x, y, width, height);
+}
+
+test('at a device scale of 1.5 the screen stands on whole pixels, each dot as the canvas holds it', async () => {
+  const page = await openPlayer(chromium.browser, server.url, 1.5);
+  await waitForText(page, 'Een uitgave van Hemvar Delta', 15000);
+  const place = await page.evaluate(() => {
+    const r = document.getElementById('qel-screen').getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+  // On device pixels as far as the layout's sixty-fourths of a pixel go (55.5 would be half a pixel off).
+  for (const value of Object.values(place)) {
+    assert.ok(Math.abs(value * 1.5 - Math.round(value * 1.5)) < 0.05, `${JSON.stringify(place)} is not on device pixels`);
+  }
+  // The opening picture stands still for seconds: what the display shows is the canvas, dot for
+  // dot (the focus ring, drawn around it, taken away).
+  await page.evaluate(() => document.activeElement.blur());
+  const canvas = await page.evaluate(() => window.qelTest.screenPixels());
+  const [width, height] = await page.evaluate(() => window.qelTest.screenSize());
+  const shown = await shownPixels(page, Math.round(place.x * 1.5), Math.round(place.y * 1.5), width, height);
+  assert.equal(shown.length, canvas.length);
+  const first = shown.findIndex((value, i) => i % 4 !== 3 && Math.abs(value - canvas[i]) > 2);
+  assert.equal(first, -1, `the display differs from the canvas at pixel ${Math.floor(first / 4)}`);
   assert.deepEqual(page.problems, []);
   await page.close();
 });

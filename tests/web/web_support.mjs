@@ -3,13 +3,25 @@
 // in it, waits for text on its screen, keys, and the canvas held against
 // the native rasterizer's picture of the same cells.
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 export const kQel = process.env.QEL_EXE;
 export const kSampleDisk = process.env.SAMPLE_DISK;
 export const kPictureOfCells = process.env.PICTURE_OF_CELLS;
+
+// A person's walk from the intro's picture to the menu, the native tests'
+// own table (tests/support/intro_walk.tsv): { shows, key, timeout, settle }.
+export const kIntroWalk = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../support/intro_walk.tsv'), 'utf8')
+  .split('\n')
+  .filter((line) => line !== '' && !line.startsWith('#'))
+  .map((line) => {
+    const [shows, key, timeout, settle] = line.split('\t');
+    return { shows, key, timeout: Number(timeout), settle: Number(settle) };
+  });
 
 // A scratch folder; resolves to { path, remove() }.
 export async function scratchFolder() {
@@ -84,11 +96,12 @@ function installProbe() {
 }
 
 // Opens url in a new page of browser at a size where the screen is shown
-// at its own size (720 x 400, one dot a pixel), with the tests' probe.
-export async function openPlayer(browser, url) {
+// at its own size (720 x 400, one dot a pixel, at a device scale of 1),
+// with the tests' probe.
+export async function openPlayer(browser, url, deviceScaleFactor = 1) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(installProbe);
-  await page.setViewport({ width: 1000, height: 760, deviceScaleFactor: 1 });
+  await page.setViewport({ width: 1000, height: 760, deviceScaleFactor });
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   page.problems = problems;

@@ -1,0 +1,24 @@
+// The window as the display of a whole disk in one process: the window
+// console with its title and Ctrl-C rule.
+#pragma once
+
+#include <string>
+
+#include "platform/window/window_console.hpp"
+#include "session/display.hpp"
+
+namespace hosts {
+
+class WindowDisplay final : public session::Display {
+ public:
+  explicit WindowDisplay(platform::WindowConsole& console) : console_(console) {}
+
+  platform::Console& Screen() override { return console_; }
+  void SetTitle(const std::string& title) override { console_.SetTitle(title); }
+  void SetBreakEnds(bool ends) override { console_.SetBreakEnds(ends); }
+
+ private:
+  platform::WindowConsole& console_;
+};
+
+}  // namespace hosts
