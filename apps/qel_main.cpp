@@ -5,7 +5,8 @@
 // without it, the sample disk installed with qel. The disk is copied into a
 // private folder and the intro runs there, handing over to the disk's menu;
 // --menu starts at the menu, past the intro (which wants 80 x 25 where the
-// menu and the viewer need 80 x 24). --help and --version print their text; --kind DISKETTE tells what qel
+// menu and the viewer need 80 x 24). --plain has every program write its
+// screens as plain lines, for a screen reader (hosts/program_terminal.hpp). --help and --version print their text; --kind DISKETTE tells what qel
 // makes of DISKETTE and starts nothing. Exit code: 0, the intro's (or the
 // menu's) own, or 2 for a disk that cannot be read, a terminal too small for
 // the intro and a wrong call.
@@ -24,6 +25,7 @@
 
 #include "apps/version.hpp"
 #include "hosts/program_places.hpp"
+#include "hosts/program_terminal.hpp"
 #include "hosts/site_hand_over.hpp"
 #include "hosts/terminal_runner.hpp"
 #include "hosts/window_choice.hpp"
@@ -39,6 +41,7 @@ constexpr platform::OptionRule kOwnOptions[] = {
     {"--version", false},
     {"--kind", false},
     {"--menu", false},
+    {"--plain", false},
     {"--web", false},
 };
 
@@ -87,11 +90,14 @@ int main(int argc, char** argv) {
   if (web) return hosts::HandOverToSiteWriter(places->web, args);
   const std::string disk = call.operands.empty() ? places->sampleDisk : call.operands.front();
   const bool atMenu = call.Has("--menu");
-  if (request.window || hosts::WindowWithoutAsking()) {
+  const bool plain = call.Has("--plain");
+  if (plain && request.window) return WrongCall(launcher::kPlainNoWindow);
+  if (plain) hosts::PassPlainLinesOn();
+  if (request.window || (!plain && hosts::WindowWithoutAsking())) {
     std::vector<std::string> options;
     if (atMenu) options.emplace_back("--menu");
     hosts::HandOverToWindow(places->window, "qel", request, {disk}, options);
     return hosts::kExitNoWindow;
   }
-  return hosts::LaunchOnTerminal(disk, *places, atMenu);
+  return hosts::LaunchOnTerminal(disk, *places, atMenu, plain || hosts::PlainLinesWanted());
 }

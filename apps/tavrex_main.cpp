@@ -7,7 +7,9 @@
 // web page) without a screen. Otherwise the viewer takes the terminal's
 // alternate screen (80 columns, all rows; at least 80 x 24, following the
 // terminal when it is resized), shows FILE and gives the terminal back at
-// the end. -c NAME names the character set the texts are in. FILE "-" reads
+// the end; --plain (or QEL_PLAIN set and not empty) writes the screen as
+// plain lines instead, for a screen reader (hosts/program_terminal.hpp).
+// -c NAME names the character set the texts are in. FILE "-" reads
 // standard input when it is not a terminal; the keys then come from the
 // terminal itself. TEMP-PATH's directory part receives the line store's
 // nameless backing file (default $TMPDIR, else /tmp). Exit code 0 after a
@@ -35,12 +37,12 @@
 
 #include "apps/version.hpp"
 #include "hosts/program_places.hpp"
+#include "hosts/program_terminal.hpp"
 #include "hosts/screen_options.hpp"
 #include "hosts/window_choice.hpp"
 #include "platform/pc/no_color.hpp"
 #include "platform/system/program_outcome.hpp"
 #include "platform/system/system_text.hpp"
-#include "platform/terminal/terminal_console.hpp"
 #include "reading/text_input.hpp"
 #include "reading/texts.hpp"
 #include "text_out/text_export.hpp"
@@ -87,12 +89,16 @@ int main(int argc, char** argv) {
                  platform::Printable(line.charset).c_str());
     return 1;
   }
+  if (request.window && line.plain) {
+    std::fprintf(stderr, "tavrex: --plain schrijft de tekst als gewone regels op de terminal, niet in een venster\n");
+    return 1;
+  }
   if (request.window) {
     hosts::HandOverToWindow(hosts::FindWindowProgram(), "tavrex", request, args);
     return hosts::kExitNoWindow;
   }
   std::string error;
-  auto console = platform::OpenTerminal(hosts::kViewerScreen, error);
+  auto console = hosts::OpenProgramTerminal(hosts::kViewerScreen, line.plain || hosts::PlainLinesWanted(), error);
   if (!console) {
     std::fprintf(stderr, "%s\n", viewer::kScreenError.data());
     if (!error.empty()) std::fprintf(stderr, "(%s)\n", error.c_str());

@@ -187,12 +187,11 @@ void Toolkit::NoteScrollArea() {
   // Without such a window the text area stays what the screen beneath had.
   if (!spans) return;
   platform::ReadingHints& reading = Video().Reading();
-  const int top = bottom->InnerTop() + rowsKeptFromReading_;
-  const bool text = top <= bottom->InnerBottom();
-  reading.top = text ? top : 0;
-  reading.left = text ? bottom->InnerLeft() : 0;
-  reading.bottom = text ? bottom->InnerBottom() : 0;
-  reading.right = text ? bottom->InnerRight() : 0;
+  reading.top = bottom->InnerTop();
+  reading.left = bottom->InnerLeft();
+  reading.bottom = bottom->InnerBottom();
+  reading.right = bottom->InnerRight();
+  reading.rowsKept = rowsKeptFromReading_;
 }
 
 void Toolkit::KeepRowsFromReading(int rows) {

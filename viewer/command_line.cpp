@@ -13,6 +13,7 @@ constexpr platform::OptionRule kOptions[] = {
     {"--help", false, "-h"},
     {"--utf8", false},
     {"--html", false},
+    {"--plain", false},
     {"-c", true, "--tekenset"},
 };
 
@@ -52,6 +53,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (out != Action::View) {
       if (line.action != Action::View && line.action != out) return Refuse("--utf8 en --html gaan niet samen");
       line.action = out;
+    } else if (option.name == "--plain") {
+      line.plain = true;
     } else if (option.name == "-c") {
       if (option.valueMissing || option.value.empty()) return Refuse("-c heeft de naam van een tekenset nodig");
       line.charset = option.value;

@@ -3,7 +3,8 @@
 // name is found as the viewer finds files (a Linux name may hold a "?");
 // with --utf8, --html or -c, FILE is always the file. -h or --help asks for
 // the usage text with the options and keys; --version alone for the version.
-// --utf8 and --html write FILE out instead of showing it; -c NAME (also
+// --utf8 and --html write FILE out instead of showing it; --plain shows it
+// as plain lines (for a screen reader) instead of a screen; -c NAME (also
 // -cNAME, --tekenset NAME, --tekenset=NAME) names the character set the
 // texts are in. "--" ends the options, so a FILE may begin with "-"; "-"
 // itself is standard input.
@@ -27,6 +28,7 @@ enum class Action {
 struct CommandLine {
   Action action = Action::View;
   std::string charset;             // -c; empty: the UTF-8 rule, else code page 437
+  bool plain = false;              // --plain: the screen as plain lines
   std::vector<std::string> files;  // FILE and TEMP-PATH, as far as given
   std::string error;               // for Refused: one Dutch line
 };

@@ -10,9 +10,12 @@ namespace platform {
 
 struct ReadingHints {
   // The rectangle of the program's text (its window's interior); the rows
-  // and columns around it are its frame (titles, the status line, a ruler
-  // kept out). All 0: the whole screen is text.
+  // and columns around it are its frame (titles, the status line). All 0:
+  // the whole screen is text.
   int top = 0, left = 0, bottom = 0, right = 0;
+  // Rows at the top of the rectangle that hold no text and no frame to
+  // read (a ruler over the text).
+  int rowsKept = 0;
   // The row outside the text on which a message or a question to the user
   // stands now; 0: none (that row then shows the program's status, if any).
   int messageRow = 0;

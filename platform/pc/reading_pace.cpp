@@ -30,6 +30,12 @@ int ReadingPace::MillisecondsToSay(std::uint64_t ms) const {
   return due > ms ? static_cast<int>(due - ms) : 0;
 }
 
+void ReadingPace::Forget() {
+  said_ = VideoMemory(said_.Rows(), said_.Columns());
+  changedMs_ = 0;
+  pending_ = true;
+}
+
 void ReadingPace::MarkSaid() {
   said_ = latest_;
   pending_ = false;

@@ -28,6 +28,8 @@ class ReadingPace {
   const VideoMemory& Latest() const { return latest_; }
   // What stands now has been said.
   void MarkSaid();
+  // Nothing has been said: what stands is said whole, at once.
+  void Forget();
 
  private:
   VideoMemory said_;

@@ -1,7 +1,7 @@
 // The screen in words: each row of the text area as what it reads (drawing
 // as blanks), the rows in boxes, the boxes in patches of one background,
-// and a patch new when something readable appeared in it since the last
-// present, as it stood there or, after a scroll, one row further.
+// and a patch new when it reads otherwise than at the last present, where
+// it stood then and, after a scroll, where its row came from.
 #include "platform/pc/screen_reading.hpp"
 
 #include <algorithm>
@@ -54,13 +54,22 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-Area TextArea(const VideoMemory& video) {
+// The hints' rectangle, or the whole screen.
+Area Rectangle(const VideoMemory& video) {
   const ReadingHints& h = video.Reading();
   if (h.top >= 1 && h.left >= 1 && h.top <= h.bottom && h.left <= h.right && h.bottom <= video.Rows() &&
       h.right <= video.Columns()) {
     return {h.top, h.left, h.bottom, h.right};
   }
   return {1, 1, video.Rows(), video.Columns()};
+}
+
+// The rectangle less the rows kept at its top (all of it when nothing would be left).
+Area TextArea(const VideoMemory& video) {
+  Area area = Rectangle(video);
+  const int kept = std::max(video.Reading().rowsKept, 0);
+  if (area.top + kept <= area.bottom) area.top += kept;
+  return area;
 }
 
 // What row reads between columns left and right: drawing, and a run of
@@ -83,37 +92,27 @@ std::string ReadableRow(const VideoMemory& video, int row, int left, int right) 
   return out;
 }
 
-std::vector<std::string> ReadableRows(const VideoMemory& video, const Area& area) {
-  std::vector<std::string> rows;
-  for (int row = area.top; row <= area.bottom; ++row) rows.push_back(ReadableRow(video, row, area.left, area.right));
-  return rows;
-}
-
-// The characters of the area's rows as they stand; blanks where video is
-// of another size than shape.
-std::vector<std::string> CharacterRows(const VideoMemory& video, const VideoMemory& shape, const Area& area) {
+// The area's rows as they read; blank rows where video is of another size than shape.
+std::vector<std::string> ReadableRows(const VideoMemory& video, const VideoMemory& shape, const Area& area) {
   const bool same = video.Rows() == shape.Rows() && video.Columns() == shape.Columns();
   std::vector<std::string> rows;
   for (int row = area.top; row <= area.bottom; ++row) {
-    std::string text(static_cast<std::size_t>(area.Width()), ' ');
-    for (int c = 0; same && c < area.Width(); ++c)
-      text[static_cast<std::size_t>(c)] = static_cast<char>(video.At(row, area.left + c).ch);
-    rows.push_back(std::move(text));
+    rows.push_back(same ? ReadableRow(video, row, area.left, area.right)
+                        : std::string(static_cast<std::size_t>(area.Width()), ' '));
   }
   return rows;
 }
 
 // How many rows the text area scrolled from before to now (> 0 up), found
-// as the shift under which the most rows that hold text (readable) are the
-// same; 0 when none explains more than standing still does.
-int ScrollBetween(const std::vector<std::string>& before, const std::vector<std::string>& now,
-                  const std::vector<std::string>& readable) {
+// as the shift under which the most rows that hold text are the same; 0
+// when none explains more than standing still does.
+int ScrollBetween(const std::vector<std::string>& before, const std::vector<std::string>& now) {
   const int height = static_cast<int>(now.size());
   auto same = [&](int shift) {
     int count = 0;
     for (int r = std::max(0, -shift); r < height && r + shift < height; ++r) {
-      const auto i = static_cast<std::size_t>(r);
-      if (!IsBlankLine(readable[i]) && now[i] == before[static_cast<std::size_t>(r + shift)]) ++count;
+      const std::string& text = now[static_cast<std::size_t>(r)];
+      if (!IsBlankLine(text) && text == before[static_cast<std::size_t>(r + shift)]) ++count;
     }
     return count;
   };
@@ -206,26 +205,20 @@ std::vector<Piece> ReadingOrder(const VideoMemory& video, const Area& area, cons
   return pieces;
 }
 
-// A row of the text area: what it reads and its characters, now and in
-// the rows before that it is held against.
-struct RowNow {
-  const std::string& text;
-  const std::string& characters;
-};
-
-// True when a readable character of now's [first, last] stands where other
-// held another character.
-bool Appeared(const RowNow& now, const std::string& other, int first, int last) {
-  for (int c = first; c <= last; ++c) {
-    const auto i = static_cast<std::size_t>(c);
-    if (now.text[i] != ' ' && now.characters[i] != other[i]) return true;
-  }
-  return false;
+// True when now[first, last] holds something to read and reads otherwise
+// than other there: text written anew, also where it is shorter than before
+// (the steps of a wipe that take text away are never said, as the screen
+// is said only once it stands still).
+bool Changed(const std::string& now, const std::string& other, int first, int last) {
+  const auto at = static_cast<std::size_t>(first);
+  const auto count = static_cast<std::size_t>(last - first + 1);
+  const std::string_view cut = std::string_view(now).substr(at, count);
+  return !IsBlankLine(cut) && cut != std::string_view(other).substr(at, count);
 }
 
-// What came new in piece: its patches of one background in which something
-// appeared since before (the same row, and the row it scrolled from, if any).
-std::string NewInPiece(const VideoMemory& now, const Area& area, const Piece& piece, const RowNow& row,
+// What came new in piece: its patches of one background that changed since
+// before (the same row, and the row it scrolled from, if any).
+std::string NewInPiece(const VideoMemory& now, const Area& area, const Piece& piece, const std::string& text,
                        const std::string& same, const std::string* scrolled) {
   std::string out;
   int lastTaken = -2;
@@ -236,9 +229,9 @@ std::string NewInPiece(const VideoMemory& now, const Area& area, const Piece& pi
            AttrBackground(now.At(area.top + piece.row, area.left + end + 1).attr) == background) {
       ++end;
     }
-    if (Appeared(row, same, c, end) && (scrolled == nullptr || Appeared(row, *scrolled, c, end))) {
+    if (Changed(text, same, c, end) && (scrolled == nullptr || Changed(text, *scrolled, c, end))) {
       if (!out.empty() && c != lastTaken + 1) out += ' ';
-      out.append(row.text, static_cast<std::size_t>(c), static_cast<std::size_t>(end - c + 1));
+      out.append(text, static_cast<std::size_t>(c), static_cast<std::size_t>(end - c + 1));
       lastTaken = end;
     }
     c = end + 1;
@@ -258,10 +251,9 @@ std::string WithLineNumber(const VideoMemory& video, int row, std::string text) 
 
 std::vector<std::string> NewTextLines(const VideoMemory& before, const VideoMemory& now) {
   const Area area = TextArea(now);
-  const std::vector<std::string> rows = ReadableRows(now, area);
-  const std::vector<std::string> characters = CharacterRows(now, now, area);
-  const std::vector<std::string> old = CharacterRows(before, now, area);
-  const int shift = ScrollBetween(old, characters, rows);
+  const std::vector<std::string> rows = ReadableRows(now, now, area);
+  const std::vector<std::string> old = ReadableRows(before, now, area);
+  const int shift = ScrollBetween(old, rows);
   const int focus = now.Reading().focusRow;
   const int focusIndex = focus >= area.top && focus <= area.bottom ? focus - area.top : -1;
   std::vector<std::string> lines;
@@ -270,8 +262,8 @@ std::vector<std::string> NewTextLines(const VideoMemory& before, const VideoMemo
     const int from = piece.row + shift;
     const bool moved = shift != 0 && from >= 0 && from < area.Height();
     const auto i = static_cast<std::size_t>(piece.row);
-    std::string text = NewInPiece(now, area, piece, {rows[i], characters[i]}, old[i],
-                                  moved ? &old[static_cast<std::size_t>(from)] : nullptr);
+    std::string text =
+        NewInPiece(now, area, piece, rows[i], old[i], moved ? &old[static_cast<std::size_t>(from)] : nullptr);
     if (text.empty()) continue;
     if (piece.row == focusIndex && !focusSaid) {
       text = WithLineNumber(now, focus, std::move(text));
@@ -294,12 +286,12 @@ std::string MessageText(const VideoMemory& video) {
 }
 
 std::vector<FrameRow> FrameRows(const VideoMemory& video) {
-  const Area area = TextArea(video);
+  const Area area = Rectangle(video);
   std::vector<FrameRow> frame;
   for (int row = 1; row <= video.Rows(); ++row) {
     if ((row >= area.top && row <= area.bottom) || row == video.Reading().messageRow) continue;
     const std::string text = ReadableRow(video, row, 1, video.Columns());
-    FrameRow fields{row, {}};
+    FrameRow fields{row, row < area.top, {}};
     for (std::size_t at = text.find_first_not_of(' '); at != std::string::npos;) {
       std::size_t end = text.find("  ", at);
       if (end == std::string::npos) end = text.size();

@@ -9,10 +9,11 @@
 // - drawing is no text: frame and block glyphs, arrows and triangles, the
 //   dots of a ruler, and a run of three or more of one sign standing alone
 //   (a line of "=", "≡≡≡" beside a title) read as blanks;
-// - what came new between two presents is the text that appeared: a patch
-//   of one background colour in a row of a box in which something readable
-//   appeared counts whole; blanks or drawing laid over text are no news, and
-//   rows that only moved with a scroll of the text area are not new;
+// - what came new between two presents is the text that reads otherwise: a
+//   patch of one background colour in a row of a box that holds something
+//   to read and changed counts whole (a notice laid over a picture is its
+//   own words); blanks and drawing are no news, and rows that only moved
+//   with a scroll of the text area are not new;
 // - the focus row is said first when the focus moved to it, with its line
 //   number where the rows are numbered lines.
 // Texts are code page 437; each display writes them in its own way.
@@ -38,6 +39,7 @@ std::string MessageText(const VideoMemory& video);
 // something to read, as its fields: the runs that two or more blanks part.
 struct FrameRow {
   int row = 0;
+  bool aboveText = false;  // above the text area (a title), else below it (a status)
   std::vector<std::string> fields;
 };
 std::vector<FrameRow> FrameRows(const VideoMemory& video);

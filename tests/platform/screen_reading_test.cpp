@@ -2,7 +2,7 @@
 // text (a page, a step either way, a window over it, a wipe, a notice laid
 // over a picture), boxes side by side read one after the other, drawing
 // left out, the focus row said first with its line number, and the message
-// row and the frame rows read apart from the text.
+// row and the frame rows read apart from the text, a ruler neither.
 #include "platform/pc/screen_reading.hpp"
 
 #include <gtest/gtest.h>
@@ -49,6 +49,12 @@ TEST(ScreenReading, AFirstScreenAndAPageAreTheirTextRowsOnly) {
   const Lines page = NewTextLines(Framed(1), Framed(24));
   ASSERT_EQ(page.size(), 23u);
   EXPECT_EQ(page.front(), "Regel 24 van de tekst");
+  // A row written anew shorter than the one before is new all the same.
+  VideoMemory longer(25, 80);
+  VideoMemory shorter(25, 80);
+  Put(longer, 3, 1, "Regel 25  ");
+  Put(shorter, 3, 1, "Regel 2   ");
+  EXPECT_EQ(NewTextLines(longer, shorter), Lines{"Regel 2"});
   // The same screen again says nothing; video memory of another size counts as blank.
   EXPECT_TRUE(NewTextLines(Framed(1), Framed(1)).empty());
   EXPECT_EQ(NewTextLines(VideoMemory(24, 80), Framed(1)).size(), 23u);
@@ -84,7 +90,7 @@ TEST(ScreenReading, AWindowOverTheTextSaysItsOwnLines) {
   Put(help, 4, 17, " Omhoog      Pijl omhoog");
   for (int row = 4; row <= 24; ++row) help.At(row, 42).attr = 0x07;  // the shadow over the text
   EXPECT_EQ(NewTextLines(Framed(1), help), (Lines{"Commando's", "Omhoog      Pijl omhoog"}));
-  // Blanks and drawing over text (a wipe, a window's frame alone) are no news.
+  // Blanks over text in a colour of their own (a wipe) are no news.
   VideoMemory wiped = Framed(1);
   wiped.Fill(2, 10, 24, 79, {' ', 0x10});
   EXPECT_TRUE(NewTextLines(Framed(1), wiped).empty());
@@ -160,6 +166,12 @@ TEST(ScreenReading, TheMessageRowAndTheFrameRowsStandApart) {
   video.Reading().messageRow = 25;
   EXPECT_EQ(MessageText(video), "Zoek: circle");
   EXPECT_EQ(FrameRows(video).size(), 1u);
+  // A ruler over the text, its row kept from reading, is neither text nor frame.
+  VideoMemory ruler = Framed(1);
+  Put(ruler, 2, 2, "000\xF9\xF9\xF9\x1F\xF9\xF9\xF9" "010\xF9\xF9\xF9\x1F", 0x1F);
+  ruler.Reading().rowsKept = 1;
+  EXPECT_TRUE(NewTextLines(Framed(1), ruler).empty());
+  EXPECT_EQ(FrameRows(ruler).size(), 2u);
   // Without a text area the whole screen is text, and nothing is frame.
   EXPECT_TRUE(FrameRows(VideoMemory(25, 80)).empty());
 }

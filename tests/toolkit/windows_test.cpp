@@ -144,9 +144,10 @@ TEST_F(WindowTest, TheTextAreaFollowsTheWindowAcrossTheScreenAndClosingGivesItBa
   const platform::ReadingHints& reading = console.Video().Reading();
   EXPECT_EQ((std::array{reading.top, reading.left, reading.bottom, reading.right}), (std::array{2, 2, 24, 79}));
   tk.KeepRowsFromReading(1);
-  EXPECT_EQ(reading.top, 3);
+  EXPECT_EQ(reading.rowsKept, 1);
   ASSERT_TRUE(tk.ShowWindow(Help()));  // a window inside keeps the text area
-  EXPECT_EQ(reading.top, 3);
+  EXPECT_EQ(reading.top, 2);
+  EXPECT_EQ(reading.rowsKept, 1);
   tk.Reading().focusRow = 4;
   tk.CloseTopWindow();
   EXPECT_EQ(reading.focusRow, 0);
