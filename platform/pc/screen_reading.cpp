@@ -104,8 +104,10 @@ std::vector<std::string> ReadableRows(const VideoMemory& video, const VideoMemor
 }
 
 // How many rows the text area scrolled from before to now (> 0 up), found
-// as the shift under which the most rows that hold text are the same; 0
-// when none explains more than standing still does.
+// as the shift under which the most rows that hold text are the same, and
+// at least half of those that could be (a line that happens to stand on
+// both screens is no scroll); 0 when none explains more than standing
+// still does.
 int ScrollBetween(const std::vector<std::string>& before, const std::vector<std::string>& now) {
   const int height = static_cast<int>(now.size());
   auto same = [&](int shift) {
@@ -116,12 +118,20 @@ int ScrollBetween(const std::vector<std::string>& before, const std::vector<std:
     }
     return count;
   };
+  // The rows of now that hold text and have a row before under shift.
+  auto could = [&](int shift) {
+    int count = 0;
+    for (int r = std::max(0, -shift); r < height && r + shift < height; ++r) {
+      if (!IsBlankLine(now[static_cast<std::size_t>(r)])) ++count;
+    }
+    return count;
+  };
   int best = 0;
   int bestCount = same(0);
   for (int k = 1; k < height; ++k) {
     for (const int shift : {k, -k}) {
       const int count = same(shift);
-      if (count > bestCount) {
+      if (count > bestCount && 2 * count >= could(shift)) {
         best = shift;
         bestCount = count;
       }

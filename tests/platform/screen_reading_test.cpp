@@ -62,6 +62,14 @@ TEST(ScreenReading, AFirstScreenAndAPageAreTheirTextRowsOnly) {
 
 TEST(ScreenReading, AStepSaysTheRowThatCameIn) {
   EXPECT_EQ(NewTextLines(Framed(1), Framed(2)), Lines{"Regel 24 van de tekst"});
+  // A line that stands on two pages in other rows is no scroll.
+  VideoMemory before = Framed(1);
+  VideoMemory after = Framed(24);
+  Put(before, 14, 2, "30 NEXT I            ");
+  Put(after, 6, 2, "30 NEXT I            ");
+  const Lines page = NewTextLines(before, after);
+  ASSERT_EQ(page.size(), 23u);
+  EXPECT_EQ(page[4], "30 NEXT I");
   EXPECT_EQ(NewTextLines(Framed(2), Framed(1)), Lines{"Regel 1 van de tekst"});
   EXPECT_EQ(NewTextLines(Framed(1), Framed(4)),
             (Lines{"Regel 24 van de tekst", "Regel 25 van de tekst", "Regel 26 van de tekst"}));
