@@ -34,7 +34,7 @@ platform::ProgramOutcome ViewFile(const hosts::WindowRequest& request, const std
     return platform::Failure(hosts::kExitNoWindow, {});
   }
   platform::WindowOptions options;
-  options.title = "tavrex" + (line.files.empty() ? std::string() : " " + platform::NamePart(line.files[0]));
+  options.title = "tavrex";  // the viewer names its file after it
   auto console = hosts::StartWindow(request, "tavrex", std::move(options));
   if (!console) return platform::Failure(hosts::kExitNoWindow, {});
   try {

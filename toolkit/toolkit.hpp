@@ -103,6 +103,8 @@ class Toolkit {
   // left as it stands), and takes it again; Resume repaints everything.
   void Suspend();
   void Resume();
+  // Names what the program shows now for the display (Console::NameShown).
+  void NameShown(std::string_view name) { console_.NameShown(name); }
   // The cell at (row, col) of the screen (a blank when off it).
   platform::Cell CellAt(int row, int col);
 

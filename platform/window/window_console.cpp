@@ -89,6 +89,7 @@ class SdlWindowConsole final : public WindowConsole {
     if (speaker_) speaker_->Beep();
   }
   bool GiveBack() override;
+  void ShowName(std::string_view name) override;
   // PixelConsole
   void Put(const Rasterizer& picture, RowRange changed, std::uint64_t frame) override;
 
@@ -97,6 +98,8 @@ class SdlWindowConsole final : public WindowConsole {
   void Handle(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void Notice(const std::string& text);
+  // The title and the name of what is shown.
+  std::string ShownTitle() const { return named_.empty() ? title_ : title_ + " " + named_; }
 
   WindowOptions options_;
   SystemTime systemTime_;
@@ -106,6 +109,7 @@ class SdlWindowConsole final : public WindowConsole {
   bool dropText_ = false;  // the key before the text was no character key
   bool repaint_ = true;    // the window must be drawn again as a whole
   std::string title_;
+  std::string named_;              // what the program shows, made printable
   std::uint64_t noticeEndMs_ = 0;  // a notice stands in the title until then
   int scale_;
 };
@@ -187,7 +191,7 @@ void SdlWindowConsole::Put(const Rasterizer& picture, RowRange changed, std::uin
   if (!screen_) return;
   if (noticeEndMs_ != 0 && Time().Milliseconds() >= noticeEndMs_) {
     noticeEndMs_ = 0;
-    screen_->SetTitle(title_);
+    screen_->SetTitle(ShownTitle());
   }
   if (!changed.Empty()) {
     screen_->Upload(picture.Pixels().data(), (changed.first - 1) * kCellHeight, changed.last * kCellHeight - 1);
@@ -214,12 +218,18 @@ bool SdlWindowConsole::GiveBack() {
 
 void SdlWindowConsole::SetTitle(const std::string& title) {
   title_ = Printable(title);
-  if (noticeEndMs_ == 0 && screen_) screen_->SetTitle(title_);
+  named_.clear();
+  if (noticeEndMs_ == 0 && screen_) screen_->SetTitle(ShownTitle());
+}
+
+void SdlWindowConsole::ShowName(std::string_view name) {
+  named_ = Printable(std::string(name));
+  if (noticeEndMs_ == 0 && screen_) screen_->SetTitle(ShownTitle());
 }
 
 void SdlWindowConsole::Notice(const std::string& text) {
   noticeEndMs_ = Time().Milliseconds() + kNoticeMs;
-  screen_->SetTitle(text + " - " + title_);
+  screen_->SetTitle(text + " - " + ShownTitle());
 }
 
 std::vector<std::uint32_t> SdlWindowConsole::ReadBack(int& width, int& height) {
