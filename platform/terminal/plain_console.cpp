@@ -1,17 +1,11 @@
 // The plain console: the terminal's raw modes on the input (output as the
-// user had it, so a line feed ends a line), keys read through a poll on the
-// input and the signal module's wake-up pipe, and the plain lines written
+// user had it, so a line feed ends a line), keys read as the terminal
+// console reads them (terminal_input.hpp), and the plain lines written
 // whenever the screen has stood still, in one write each. A stop asked for
 // by job control gives the terminal back and takes it again.
 #include "platform/terminal/plain_console.hpp"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <csignal>
 
 #include "platform/pc/no_color.hpp"
 #include "platform/pc/reading_pace.hpp"
@@ -21,6 +15,7 @@
 #include "platform/terminal/plain_lines.hpp"
 #include "platform/terminal/terminal_capabilities.hpp"
 #include "platform/terminal/terminal_guard.hpp"
+#include "platform/terminal/terminal_input.hpp"
 #include "platform/terminal/terminal_modes.hpp"
 
 namespace platform {
@@ -120,21 +115,8 @@ bool PlainConsole::WaitForInput(int ms, int otherFd) {
 bool PlainConsole::ReadInput(int timeoutMs, int otherFd) {
   if (givenBack_ || suspended_ || hungUp_) return true;
   const bool readMore = !options_.leaveUnreadInput || (Keys().empty() && !decoder_.HasKey());
-  pollfd fds[3] = {{readMore ? inputFd_ : -1, POLLIN, 0}, {WakeUpDescriptor(), POLLIN, 0}, {otherFd, POLLIN, 0}};
-  if (poll(fds, 3, timeoutMs) <= 0) return true;
-  if (fds[1].revents & POLLIN) DrainWakeUps();
-  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-    char buffer[4096];
-    const ssize_t n = ReadSome(inputFd_, buffer, options_.leaveUnreadInput ? 1 : sizeof buffer);
-    if (n > 0) {
-      decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)), clock_.Milliseconds());
-    } else if (n == 0 || errno != EAGAIN) {
-      // The terminal hung up: end as by SIGHUP; if that is ignored, Esc from now on.
-      hungUp_ = true;
-      raise(SIGHUP);
-    }
-  }
-  return (fds[2].revents & (POLLIN | POLLHUP | POLLERR)) == 0;
+  return ReadTerminalInput({inputFd_, readMore, options_.leaveUnreadInput}, decoder_, clock_.Milliseconds(), timeoutMs,
+                           otherFd, hungUp_);
 }
 
 // Lines need no repaint and keep no size: only a stop is acted on.
@@ -215,15 +197,12 @@ std::unique_ptr<Console> OpenPlainTerminalOn(int inputFd, int outputFd, const Te
 }
 
 std::unique_ptr<Console> OpenPlainTerminal(const TerminalOptions& options, std::string& error) {
-  if (isatty(STDIN_FILENO)) return OpenPlainTerminalOn(STDIN_FILENO, STDOUT_FILENO, options, error);
-  // Standard input carries data (a file piped in): the keys come from the
-  // controlling terminal. The descriptor lives as long as the process.
-  static const int tty = open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
-  if (tty < 0) {
+  const int keyboard = KeyboardDescriptor();
+  if (keyboard < 0) {
     error = "de toetsen moeten van een terminal komen";
     return nullptr;
   }
-  return OpenPlainTerminalOn(tty, STDOUT_FILENO, options, error);
+  return OpenPlainTerminalOn(keyboard, STDOUT_FILENO, options, error);
 }
 
 }  // namespace platform

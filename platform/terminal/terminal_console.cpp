@@ -1,6 +1,7 @@
 // The terminal console: raw modes on the input terminal, the presenter's
 // frames written to the output in one write each, keys read through a poll
-// on the input and the signal module's wake-up pipe (resize, stop, continue).
+// on the input and the signal module's wake-up pipe (resize, stop,
+// continue; terminal_input.hpp).
 // The terminal guard gives the terminal back on exit and on terminating
 // signals; Release does it on the normal way out. The descriptors are passed
 // in, so the console's own logic runs in a test on a pseudo-terminal.
@@ -13,13 +14,9 @@
 // the keys thrown away are also those in the terminal's own input queue.
 #include "platform/terminal/terminal_console.hpp"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 
 #include "platform/pc/no_color.hpp"
@@ -27,6 +24,7 @@
 #include "platform/system/signals.hpp"
 #include "platform/terminal/key_decoder.hpp"
 #include "platform/terminal/terminal_guard.hpp"
+#include "platform/terminal/terminal_input.hpp"
 #include "platform/terminal/terminal_modes.hpp"
 #include "platform/terminal/terminal_presenter.hpp"
 #include "platform/text/charset.hpp"
@@ -198,22 +196,8 @@ void TerminalConsole::Refresh() {
 bool TerminalConsole::ReadInput(int timeoutMs, int otherFd) {
   if (givenBack_ || suspended_ || hungUp_) return true;
   const bool readMore = !options_.leaveUnreadInput || (Keys().empty() && !decoder_.HasKey());
-  pollfd fds[3] = {{readMore ? inputFd_ : -1, POLLIN, 0}, {WakeUpDescriptor(), POLLIN, 0}, {otherFd, POLLIN, 0}};
-  if (poll(fds, 3, timeoutMs) <= 0) return true;
-  if (fds[1].revents & POLLIN) DrainWakeUps();
-  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-    char buffer[4096];
-    const std::size_t want = options_.leaveUnreadInput ? 1 : sizeof buffer;
-    const ssize_t n = ReadSome(inputFd_, buffer, want);
-    if (n > 0) {
-      decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)), clock_.Milliseconds());
-    } else if (n == 0 || errno != EAGAIN) {
-      // The terminal hung up: end as by SIGHUP; if that is ignored, Esc from now on.
-      hungUp_ = true;
-      raise(SIGHUP);
-    }
-  }
-  return (fds[2].revents & (POLLIN | POLLHUP | POLLERR)) == 0;
+  return ReadTerminalInput({inputFd_, readMore, options_.leaveUnreadInput}, decoder_, clock_.Milliseconds(), timeoutMs,
+                           otherFd, hungUp_);
 }
 
 void TerminalConsole::TakeInput() {
@@ -346,15 +330,12 @@ std::unique_ptr<Console> OpenTerminalOn(int inputFd, int outputFd, const Termina
 }
 
 std::unique_ptr<Console> OpenTerminal(const TerminalOptions& options, std::string& error) {
-  if (isatty(STDIN_FILENO)) return OpenTerminalOn(STDIN_FILENO, STDOUT_FILENO, options, error);
-  // Standard input carries data (a file piped in): the keys come from the
-  // controlling terminal. The descriptor lives as long as the process.
-  static const int tty = open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
-  if (tty < 0) {
+  const int keyboard = KeyboardDescriptor();
+  if (keyboard < 0) {
     error = "standaardinvoer en -uitvoer moeten een terminal zijn";
     return nullptr;
   }
-  return OpenTerminalOn(tty, STDOUT_FILENO, options, error);
+  return OpenTerminalOn(keyboard, STDOUT_FILENO, options, error);
 }
 
 }  // namespace platform

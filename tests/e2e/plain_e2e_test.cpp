@@ -11,18 +11,9 @@
 
 #include "rig/pty_terminal.hpp"
 #include "tests/support/scratch_dir.hpp"
+#include "tests/support/text_files.hpp"
 
 namespace {
-
-// 100 lines "Regel n"; line 40 holds "financiële" (cp437 137 for e-diaeresis).
-std::string CommandsFile() {
-  std::string text;
-  for (int i = 1; i <= 100; ++i) {
-    text += i == 40 ? std::string("De financi\x89le zaken") : "Regel " + std::to_string(i);
-    text += "\r\n";
-  }
-  return text;
-}
 
 // The file's lines first to last as the terminal gets them.
 std::string Lines(int first, int last) {
@@ -59,7 +50,7 @@ void Expect(e2e::PtyTerminal& term, const std::string& wanted, const std::string
 
 TEST(TavrexPlain, EachCommandWritesItsLines) {
   test_support::ScratchDir scratch;
-  const std::string file = CommandsFile();
+  const std::string file = test_support::CommandsFile();
   scratch.Write("LEESMIJ.TXT", file);
   e2e::PtyTerminal term{25, 80};
   e2e::RunOptions options;
