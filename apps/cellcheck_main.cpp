@@ -3,10 +3,12 @@
 // chart: hosts/cell_chart.hpp). Esc or q ends it.
 // Options: --normal (normal screen, left as it stands), --signals (keys raise
 // signals), --grow (ask the terminal to grow to 25 x 80), --min=ROWSxCOLUMNS
-// (refuse a smaller terminal); or first the window's options (--window,
+// (refuse a smaller terminal), --terminal-colours (the terminal's palette,
+// also where it takes the VGA's colours as 24-bit values); or first the window's options (--window,
 // --font FILE, --scale N, --aspect 4:3) to show it all in a window instead.
 // The options are read by the platform's one syntax (--min 25x80 too).
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "hosts/screen_options.hpp"
 #include "platform/system/option_reader.hpp"
 #include "platform/terminal/terminal_console.hpp"
+#include "platform/terminal/terminal_options.hpp"
 
 namespace {
 
@@ -26,11 +29,12 @@ constexpr platform::OptionRule kOptions[] = {
     {"--normal", false},
     {"--signals", false},
     {"--grow", false},
+    {"--terminal-colours", false},
     {"--min", true},
 };
 
 constexpr char kUsage[] =
-    "gebruik: cellcheck [--normal] [--signals] [--grow] [--min=REGELSxKOLOMMEN]\n"
+    "gebruik: cellcheck [--normal] [--signals] [--grow] [--terminal-colours] [--min=REGELSxKOLOMMEN]\n"
     "         cellcheck --window [--font BESTAND] [--scale N] [--aspect 4:3]\n";
 
 }  // namespace
@@ -47,6 +51,7 @@ std::unique_ptr<platform::Console> OpenConsole(std::vector<std::string>& args, b
     std::fprintf(stderr, "cellcheck: %s\n", wrong.c_str());
     return nullptr;
   }
+  hosts::ApplyTerminalOptions(request);
   if (request.window) {
     inWindow = true;
     platform::WindowOptions window;
@@ -65,6 +70,7 @@ std::unique_ptr<platform::Console> OpenConsole(std::vector<std::string>& args, b
   if (call.Has("--normal")) options.mode = platform::ScreenMode::Normal;
   options.keysRaiseSignals = call.Has("--signals");
   grow = call.Has("--grow");
+  if (call.Has("--terminal-colours")) setenv(platform::kTerminalColoursVariable, "1", 1);
   std::string error;
   std::unique_ptr<platform::Console> console = platform::OpenTerminal(options, error);
   if (!console) std::fprintf(stderr, "cellcheck: %s\n", error.c_str());

@@ -1,7 +1,8 @@
 // qel: starts a disk of the magazine. qel [--window ...] [--menu] [DISKETTE]
 //
 // DISKETTE is a folder, a raw floppy image or an archive (ZIP, also an .IMZ,
-// ARJ, LZH or ARC);
+// ARJ, LZH or ARC); a folder of disks (and no disk of its own) offers a
+// chooser of them in the menu's look (hosts/disk_chooser.hpp);
 // without it, the sample disk installed with qel. The disk is copied into a
 // private folder and the intro runs there, handing over to the disk's menu;
 // --menu starts at the menu, past the intro (which wants 80 x 25 where the
@@ -11,8 +12,9 @@
 // menu's) own, or 2 for a disk that cannot be read, a terminal too small for
 // the intro and a wrong call.
 //
-// qel --web [--single-file] [--font FILE] DISKETTE DOEL writes the disk as a
-// web page: the site writer, qel-web, takes qel's place for it.
+// qel --web [OPTIONS] DISKETTE... DOEL writes the disks as a web site (one
+// disk, or a collection), qel --png DISKETTE PNG its first screen as a
+// picture: the site writer, qel-web, takes qel's place for both.
 //
 // With --window (and its options, hosts/window_choice.hpp), and when started
 // without a terminal while a graphical display is there (from a file
@@ -24,11 +26,14 @@
 #include <vector>
 
 #include "apps/version.hpp"
+#include "hosts/disk_chooser.hpp"
 #include "hosts/program_places.hpp"
 #include "hosts/program_terminal.hpp"
 #include "hosts/site_hand_over.hpp"
 #include "hosts/terminal_runner.hpp"
+#include "hosts/terminal_pictures_choice.hpp"
 #include "hosts/window_choice.hpp"
+#include "launcher/disk_collection.hpp"
 #include "launcher/launch.hpp"
 #include "launcher/report.hpp"
 #include "launcher/texts.hpp"
@@ -43,6 +48,7 @@ constexpr platform::OptionRule kOwnOptions[] = {
     {"--menu", false},
     {"--plain", false},
     {"--web", false},
+    {"--png", false},
 };
 
 // qel's call: its own options and the window's, anywhere before "--".
@@ -62,12 +68,13 @@ int WrongCall(std::string_view text, std::string_view word = {}) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const platform::OptionCall call = ReadCall(args);
-  // --web hands every other word to the site writer, which reads them itself.
-  const bool web = call.Has("--web");
+  // --web and --png hand every other word to the site writer, which reads them itself.
+  const bool web = call.Has("--web") || call.Has("--png");
   hosts::WindowRequest request;
   if (!web) {
     std::string wrong;
     if (!hosts::TakeWindowRequest(call, request, wrong)) return WrongCall(wrong);
+    hosts::ApplyTerminalOptions(request);
     if (call.Has("--help")) {
       std::fputs(launcher::kHelpText.data(), stdout);
       std::fputs("\n", stdout);
@@ -90,8 +97,10 @@ int main(int argc, char** argv) {
   if (web) return hosts::HandOverToSiteWriter(places->web, args);
   const std::string disk = call.operands.empty() ? places->sampleDisk : call.operands.front();
   const bool atMenu = call.Has("--menu");
-  const bool plain = call.Has("--plain");
-  if (plain && request.window) return WrongCall(launcher::kPlainNoWindow);
+  // --plain, or QEL_PLAIN where no picture is asked for.
+  const bool picture = request.window || request.pictures == hosts::WindowRequest::Pictures::Pixels;
+  if (call.Has("--plain") && picture) return WrongCall(launcher::kPlainNoWindow);
+  const bool plain = call.Has("--plain") || (!picture && hosts::PlainLinesWanted());
   if (plain) hosts::PassPlainLinesOn();
   if (request.window || (!plain && hosts::WindowWithoutAsking())) {
     std::vector<std::string> options;
@@ -99,5 +108,16 @@ int main(int argc, char** argv) {
     hosts::HandOverToWindow(places->window, "qel", request, {disk}, options);
     return hosts::kExitNoWindow;
   }
-  return hosts::LaunchOnTerminal(disk, *places, atMenu, plain || hosts::PlainLinesWanted());
+  if (const auto disks = launcher::CollectionDisks(disk)) return hosts::ChooseDisk(disk, *disks, *places);
+  // The PC's pixels where the terminal draws pictures: the whole disk in the window program, in this terminal.
+  // Plain lines never ask the terminal anything.
+  std::string notPossible;
+  if (!plain && hosts::PixelsInTerminal(request, places->window.empty(), notPossible)) {
+    std::vector<std::string> options;
+    if (atMenu) options.emplace_back("--menu");
+    hosts::HandOverToWindow(places->window, "qel", request, {disk}, options);
+    return hosts::kExitNoWindow;
+  }
+  if (!notPossible.empty()) return WrongCall(notPossible);
+  return hosts::LaunchOnTerminal(disk, *places, atMenu, plain);
 }

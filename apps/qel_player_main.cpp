@@ -1,4 +1,4 @@
-// qel-player: the whole disk in a web page. qel-player FONT DISK
+// qel-player: the whole disk in a web page. qel-player FONT DISK [ARTICLE:LINE]
 //
 // Built for the web only. The page (player_page.js) puts the disk's files in
 // the folder DISK and the glyph bitmap as the PSF file FONT into the page's
@@ -13,9 +13,9 @@
 #include "platform/system/program_outcome.hpp"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("Gebruik: qel-player LETTERTYPE DISKETTE\n", stderr);
+  if (argc != 3 && argc != 4) {
+    std::fputs("Gebruik: qel-player LETTERTYPE DISKETTE [ARTIKEL:REGEL]\n", stderr);
     return hosts::kExitNoFont;
   }
-  return platform::ExitCodeAfter(hosts::RunDiskInPage(argv[1], argv[2]), "");
+  return platform::ExitCodeAfter(hosts::RunDiskInPage(argv[1], argv[2], argc == 4 ? argv[3] : ""), "");
 }

@@ -3,6 +3,9 @@
 // the terminal programs start without them):
 //   qel-window qel [WINDOW OPTIONS] [--menu] -- DISK
 //   qel-window tavrex [WINDOW OPTIONS] -- [FILE [TEMP-PATH]]
+// With --in-terminal=FORM,WIDTH,HEIGHT among the options (qel and tavrex
+// add it when the terminal draws pictures) the pixels go to the terminal
+// as Sixel or kitty's images instead of a window.
 // qel's form runs the whole disk in one process in the window (the intro,
 // the menu and the viewer; from the menu on with --menu), tavrex's form
 // views one file. Exit codes as
@@ -35,7 +38,12 @@ platform::ProgramOutcome ViewFile(const hosts::WindowRequest& request, const std
   }
   platform::WindowOptions options;
   options.title = "tavrex";  // the viewer names its file after it
-  auto console = hosts::StartWindow(request, "tavrex", std::move(options));
+  std::unique_ptr<platform::Console> console;
+  if (request.inTerminal.empty()) {
+    console = hosts::StartWindow(request, "tavrex", std::move(options));
+  } else {
+    console = hosts::StartPixelTerminal(request, "tavrex");
+  }
   if (!console) return platform::Failure(hosts::kExitNoWindow, {});
   try {
     return viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);

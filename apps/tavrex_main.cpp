@@ -4,7 +4,8 @@
 // output, -h or --help the usage text with the options and keys, before any
 // terminal handling; --version alone prints the version. --utf8 FILE and
 // --html FILE write the text out on standard output (in UTF-8, or as one
-// web page) without a screen. Otherwise the viewer takes the terminal's
+// web page) without a screen; --png FILE [PNG] draws its first screen as a
+// PNG picture (on standard output without PNG). Otherwise the viewer takes the terminal's
 // alternate screen (80 columns, all rows; at least 80 x 24, following the
 // terminal when it is resized), shows FILE and gives the terminal back at
 // the end; --plain (or QEL_PLAIN set and not empty) writes the screen as
@@ -39,6 +40,8 @@
 #include "hosts/program_places.hpp"
 #include "hosts/program_terminal.hpp"
 #include "hosts/screen_options.hpp"
+#include "hosts/picture_hand_over.hpp"
+#include "hosts/terminal_pictures_choice.hpp"
 #include "hosts/window_choice.hpp"
 #include "platform/pc/no_color.hpp"
 #include "platform/system/program_outcome.hpp"
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tavrex: %s\n", wrong.c_str());
     return hosts::kExitNoWindow;
   }
+  hosts::ApplyTerminalOptions(request);
   const viewer::CommandLine line = viewer::ParseCommandLine(args);
   switch (line.action) {
     case viewer::Action::Version:
@@ -81,6 +85,8 @@ int main(int argc, char** argv) {
           {line.action == viewer::Action::Html ? text_out::ExportForm::Html : text_out::ExportForm::Utf8, line.files[0],
            line.charset, platform::NoColorAsked()},
           STDOUT_FILENO);
+    case viewer::Action::Png:
+      return hosts::HandOverToPictureWriter(line.charset, request.font, line.files);
     case viewer::Action::View:
       break;
   }
@@ -89,16 +95,34 @@ int main(int argc, char** argv) {
                  platform::Printable(line.charset).c_str());
     return 1;
   }
-  if (request.window && line.plain) {
-    std::fprintf(stderr, "tavrex: --plain schrijft de tekst als gewone regels op de terminal, niet in een venster\n");
+  // --plain, or QEL_PLAIN where no picture is asked for.
+  const bool picture = request.window || request.pictures == hosts::WindowRequest::Pictures::Pixels;
+  if (line.plain && picture) {
+    std::fprintf(stderr,
+                 "tavrex: --plain schrijft de tekst als gewone regels op de terminal, niet in een venster of als beeld\n");
     return 1;
   }
+  const bool plain = line.plain || (!picture && hosts::PlainLinesWanted());
   if (request.window) {
     hosts::HandOverToWindow(hosts::FindWindowProgram(), "tavrex", request, args);
     return hosts::kExitNoWindow;
   }
+  if (!plain) {
+    // The PC's pixels where the terminal draws pictures, through the window
+    // program; plain lines never ask the terminal anything.
+    const std::string window = hosts::FindWindowProgram();
+    std::string notPossible;
+    if (hosts::PixelsInTerminal(request, window.empty(), notPossible)) {
+      hosts::HandOverToWindow(window, "tavrex", request, args);
+      return hosts::kExitNoWindow;
+    }
+    if (!notPossible.empty()) {
+      std::fprintf(stderr, "tavrex: %s\n", notPossible.c_str());
+      return hosts::kExitNoWindow;
+    }
+  }
   std::string error;
-  auto console = hosts::OpenProgramTerminal(hosts::kViewerScreen, line.plain || hosts::PlainLinesWanted(), error);
+  auto console = hosts::OpenProgramTerminal(hosts::kViewerScreen, plain, error);
   if (!console) {
     std::fprintf(stderr, "%s\n", viewer::kScreenError.data());
     if (!error.empty()) std::fprintf(stderr, "(%s)\n", error.c_str());

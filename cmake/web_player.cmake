@@ -47,9 +47,13 @@ if(QEL_WEB)
   foreach(file ${QEL_WEB_FILES})
     list(APPEND web_outputs ${QEL_WEB_OUT}/${file})
   endforeach()
+  # The collection's page (qel --web over many disks) has a script and a style of its own.
+  set(QEL_COLLECTION_FILES ${PROJECT_SOURCE_DIR}/site/collection_page.js ${PROJECT_SOURCE_DIR}/site/collection_page.css)
+  list(APPEND web_outputs ${QEL_WEB_OUT}/collection_page.js ${QEL_WEB_OUT}/collection_page.css)
   add_custom_target(web_player ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${QEL_WEB_OUT}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QEL_WEB_FILES} ${QEL_WEB_OUT}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QEL_COLLECTION_FILES} ${QEL_WEB_OUT}
     WORKING_DIRECTORY ${QEL_WEB_PLAYER_DIR_USED}
     BYPRODUCTS ${web_outputs}
     COMMENT "The web player in share/qel/web")

@@ -44,9 +44,20 @@ bool PlaceMenuStandIn() {
   return close(fd) == 0 && written;
 }
 
+// "NAME:LINE" (or "NAME") as a place in the disk.
+session::ArticlePlace PlaceOf(const std::string& asked) {
+  session::ArticlePlace place;
+  const std::size_t colon = asked.rfind(':');
+  const std::string digits = colon == std::string::npos ? std::string() : asked.substr(colon + 1);
+  const bool numbered = !digits.empty() && digits.size() <= 5 && digits.find_first_not_of("0123456789") == std::string::npos;
+  place.article = numbered ? asked.substr(0, colon) : asked;
+  place.line = numbered ? std::stoi(digits) : 1;
+  return place;
+}
+
 }  // namespace
 
-platform::ProgramOutcome RunDiskInPage(const std::string& font, const std::string& disk) {
+platform::ProgramOutcome RunDiskInPage(const std::string& font, const std::string& disk, const std::string& place) {
   platform::WebOptions options;
   if (!ReadFont(font, options.glyphs)) {
     std::fprintf(stderr, "qel-player: het lettertype %s is niet te lezen\n", font.c_str());
@@ -60,6 +71,7 @@ platform::ProgramOutcome RunDiskInPage(const std::string& font, const std::strin
   platform::WebConsole console(page, options);
   PageDisplay display(console);
   session::DiskSession session(display, "", kMenuStandIn);
+  if (!place.empty()) session.OpenAt(PlaceOf(place));
   platform::ProgramOutcome outcome;
   try {
     outcome.exitCode = session.RunIn(disk);

@@ -16,8 +16,10 @@ namespace hosts {
 constexpr int kExitNoFont = 2;
 
 // Runs the disk in the folder disk with the glyphs of the PSF file font;
-// qel's exit code, kExitNoFont after a message on standard error, or the
-// end the page brought about (Ctrl-C where it stops the program).
-platform::ProgramOutcome RunDiskInPage(const std::string& font, const std::string& disk);
+// place, "ARTICLE:LINE" or "ARTICLE" (a permalink; empty: none), opens that
+// article at that line at once, past the intro. qel's exit code,
+// kExitNoFont after a message on standard error, or the end the page
+// brought about (Ctrl-C where it stops the program).
+platform::ProgramOutcome RunDiskInPage(const std::string& font, const std::string& disk, const std::string& place = {});
 
 }  // namespace hosts

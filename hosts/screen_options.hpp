@@ -1,7 +1,8 @@
 // What each program asks of the terminal when it opens it, side by side:
-// the viewer and the menu in the look they share (80 columns, every row, at
-// least 80 x 24, following a resize; the viewer on the alternate screen, the
-// menu over what the intro left on the normal screen and blank at its end),
+// the viewer, the menu and qel's chooser of disks in the look they share (80
+// columns, every row, at least 80 x 24, following a resize; the viewer and
+// the chooser on the alternate screen, the menu over what the intro left on
+// the normal screen and blank at its end),
 // the intro on the normal screen at its fixed 80 x 25 with Ctrl-C as a
 // signal and the keys it leaves for the module, and cellcheck's chart.
 #pragma once
@@ -32,6 +33,9 @@ constexpr platform::TerminalOptions LookScreen(ScreenMode mode, NormalScreenEnd 
 
 constexpr platform::TerminalOptions kViewerScreen = LookScreen(ScreenMode::Alternate, NormalScreenEnd::CursorInPlace);
 constexpr platform::TerminalOptions kMenuScreen = LookScreen(ScreenMode::Normal, NormalScreenEnd::Blank);
+// qel's chooser of a folder's disks: the menu's look on the alternate screen,
+// so each disk's intro meets the terminal's own.
+constexpr platform::TerminalOptions kChooserScreen = LookScreen(ScreenMode::Alternate, NormalScreenEnd::CursorInPlace);
 
 constexpr platform::TerminalOptions kIntroScreen{
     .mode = ScreenMode::Normal,

@@ -11,6 +11,7 @@
 
 #include "platform/system/process_spawn.hpp"
 #include "platform/system/system_text.hpp"
+#include "platform/terminal/terminal_options.hpp"
 
 namespace hosts {
 
@@ -21,7 +22,26 @@ constexpr platform::OptionRule kWindowRules[] = {
     {"--font", true},
     {"--scale", true},
     {"--aspect", true},
+    // The terminal's: they ask for no window.
+    {"--terminal-colours", false},
+    {"--pixels", false},
+    {"--cells", false},
+    {"--in-terminal", true},
 };
+
+// Takes the terminal's options; false for any other.
+bool TakeTerminalOption(const platform::GivenOption& option, WindowRequest& request) {
+  if (option.name == "--terminal-colours") {
+    request.terminalColours = true;
+  } else if (option.name == "--pixels" || option.name == "--cells") {
+    request.pictures = option.name == "--pixels" ? WindowRequest::Pictures::Pixels : WindowRequest::Pictures::Cells;
+  } else if (option.name == "--in-terminal") {
+    request.inTerminal = option.value;
+  } else {
+    return false;
+  }
+  return true;
+}
 
 // The window's wish in one option; false with a message for a bad value.
 bool TakeOption(const platform::GivenOption& option, WindowRequest& request, std::string& error) {
@@ -65,14 +85,20 @@ const std::string_view kWindowHelp =
     "schermafdruk (PNG, naar het programma genoemd: qel-JJJJMMDD-UUMMSS.png, in de\n"
     "map waar het programma gestart is); Ctrl-Shift-C de tekst van het scherm naar\n"
     "het klembord; het muiswiel schuift als de pijltjes.\n"
-    "Sluiten stopt alles (afsluitwaarde 130).\n";
+    "Sluiten stopt alles (afsluitwaarde 130).\n"
+    "Terminal:\n"
+    "  --terminal-colours  de eigen kleuren van de terminal, ook waar die de\n"
+    "                  kleuren van de VGA precies kan tonen (24 bits)\n"
+    "  --pixels        de punten van de VGA in de terminal (Sixel of de beelden van\n"
+    "                  kitty); zonder --pixels of --cells wordt de terminal gevraagd\n"
+    "  --cells         tekens in de terminal, ook waar die beelden kan tekenen\n";
 
 bool TakeWindowRequest(const platform::OptionCall& call, WindowRequest& request, std::string& error) {
   std::vector<platform::GivenOption> given;
   for (const platform::GivenOption& option : call.options) {
     const bool ours = std::any_of(std::begin(kWindowRules), std::end(kWindowRules),
                                   [&option](const platform::OptionRule& rule) { return rule.name == option.name; });
-    if (!ours) continue;
+    if (!ours || TakeTerminalOption(option, request)) continue;
     if (!TakeOption(option, request, error)) return false;
     given.push_back(option);
   }
@@ -88,6 +114,10 @@ bool TakeWindowOptions(std::vector<std::string>& args, WindowRequest& request, s
   if (!TakeWindowRequest(call, request, error)) return false;
   args = std::move(call.operands);
   return true;
+}
+
+void ApplyTerminalOptions(const WindowRequest& request) {
+  if (request.terminalColours) setenv(platform::kTerminalColoursVariable, "1", 1);
 }
 
 bool WindowWithoutAsking() {

@@ -25,10 +25,19 @@ struct WindowRequest {
   std::string font;  // empty: the VGA font of fonts-pc
   int scale = 0;     // 0: the largest that fits the screen
   bool fourThree = false;
-  std::vector<std::string> given;  // the options as they were given
+  std::vector<std::string> given;  // the window's options as they were given
+  // --terminal-colours: on a terminal, its own palette rather than the VGA's colours.
+  bool terminalColours = false;
+  // --pixels, --cells: the PC's pixels in the terminal, or its cells;
+  // neither: the terminal is asked whether it draws pictures.
+  enum class Pictures { Ask, Pixels, Cells } pictures = Pictures::Ask;
+  // The window program's own --in-terminal=FORM,WIDTH,HEIGHT (sixel or
+  // kitty, the cell size in pixels): the pixels go to the terminal as that form.
+  std::string inTerminal;
 };
 
-// The window's options, for a program's own table beside its other options.
+// The screen's options (the window's, and the terminal's --terminal-colours,
+// --pixels, --cells), for a program's own table beside its other options.
 extern const std::span<const platform::OptionRule> kWindowOptions;
 
 // The window's options read from call into request; false with a Dutch
@@ -37,6 +46,10 @@ extern const std::span<const platform::OptionRule> kWindowOptions;
 // Takes the window's options from the front of args (the rest stays, in
 // order) into request, as TakeWindowRequest.
 [[nodiscard]] bool TakeWindowOptions(std::vector<std::string>& args, WindowRequest& request, std::string& error);
+
+// What the terminal's options ask, for this program and every program it
+// starts (through the environment): --terminal-colours.
+void ApplyTerminalOptions(const WindowRequest& request);
 
 // True when the program runs without a terminal while a graphical display
 // is there (DISPLAY or WAYLAND_DISPLAY set): started from a file manager.

@@ -47,15 +47,23 @@ platform::ProgramOutcome RunDiskInWindow(const std::string& path, const std::str
                                          const WindowRequest& request, platform::WindowOptions options, bool atMenu) {
   const std::string name = DiskName(path);
   options.title = "QEL " + name;
-  std::unique_ptr<platform::WindowConsole> window = StartWindow(request, "qel", std::move(options));
-  if (!window) return platform::Failure(kExitNoWindow, {});
-  WindowDisplay display(*window);
-  session::DiskSession session(display, name, menuProgram);
+  std::unique_ptr<platform::WindowConsole> window;
+  std::unique_ptr<platform::PixelConsole> inTerminal;
+  std::unique_ptr<session::Display> display;
+  if (request.inTerminal.empty()) {
+    window = StartWindow(request, "qel", std::move(options));
+    if (window) display = std::make_unique<WindowDisplay>(*window);
+  } else {
+    inTerminal = StartPixelTerminal(request, "qel");
+    if (inTerminal) display = std::make_unique<PixelTerminalDisplay>(*inTerminal);
+  }
+  if (!display) return platform::Failure(kExitNoWindow, {});
+  session::DiskSession session(*display, name, menuProgram);
   if (atMenu) session.StartAtMenu();
   try {
     platform::ProgramOutcome outcome;
     outcome.exitCode = LaunchInWindow(path, session);
-    window->Release();
+    display->Screen().Release();
     return outcome;
   } catch (const platform::DisplayEnded& ended) {
     return EndedByDisplay(ended);

@@ -8,6 +8,7 @@
 
 #include "platform/pc/no_color.hpp"
 #include "platform/pixel_files/font_files.hpp"
+#include "platform/terminal_pixels/pixel_terminal_console.hpp"
 
 namespace hosts {
 
@@ -52,6 +53,29 @@ std::unique_ptr<platform::WindowConsole> StartWindow(const WindowRequest& reques
     std::fprintf(stderr, "%s: --scale %d past niet op het scherm; het venster is %d keer zo groot, het grootste dat past\n",
                  std::string(program).c_str(), request.scale, console->Scale());
   }
+  return console;
+}
+
+std::unique_ptr<platform::PixelConsole> StartPixelTerminal(const WindowRequest& request, std::string_view program) {
+  platform::PixelTerminalOptions options;
+  const std::string font = request.font.empty() ? std::string(platform::kDefaultFontPath) : request.font;
+  std::string message;
+  if (!platform::LoadFont(font, options.glyphs, message)) {
+    Tell(program, message);
+    return nullptr;
+  }
+  char form[16] = {};
+  int width = 0, height = 0;
+  if (std::sscanf(request.inTerminal.c_str(), "%15[a-z],%d,%d", form, &width, &height) != 3) {
+    Tell(program, "--in-terminal wil VORM,BREEDTE,HOOGTE");
+    return nullptr;
+  }
+  options.pictures.form = std::string(form) == "kitty" ? platform::PictureForm::Kitty : platform::PictureForm::Sixel;
+  options.pictures.cellWidth = width;
+  options.pictures.cellHeight = height;
+  options.monochrome = platform::NoColorAsked();
+  std::unique_ptr<platform::PixelConsole> console = platform::OpenPixelTerminal(options, message);
+  if (!console) Tell(program, message);
   return console;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "hosts/window_choice.hpp"
+#include "platform/pixels/pixel_console.hpp"
 #include "platform/window/window_console.hpp"
 
 namespace hosts {
@@ -18,6 +19,11 @@ namespace hosts {
 // Null after telling why (see Tell).
 std::unique_ptr<platform::WindowConsole> StartWindow(const WindowRequest& request, std::string_view program,
                                                      platform::WindowOptions options);
+
+// The PC's pixels in the terminal for program (the window program's
+// --in-terminal): the font as for the window, then the pixel console on the
+// terminal in the form and cell size named. Null after telling why.
+std::unique_ptr<platform::PixelConsole> StartPixelTerminal(const WindowRequest& request, std::string_view program);
 
 // Tells the user: "program: message" on standard error (unless onStandardError
 // is false: it is there already), and in a message box as well when no

@@ -9,10 +9,11 @@
 namespace launcher {
 
 constexpr std::string_view kHelpText =
-    "Gebruik: qel [--plain] [--menu] [DISKETTE]\n"
+    "Gebruik: qel [--plain] [--menu] [DISKETTE | MAP-MET-DISKETTES]\n"
     "   of: qel --window [--font BESTAND] [--scale N] [--aspect 4:3] [--menu] [DISKETTE]\n"
     "   of: qel --kind DISKETTE\n"
-    "   of: qel --web [--single-file] [--font BESTAND] DISKETTE DOEL\n"
+    "   of: qel --web [--single-file] [--font BESTAND] [-j N] [--url ADRES] [--from LIJST [-0]] DISKETTE... DOEL\n"
+    "   of: qel --png [--font BESTAND] DISKETTE PNG\n"
     "   of: qel --help | --version\n"
     "\n"
     "Start een diskette van het diskettemagazine QEL, zoals de PC het deed: eerst\n"
@@ -23,6 +24,8 @@ constexpr std::string_view kHelpText =
     "map (QEL9109/...), dan is die map de diskette. Zonder DISKETTE start de\n"
     "diskette die bij qel hoort. De intro wil een terminal van 80 x 25 tekens, het\n"
     "menu en tavrex hebben genoeg aan 80 x 24.\n"
+    "Een map met diskettebeelden of archieven (en geen eigen diskette) toont een\n"
+    "keuzelijst van de diskettes; Enter start er een, q stopt.\n"
     "\n"
     "  -h, --help      deze tekst\n"
     "      --version   de versie\n"
@@ -35,7 +38,13 @@ constexpr std::string_view kHelpText =
     "      --kind      zegt wat voor diskette DISKETTE is, zonder iets te starten\n"
     "      --web       schrijft de diskette als website in de map DOEL: index.html, waarop\n"
     "                  de diskette in de browser draait, met elk artikel als eigen pagina\n"
-    "                  (voor een webserver; een verzameling: parallel qel --web {} site/{/.} ::: *.IMA)\n"
+    "                  (voor een webserver); meer diskettes (of een map ervan) worden een\n"
+    "                  verzameling met een pagina per diskette en zoeken in alle artikelen\n"
+    "      --from LIJST met --web: de namen van de diskettes staan in LIJST (- : de invoer),\n"
+    "                  een per regel, of met -0 elk afgesloten met een NUL-teken\n"
+    "      -j N        met --web: N diskettes tegelijk (standaard: zoveel als er processoren zijn)\n"
+    "      --url ADRES met --web: het adres van de site, voor sitemap.xml\n"
+    "      --png       schrijft het eerste scherm van DISKETTE als plaatje (PNG)\n"
     "      --single-file  met --web: alles in een HTML-bestand DOEL, dat ook van schijf werkt\n"
     "      --font BESTAND met --web: het lettertype, TrueType of PSF (ook .psf.gz); standaard\n"
     "                  /usr/share/fonts/pc/Px_IBM_VGA9.ttf (pakket fonts-pc)\n"
@@ -50,10 +59,13 @@ constexpr std::string_view kHelpText =
     "is (start qel dan in een terminalvenster, of met --window); 2 als de diskette\n"
     "niet te lezen is, de terminal te klein is voor de intro, het venster niet open\n"
     "kan of de aanroep niet klopt; 130 als het venster gesloten wordt. Met --kind: 0\n"
-    "voor een diskette die qel leest, anders 1.\n";
+    "voor een diskette die qel leest, anders 1. Met --web: 1 als er diskettes van een\n"
+    "verzameling zijn weggelaten.\n";
 
 constexpr std::string_view kWebArguments =
-    "qel --web wil een diskette en een doel: qel --web [--single-file] [--font BESTAND] DISKETTE DOEL";
+    "qel --web wil diskettes en een doel: qel --web [--single-file] [--font BESTAND] [-j N] [--url ADRES] "
+    "[--from LIJST [-0]] DISKETTE... DOEL";
+constexpr std::string_view kPngArguments = "qel --png wil een diskette en een plaatje: qel --png [--font BESTAND] DISKETTE PNG";
 constexpr std::string_view kNoWebExport =
     "deze qel kan geen website schrijven: qel-web ontbreekt (installeer het pakket qel-web, of bouw qel "
     "met FreeType, libpng en zlib: libfreetype-dev libpng-dev zlib1g-dev)";
@@ -62,7 +74,7 @@ constexpr std::string_view kKindWantsDisk =
     "--kind wil weten om welke diskette het gaat: qel --kind DISKETTE (een map, beeld of archief)";
 constexpr std::string_view kUnknownOption = "onbekende optie %1; qel --help zegt meer";
 constexpr std::string_view kPlainNoWindow =
-    "--plain schrijft de diskette als gewone regels op de terminal, niet in een venster";
+    "--plain schrijft de diskette als gewone regels op de terminal, niet in een venster of als beeld";
 constexpr std::string_view kMissing = "%1: die map of dat bestand bestaat niet";
 constexpr std::string_view kUnreadable = "%1: niet te lezen (%2)";
 constexpr std::string_view kUnknownKind =

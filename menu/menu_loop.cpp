@@ -5,6 +5,7 @@
 #include "menu/menu_screen.hpp"
 #include "menu/texts.hpp"
 #include "platform/text/code_page.hpp"
+#include "platform/text/dos_files.hpp"
 #include "toolkit/look.hpp"
 #include "toolkit/text.hpp"
 
@@ -48,9 +49,20 @@ void ClearScreen(toolkit::Toolkit& tk) {
   for (int row = 1; row <= tk.ScreenRows(); ++row) tk.WriteAt(blank, row, 1, kBlankAttr);
 }
 
+// The index of the article whose path in the current folder is name, without regard to case; -1: none.
+int ArticleNamed(const std::vector<Article>& articles, const std::string& name) {
+  for (std::size_t i = 0; i < articles.size(); ++i) {
+    std::string path = articles[i].path;
+    if (path.starts_with("./")) path.erase(0, 2);
+    if (!articles[i].missing && platform::SameNameIgnoringCase(path, name)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::string NoticeFor(const ReadOutcome& outcome) {
+  if (!outcome.notice.empty()) return outcome.notice;
   if (!outcome.found) return std::string(kViewerMissing);
   if (!outcome.started) return std::string(kViewerNotStarted);
   const platform::ProgramOutcome& viewer = outcome.viewer;
@@ -73,6 +85,13 @@ platform::ProgramOutcome RunMenu(toolkit::Toolkit& tk, MenuState& state, Article
   // The one window covers the screen, so a resize stretches it; the menu draws the rest.
   toolkit::FollowLookSize(tk, [&] { FitMenu(tk, state, colours); });
   int signal = 0;
+  if (state.openAtStart >= 0 && state.openAtStart < static_cast<int>(state.articles.size())) {
+    state.selected = state.openAtStart;
+    KeepSelectionInView(state);
+    DrawMenu(tk, state, colours);
+    signal = ReadChosen(tk, state, reader);
+  }
+  state.openAtStart = -1;
   while (signal == 0) {
     DrawMenu(tk, state, colours);
     const MenuAction action = HandleMenuKey(state, tk.WaitKey());
@@ -87,11 +106,15 @@ platform::ProgramOutcome RunMenu(toolkit::Toolkit& tk, MenuState& state, Article
   return outcome;
 }
 
-platform::ProgramOutcome RunMenuHere(platform::Console& console, ArticleReader& reader) {
+platform::ProgramOutcome RunMenuHere(platform::Console& console, ArticleReader& reader, const std::string& openFirst) {
   MenuState state;
   DiskContents contents = ReadDiskContents(".");
   state.heading = std::move(contents.heading);
   state.articles = std::move(contents.articles);
+  if (!openFirst.empty()) {
+    state.openAtStart = ArticleNamed(state.articles, openFirst);
+    if (state.openAtStart < 0) state.notice = platform::Utf8ToCp437(openFirst) + std::string(kArticleMissing);
+  }
   toolkit::Toolkit tk(console);
   const platform::ProgramOutcome outcome = RunMenu(tk, state, reader);
   tk.Release();

@@ -21,6 +21,7 @@ struct ReadOutcome {
   // as a program explains itself in the first line of its standard error),
   // and a terminating signal that reached the menu meanwhile (the menu ends by it).
   platform::ProgramOutcome viewer;
+  std::string notice;   // code page 437: a notice of the reader's own, shown as it stands (not the viewer's)
 };
 
 // What shows an article: the real one runs tavrex (tavrex_reader.hpp), a
@@ -42,8 +43,12 @@ platform::ProgramOutcome RunMenu(toolkit::Toolkit& tk, MenuState& state, Article
 
 // The menu of the disk in the current folder (its articles and heading read
 // there) on console, released at the end: what qel-menu and the disk in one
-// process run. Returns the menu's outcome as RunMenu does.
-platform::ProgramOutcome RunMenuHere(platform::Console& console, ArticleReader& reader);
+// process run. openFirst names an article (its path on the disk, without
+// regard to case) opened as soon as the menu stands (a permalink); one the
+// disk lacks gives the menu with its notice. Returns the menu's outcome as
+// RunMenu does.
+platform::ProgramOutcome RunMenuHere(platform::Console& console, ArticleReader& reader,
+                                     const std::string& openFirst = {});
 
 // The notice (code page 437) for an outcome; empty when all went well.
 std::string NoticeFor(const ReadOutcome& outcome);

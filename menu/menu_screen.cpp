@@ -90,11 +90,11 @@ std::string ListRowText(const MenuState& state, int index) {
 
 void DrawMenu(toolkit::Toolkit& tk, const MenuState& state, const toolkit::ColourSet& colours) {
   const int rows = tk.ScreenRows();
-  WriteCentred(tk, kContentsLine, 3, colours.text);
+  WriteCentred(tk, state.contentsLine.empty() ? kContentsLine : state.contentsLine, 3, colours.text);
   DrawBand(tk, 4, colours.frame);
   DrawList(tk, state, colours);
   DrawBand(tk, rows - 2, colours.frame);
-  WriteCentred(tk, kKeysLine, rows - 1, colours.text);
+  WriteCentred(tk, state.keysLine.empty() ? kKeysLine : state.keysLine, rows - 1, colours.text);
   // The bottom frame, with the notice on it.
   const int width = tk.ScreenColumns() - 2;
   tk.WriteAt(std::string(static_cast<std::size_t>(width), kBand), rows, 2, colours.frame);

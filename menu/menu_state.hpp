@@ -20,6 +20,9 @@ struct MenuState {
   int topIndex = 0;               // index of the article on the first list row
   int listRows = 1;               // rows the list has on screen (at least 1)
   std::string notice;             // code page 437; shown on the bottom row until the next key
+  std::string contentsLine;       // code page 437: the line above the list; empty: kContentsLine
+  std::string keysLine;           // code page 437: the line of keys below it; empty: kKeysLine
+  int openAtStart = -1;           // an article opened as soon as the menu stands (a permalink), chosen; -1: none
 };
 
 enum class MenuAction { None, Read, Quit };

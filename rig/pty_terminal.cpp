@@ -43,6 +43,11 @@ int ColourIndex(const VTermColor& colour, bool foreground) {
   return -1;
 }
 
+int ColourValue(const VTermColor& colour) {
+  if (!VTERM_COLOR_IS_RGB(&colour) || VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
+  return colour.rgb.red << 16 | colour.rgb.green << 8 | colour.rgb.blue;
+}
+
 // The environment for the child: ours, less the names unset, plus the additions.
 std::vector<std::string> ChildEnvironment(const RunOptions& options) {
   std::vector<std::string> env;
@@ -53,6 +58,9 @@ std::vector<std::string> ChildEnvironment(const RunOptions& options) {
   dropped.push_back("COLUMNS");
   dropped.push_back("LANG");
   dropped.push_back("LANGUAGE");
+  // The colours the terminal declares are the emulated one's, not those of the terminal the tests run in.
+  dropped.push_back("COLORTERM");
+  dropped.push_back("QEL_TERMINAL_COLOURS");
   for (const std::string& added : options.env) dropped.push_back(nameOf(added));
   for (char** p = environ; *p != nullptr; ++p) {
     std::string entry = *p;
@@ -252,7 +260,14 @@ void PtyTerminal::Pump(int timeoutMs) {
       vt_->Feed(buffer, static_cast<size_t>(n));
       if (vt_->requestedRows > 0) {
         if (allowResize_ && vt_->requestedRows < 1000 && vt_->requestedColumns > 0 && vt_->requestedColumns < 1000) {
+          const int width = pictureWidth_;
+          const int height = pictureHeight_;
           Resize(vt_->requestedRows, vt_->requestedColumns);
+          if (claimResize_) {
+            pictureWidth_ = width;
+            pictureHeight_ = height;
+            TellSize();
+          }
         }
         vt_->requestedRows = 0;
       }
@@ -308,11 +323,32 @@ void PtyTerminal::Signal(int sig) {
 void PtyTerminal::Resize(int rows, int columns) {
   rows_ = rows;
   columns_ = columns;
+  pictureWidth_ = columns * cellWidth_;
+  pictureHeight_ = rows * cellHeight_;
   vterm_set_size(vt_->vt, rows, columns);
+  TellSize();
+}
+
+void PtyTerminal::TellSize() const {
   winsize size{};
-  size.ws_row = static_cast<unsigned short>(rows);
-  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows_);
+  size.ws_col = static_cast<unsigned short>(columns_);
+  size.ws_xpixel = static_cast<unsigned short>(pictureWidth_);
+  size.ws_ypixel = static_cast<unsigned short>(pictureHeight_);
   ioctl(master_, TIOCSWINSZ, &size);  // the kernel tells the program by SIGWINCH
+}
+
+void PtyTerminal::SetCellPixels(int width, int height) {
+  cellWidth_ = width;
+  cellHeight_ = height;
+  pictureWidth_ = columns_ * width;
+  pictureHeight_ = rows_ * height;
+  TellSize();
+}
+
+void PtyTerminal::UnsetSize() {
+  winsize size{};
+  ioctl(master_, TIOCSWINSZ, &size);
 }
 
 void PtyTerminal::SetCharacterSet(const std::string& codeset) {
@@ -332,6 +368,8 @@ CellView PtyTerminal::Cell(int row, int column) const {
   if (view.glyph.empty()) view.glyph.assign(1, ' ');
   view.fg = ColourIndex(cell.fg, true);
   view.bg = ColourIndex(cell.bg, false);
+  view.fgRgb = ColourValue(cell.fg);
+  view.bgRgb = ColourValue(cell.bg);
   view.bold = cell.attrs.bold != 0;
   view.blink = cell.attrs.blink != 0;
   view.reverse = cell.attrs.reverse != 0;

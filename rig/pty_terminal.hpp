@@ -20,6 +20,8 @@ struct CellView {
   std::string glyph;  // UTF-8; " " for an empty cell
   int fg = -1;        // palette index 0-15, -1 for the default colour
   int bg = -1;
+  int fgRgb = -1;     // 0xRRGGBB where the colour was given as a 24-bit value, else -1
+  int bgRgb = -1;
   bool bold = false;
   bool blink = false;
   bool reverse = false;
@@ -88,6 +90,17 @@ class PtyTerminal {
   // Lets the program resize the terminal with xterm's window-size request
   // (CSI 8 ; rows ; columns t), as an xterm that allows it does; off by default.
   void AllowResizeRequests(bool allow) { allowResize_ = allow; }
+  // Carries out a window-size request as konsole does: the rows and
+  // columns asked for are reported, while the picture keeps its pixels.
+  // Needs AllowResizeRequests.
+  void ClaimResizeRequests(bool claim) { claimResize_ = claim; }
+  // Tells the picture's pixels (TIOCGWINSZ's ws_xpixel and ws_ypixel) for
+  // cells of width x height pixels, now and at every resize; 0: none told,
+  // as at first.
+  void SetCellPixels(int width, int height);
+  // The pseudo-terminal's size as one has it before its terminal sets it:
+  // 0 x 0. The emulated screen stays; Resize sets a size again.
+  void UnsetSize();
 
   int Rows() const { return rows_; }
   int Columns() const { return columns_; }
@@ -122,6 +135,12 @@ class PtyTerminal {
   termios modesBefore_{};
   std::string output_;
   bool allowResize_ = false;
+  bool claimResize_ = false;
+  int cellWidth_ = 0;
+  int cellHeight_ = 0;
+  int pictureWidth_ = 0;
+  int pictureHeight_ = 0;
+  void TellSize() const;
 };
 
 }  // namespace e2e

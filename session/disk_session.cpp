@@ -69,7 +69,7 @@ int DiskSession::RunIn(const std::string& disk) {
 
 int DiskSession::RunHere() {
   LentConsole console(display_.Screen());
-  if (!atMenu_ && launcher::HasIntroFiles(".")) {
+  if (!atMenu_ && place_.article.empty() && launcher::HasIntroFiles(".")) {
     display_.SetTitle(Title("intro"));
     display_.SetBreakEnds(true);
     intro::SeededRandom random;
@@ -86,7 +86,8 @@ int DiskSession::RunHere() {
   const std::string menuTitle = Title("menu");
   display_.SetTitle(menuTitle);
   ViewerReader reader(display_, menuTitle, Title("tavrex"));
-  return menu::RunMenuHere(console, reader).exitCode;
+  if (!place_.article.empty()) reader.OpenNextAt(place_.line);
+  return menu::RunMenuHere(console, reader, place_.article).exitCode;
 }
 
 }  // namespace session

@@ -17,6 +17,13 @@
 
 namespace session {
 
+// A place in the disk to open at once, past the intro (a permalink): an
+// article by its path on the disk (without regard to case), at a line.
+struct ArticlePlace {
+  std::string article;  // empty: none, the disk starts as always
+  int line = 1;
+};
+
 class DiskSession final : public launcher::DiskRunner {
  public:
   // diskName names the disk in the display's title; menuProgram is what the
@@ -32,6 +39,10 @@ class DiskSession final : public launcher::DiskRunner {
   int RunIn(const std::string& disk);
   // True once the disk was read and its run began.
   bool Started() const { return started_; }
+  // The run opens place at once: the menu with that article in the viewer
+  // at that line (the menu then as always); an article the disk lacks
+  // gives the menu with its notice.
+  void OpenAt(ArticlePlace place) { place_ = std::move(place); }
   // The run starts at the disk's menu, past the intro (qel --menu).
   void StartAtMenu() { atMenu_ = true; }
 
@@ -44,6 +55,7 @@ class DiskSession final : public launcher::DiskRunner {
   std::string diskName_;
   std::string menuProgram_;
   bool started_ = false;
+  ArticlePlace place_;
   bool atMenu_ = false;
 };
 

@@ -14,7 +14,9 @@ menu::ReadOutcome ViewerReader::Read(const std::string& path) {
   display_.SetTitle(viewerTitle_);
   LentConsole console(display_.Screen());
   menu::ReadOutcome outcome;
-  outcome.viewer = viewer::RunViewer(console, {menu::ViewerArgument(path)}, viewer::RamBudgetFromEnvironment());
+  const int line = nextLine_;
+  nextLine_ = 0;
+  outcome.viewer = viewer::RunViewer(console, {menu::ViewerArgument(path)}, viewer::RamBudgetFromEnvironment(), {}, line);
   display_.SetTitle(menuTitle_);
   return outcome;
 }

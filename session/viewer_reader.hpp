@@ -18,8 +18,11 @@ class ViewerReader final : public menu::ArticleReader {
   ViewerReader(Display& display, std::string menuTitle, std::string viewerTitle)
       : display_(display), menuTitle_(std::move(menuTitle)), viewerTitle_(std::move(viewerTitle)) {}
   menu::ReadOutcome Read(const std::string& path) override;
+  // The next article read opens at this line (a permalink); once.
+  void OpenNextAt(int line) { nextLine_ = line; }
 
  private:
+  int nextLine_ = 0;
   Display& display_;
   std::string menuTitle_;
   std::string viewerTitle_;

@@ -43,6 +43,7 @@ ArticleText ReadArticleText(const std::string& path) {
   text.report.leftOut = raw.size() == static_cast<std::size_t>(reading::kMaxLines) && !reader.AtEnd();
   text.readable = !reader.Failed();
   close(fd);
+  text.utf8 = kind == platform::Utf8Kind::Utf8;
   text.lines.reserve(raw.size());
   for (std::size_t i = 0; i < raw.size(); ++i) {
     std::array<char, reading::kLineReadLimit> decoded;

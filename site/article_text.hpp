@@ -18,6 +18,7 @@ struct ArticleText {
   bool readable = false;           // false: the file could not be opened or read
   std::vector<std::string> lines;  // code page 437
   reading::LoadReport report;      // lines cut, lines left out
+  bool utf8 = false;               // the file was UTF-8 and was decoded
 };
 
 ArticleText ReadArticleText(const std::string& path);

@@ -26,13 +26,17 @@ bool IsSiteEntry(const std::string& name) {
   return std::any_of(std::begin(kSiteEntries), std::end(kSiteEntries), [&](const char* e) { return name == e; });
 }
 
-bool WrittenByUs(const std::string& index) {
+}  // namespace
+
+bool WrittenByQel(const std::string& index) {
   std::ifstream in(index, std::ios::binary);
   std::string head(4096, '\0');
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
   head.resize(static_cast<std::size_t>(in.gcount()));
   return head.find(kGeneratorMark) != std::string::npos;
 }
+
+namespace {
 
 mode_t CurrentUmask() {
   const mode_t mask = umask(0);
@@ -53,7 +57,7 @@ Target FolderTarget(Target target) {
   const auto foreign = std::find_if(names->begin(), names->end(), [](const std::string& n) { return !IsSiteEntry(n); });
   if (foreign != names->end()) {
     target.why = platform::Printable(*foreign);
-  } else if (!WrittenByUs(platform::JoinPath(target.path, "index.html"))) {
+  } else if (!WrittenByQel(platform::JoinPath(target.path, "index.html"))) {
     target.why = "index.html";
   } else {
     target.kind = TargetKind::EarlierSite;

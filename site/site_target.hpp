@@ -28,7 +28,11 @@ struct Target {
 // The entries a site of qel --web holds.
 inline constexpr const char* kSiteEntries[] = {"index.html",      "qel-player.js",  "qel-player.wasm",
                                                "player_page.js",  "player_page.css", "font.psf",
-                                               "disk",            "articles"};
+                                               "qel-vga.ttf",     "favicon.png",     "disk",
+                                               "articles"};
+
+// True when the page at index carries the mark of a page qel --web wrote.
+bool WrittenByQel(const std::string& index);
 
 // What path is now; singleFile: it is to become one file.
 Target LookAtTarget(const std::string& path, bool singleFile);

@@ -22,9 +22,12 @@
 #include "platform/system/signal_relay.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/text/dos_files.hpp"
+#include "site/player_files.hpp"
+#include "site/site_files.hpp"
 #include "site/site_pages.hpp"
 #include "site/site_target.hpp"
 #include "site/texts.hpp"
+#include "site/web_font.hpp"
 #include "site/web_text.hpp"
 
 namespace site {
@@ -32,92 +35,6 @@ namespace site {
 namespace {
 
 namespace fs = std::filesystem;
-
-using Bytes = std::vector<std::uint8_t>;
-
-struct DiskFile {
-  std::string path;  // in the disk folder
-  std::string name;  // UTF-8, "/" between folders: its name in the site and in the player
-};
-
-// Stops the writing: a failure already reported, or a signal.
-struct Stop {
-  SiteOutcome outcome;
-};
-
-bool ReadWhole(const std::string& path, Bytes& bytes) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info {};
-  bool ok = fstat(fd, &info) == 0;
-  if (ok) {
-    bytes.resize(static_cast<std::size_t>(info.st_size));
-    ok = platform::ReadFully(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  }
-  close(fd);
-  return ok;
-}
-
-std::string AsText(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
-
-// The regular files of the disk folder, every folder's in name order.
-std::vector<DiskFile> DiskFiles(const std::string& folder) {
-  std::vector<DiskFile> files;
-  std::error_code error;
-  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (!it->is_regular_file(error) || it->is_symlink(error)) continue;
-    const std::string relative = it->path().lexically_relative(folder).string();
-    std::string name;
-    for (std::string_view part : platform::PathComponents(relative)) {
-      if (!name.empty()) name += '/';
-      name += NameAsUtf8(part);
-    }
-    files.push_back({it->path().string(), name});
-  }
-  std::sort(files.begin(), files.end(), [](const DiskFile& a, const DiskFile& b) { return a.name < b.name; });
-  return files;
-}
-
-class Writer {
- public:
-  Writer(const SiteRequest& request, std::string staging) : request_(request), staging_(std::move(staging)) {}
-
-  void Folder(const std::string& relative) {
-    const std::string path = platform::JoinPath(staging_, relative);
-    if (mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) Fail(relative);
-  }
-
-  void File(const std::string& relative, std::string_view bytes) {
-    if (platform::ReceivedSignal() != 0) throw Stop{SiteOutcome::Interrupted};
-    const std::string path = platform::JoinPath(staging_, relative);
-    const std::string folder = platform::DirectoryPart(relative);
-    if (!folder.empty()) Folders(folder);
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    const bool ok = fd >= 0 && platform::WriteFully(fd, bytes.data(), bytes.size());
-    const int error = errno;
-    if (fd >= 0 && close(fd) != 0 && ok) Fail(relative);
-    errno = error;
-    if (!ok) Fail(relative);
-  }
-
- private:
-  void Folders(const std::string& relative) {
-    std::string path;
-    for (std::string_view part : platform::PathComponents(relative)) {
-      path = platform::JoinPath(path, part);
-      Folder(path);
-    }
-  }
-
-  [[noreturn]] void Fail(const std::string& relative) {
-    launcher::Report(kTargetUnwritable, platform::JoinPath(request_.target, relative),
-                     platform::ReasonText(errno));
-    throw Stop{SiteOutcome::Refused};
-  }
-
-  const SiteRequest& request_;
-  std::string staging_;
-};
 
 std::string DiskJson(const std::vector<DiskFile>& files, const std::vector<Bytes>& contents, const Bytes& font,
                      const Bytes* wasm) {
@@ -142,13 +59,19 @@ PageDisk ReadPages(const SiteRequest& request, bool singleFile) {
   disk.heading = contents.heading;
   disk.diskName = request.diskName;
   disk.generator = request.generator;
+  disk.fontCredit = request.fontCredit;
   int number = 0;
   for (const menu::Article& article : contents.articles) {
-    if (article.missing) continue;  // the index names it, but the disk lacks it: no page to link
     PageArticle page;
+    page.title = article.title;
+    if (article.missing) {  // the index names it, but the disk lacks it: listed, with no page
+      page.name = NameAsUtf8(fs::path(article.path).lexically_relative(request.diskFolder).string());
+      page.missing = true;
+      disk.articles.push_back(std::move(page));
+      continue;
+    }
     const std::string relative = fs::path(article.path).lexically_relative(request.diskFolder).string();
     page.name = NameAsUtf8(relative);
-    page.title = article.title;
     ++number;
     page.link = singleFile ? "#a" + std::to_string(number) : "articles/" + PageFileName(number, page.name);
     page.text = ReadArticleText(article.path);
@@ -157,16 +80,28 @@ PageDisk ReadPages(const SiteRequest& request, bool singleFile) {
   return disk;
 }
 
-void WriteContent(const SiteRequest& request, const std::string& staging) {
-  Writer writer(request, staging);
-  std::vector<Bytes> player(std::size(kPlayerFiles));
+// The player's files, each by its part.
+std::vector<Bytes> ReadPlayer(const std::string& folder) {
+  std::vector<Bytes> player(kPlayerFiles.size());
   for (std::size_t i = 0; i < player.size(); ++i) {
-    const std::string path = platform::JoinPath(request.playerFolder, kPlayerFiles[i]);
-    if (!ReadWhole(path, player[i])) {
-      launcher::Report(kPlayerUnreadable, request.playerFolder, platform::ReasonText(errno));
+    if (!ReadWhole(platform::JoinPath(folder, kPlayerFiles[i].name), player[i])) {
+      launcher::Report(kPlayerUnreadable, folder, platform::ReasonText(errno));
       throw Stop{SiteOutcome::Refused};
     }
   }
+  return player;
+}
+
+const Bytes& Part(const std::vector<Bytes>& player, PlayerPart part) {
+  for (std::size_t i = 0; i < kPlayerFiles.size(); ++i) {
+    if (kPlayerFiles[i].part == part) return player[i];
+  }
+  return player.front();
+}
+
+void WriteContent(const SiteRequest& request, const std::string& staging) {
+  Writer writer(staging, request.target);
+  const std::vector<Bytes> player = ReadPlayer(request.playerFolder);
   const std::vector<DiskFile> files = DiskFiles(request.diskFolder);
   std::vector<Bytes> contents(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -178,29 +113,34 @@ void WriteContent(const SiteRequest& request, const std::string& staging) {
   const Bytes font = platform::WritePsf(request.glyphs);
   const PageDisk disk = ReadPages(request, request.singleFile);
   PlayerParts parts;
-  parts.diskJson = DiskJson(files, contents, font, request.singleFile ? &player[1] : nullptr);
+  parts.diskJson = DiskJson(files, contents, font, request.singleFile ? &Part(player, PlayerPart::PlayerWasm) : nullptr);
   if (request.singleFile) {
-    parts.playerScript = AsText(player[0]);
-    parts.pageScript = AsText(player[2]);
-    parts.pageStyle = AsText(player[3]);
+    parts.playerScript = AsText(Part(player, PlayerPart::PlayerScript));
+    parts.pageScript = AsText(Part(player, PlayerPart::PageScript));
+    parts.pageStyle = AsText(Part(player, PlayerPart::PageStyle));
+    if (request.pictures != nullptr) parts.icon = "data:image/png;base64," + Base64(request.pictures->Favicon());
     writer.File("index.html", IndexPage(disk, parts));
     return;
   }
   writer.File("index.html", IndexPage(disk, parts));
-  for (std::size_t i = 0; i < player.size(); ++i) writer.File(kPlayerFiles[i], AsText(player[i]));
-  writer.File("font.psf", AsText(font));
+  for (std::size_t i = 0; i < player.size(); ++i) writer.File(std::string(kPlayerFiles[i].name), player[i]);
+  writer.File("font.psf", font);
+  writer.File(kWebFontFile, WebFont(request.glyphs));
+  if (request.pictures != nullptr) writer.File(kFaviconFile, request.pictures->Favicon());
   writer.Folder("disk");
-  for (std::size_t i = 0; i < files.size(); ++i) writer.File("disk/" + files[i].name, AsText(contents[i]));
+  for (std::size_t i = 0; i < files.size(); ++i) writer.File("disk/" + files[i].name, contents[i]);
   writer.Folder("articles");
-  for (const PageArticle& article : disk.articles) writer.File(article.link, ArticlePage(disk, article));
+  for (const PageArticle& article : disk.articles) {
+    if (!article.missing) writer.File(article.link, ArticlePage(disk, article));
+  }
 }
 
 }  // namespace
 
 bool HasPlayer(const std::string& folder) {
-  return std::all_of(std::begin(kPlayerFiles), std::end(kPlayerFiles), [&](const char* name) {
+  return std::all_of(kPlayerFiles.begin(), kPlayerFiles.end(), [&](const PlayerFile& file) {
     struct stat info {};
-    return stat(platform::JoinPath(folder, name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return stat(platform::JoinPath(folder, file.name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
   });
 }
 

@@ -11,11 +11,24 @@
 // user's is lost. A one-file target that exists as a file is replaced.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/pixels/glyph_bitmap.hpp"
 
 namespace site {
+
+// The pictures of a site, drawn by whoever can encode them (the site
+// knows cells and pixels, not image files).
+class SitePictures {
+ public:
+  virtual ~SitePictures() = default;
+  // A PNG of the first screen of the disk in folder (a copy read and checked).
+  virtual std::vector<std::uint8_t> Thumbnail(const std::string& folder) = 0;
+  // The site's icon, a PNG.
+  virtual std::vector<std::uint8_t> Favicon() = 0;
+};
 
 struct SiteRequest {
   std::string diskFolder;    // the disk's files (qel's private copy)
@@ -25,6 +38,8 @@ struct SiteRequest {
   std::string target;        // the folder to write, or the file for a one-file page
   bool singleFile = false;
   std::string generator;     // the program that writes it, with its version
+  std::string fontCredit;    // HTML: the line that names the font (FontCredit)
+  SitePictures* pictures = nullptr;
 };
 
 enum class SiteOutcome {
@@ -32,10 +47,6 @@ enum class SiteOutcome {
   Refused,      // after a message on standard error; the target is as it was
   Interrupted,  // a terminating signal came; the target is as it was
 };
-
-// The player's files, as share/qel/web holds them.
-inline constexpr const char* kPlayerFiles[] = {"qel-player.js", "qel-player.wasm", "player_page.js",
-                                               "player_page.css"};
 
 // True when folder holds the whole player.
 bool HasPlayer(const std::string& folder);

@@ -23,6 +23,21 @@ constexpr std::string_view kFooter =
 constexpr std::string_view kBackToDisk = "Terug naar de diskette";
 constexpr std::string_view kFileOnDisk = "Het bestand %1 op de diskette.";
 constexpr std::string_view kUnreadableArticle = "Dit bestand is niet te lezen.";
+constexpr std::string_view kMissingArticle = "(ontbreekt op de diskette)";
+constexpr std::string_view kOriginalHeading = "Het origineel";
+constexpr std::string_view kLineLinkLabel = "In de speler openen bij regel";
+constexpr std::string_view kDiskDescription = "%1: de diskette draait in de browser, met de artikelen als tekst.";
+constexpr std::string_view kArticleDescription = "%1, een artikel op de diskette %2.";
+constexpr std::string_view kCollectionLabel = "De verzameling";
+
+// The collection's page.
+constexpr std::string_view kCollectionTitle = "Diskettes";
+constexpr std::string_view kCollectionDescription = "%1 diskettes die in de browser draaien, met hun artikelen als tekst en een zoekfunctie.";
+constexpr std::string_view kCardArticles = "%1 artikelen";
+constexpr std::string_view kCardThumbnail = "Het eerste scherm van %1";
+constexpr std::string_view kSearchLabel = "Zoeken in alle artikelen";
+constexpr std::string_view kSearchButton = "Zoek";
+constexpr std::string_view kNoSearchScript = "Zoeken gaat met JavaScript, dat hier uit staat.";
 
 // Messages.
 constexpr std::string_view kNoPlayer =
@@ -33,6 +48,11 @@ constexpr std::string_view kTargetTaken =
     "er niets in";
 constexpr std::string_view kTargetNotAFile = "%1: daar kan de pagina niet komen (%2); --single-file schrijft een bestand";
 constexpr std::string_view kTargetUnwritable = "%1 is niet te schrijven (%2)";
+constexpr std::string_view kDiskLeftOut = "%1 (weggelaten)";
+constexpr std::string_view kCollectionSummary = "%1: %2";
+constexpr std::string_view kCollectionCounts = "%1 diskettes, waarvan %2 (opnieuw) geschreven";
+constexpr std::string_view kPngToTerminal = "een plaatje gaat niet naar de terminal: geef een bestandsnaam";
+constexpr std::string_view kSingleFileOneDisk = "--single-file schrijft een diskette in een bestand, geen verzameling";
 constexpr std::string_view kPlayerUnreadable = "de webspeler in %1 is niet te lezen (%2)";
 
 }  // namespace site

@@ -14,6 +14,7 @@ constexpr platform::OptionRule kOptions[] = {
     {"--utf8", false},
     {"--html", false},
     {"--plain", false},
+    {"--png", false},
     {"-c", true, "--tekenset"},
 };
 
@@ -49,9 +50,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   // The options in the order given: the first that decides the call wins.
   for (const platform::GivenOption& option : call.options) {
     if (option.name == "--help") return Only(Action::Help);
-    const Action out = option.name == "--utf8" ? Action::Utf8 : option.name == "--html" ? Action::Html : Action::View;
+    const Action out = option.name == "--utf8"   ? Action::Utf8
+                       : option.name == "--html" ? Action::Html
+                       : option.name == "--png"  ? Action::Png
+                                                 : Action::View;
     if (out != Action::View) {
-      if (line.action != Action::View && line.action != out) return Refuse("--utf8 en --html gaan niet samen");
+      if (line.action != Action::View && line.action != out) return Refuse("--utf8, --html en --png gaan niet samen");
       line.action = out;
     } else if (option.name == "--plain") {
       line.plain = true;
@@ -67,6 +71,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   const bool out = line.action == Action::Utf8 || line.action == Action::Html;
   if (!out && line.charset.empty() && !line.files.empty() && AsksForUsage(line.files[0])) return Only(Action::Usage);
   if (out && line.files.size() != 1) return Refuse("geef precies een bestand om uit te schrijven (- voor de standaardinvoer)");
+  if (line.action == Action::Png && (line.files.empty() || line.files.size() > 2)) {
+    return Refuse("--png wil een bestand en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]");
+  }
   return line;
 }
 

@@ -3,8 +3,9 @@
 // name is found as the viewer finds files (a Linux name may hold a "?");
 // with --utf8, --html or -c, FILE is always the file. -h or --help asks for
 // the usage text with the options and keys; --version alone for the version.
-// --utf8 and --html write FILE out instead of showing it; --plain shows it
-// as plain lines (for a screen reader) instead of a screen; -c NAME (also
+// --utf8 and --html write FILE out instead of showing it, --png FILE [PNG]
+// draws its first screen as a picture; --plain shows it as plain lines (for
+// a screen reader) instead of a screen; -c NAME (also
 // -cNAME, --tekenset NAME, --tekenset=NAME) names the character set the
 // texts are in. "--" ends the options, so a FILE may begin with "-"; "-"
 // itself is standard input.
@@ -19,6 +20,7 @@ enum class Action {
   View,     // show FILE (or ask for a name)
   Utf8,     // FILE on standard output in UTF-8
   Html,     // FILE on standard output as one web page
+  Png,      // FILE's first screen as a PNG picture: files[1], else standard output
   Usage,    // the two lines of the usage text
   Help,     // the usage text, the options and the keys
   Version,  // the version line

@@ -1,4 +1,4 @@
-// The help window (F1). It is made once at start-up; showing it saves the
+// The help window (F1, or ?). It is made once at start-up; showing it saves the
 // screen beneath, and closing it gives that screen back unchanged, so nothing
 // needs redrawing afterwards. The extra keys stand centred in its bottom
 // frame, in the title's colours.

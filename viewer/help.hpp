@@ -1,4 +1,4 @@
-// The help window (F1).
+// The help window (F1, or ?).
 #pragma once
 
 #include "viewer/viewer_state.hpp"

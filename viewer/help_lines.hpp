@@ -38,9 +38,10 @@ static_assert(platform::AllOfWidth(kHelpLines, kHelpLineWidth),
               "every help line fills the 48 columns of the help window");
 
 // The keys for Linux hands beside the PC's, on the window's bottom frame
-// (the 19 lines above stay the PC's own): q ends, Space pages down, / searches,
-// the wheel scrolls as the arrows do (bytes 24 and 25 are the arrows).
-constexpr std::string_view kHelpExtras = " Ook: q=Esc  Spatie=PgDn  /=Z  wiel=\x18\x19 ";
+// (the 19 lines above stay the PC's own): ? shows this help, q ends, Space
+// pages down, / searches, the wheel scrolls as the arrows do (bytes 24 and
+// 25 are the arrows).
+constexpr std::string_view kHelpExtras = " Ook: ?=F1  q=Esc  Spatie=PgDn  /=Z  wiel=\x18\x19 ";
 static_assert(kHelpExtras.size() <= kHelpLineWidth);
 
 // The help window, its frame around the lines: columns 16 .. 65, rows 3 .. 23.

@@ -3,7 +3,9 @@
 // character being 0) and one for character keys. The character is always
 // looked up first, so "G" (71) is never taken for Home (scan code 71).
 // Beside the PC's keys, the characters the PC left free carry what a Linux
-// reader's hands expect (q ends, Space pages down, / searches).
+// reader's hands expect (q ends, Space pages down, / searches, ? shows the
+// help, which terminals often keep F1 from; Ctrl-E and Ctrl-Y scroll a line,
+// as less and vim have them and as st's wheel sends them).
 #pragma once
 
 #include <array>
@@ -41,6 +43,10 @@ enum class Command : std::uint8_t {
 // One table per kind of key code, each indexed by the byte that tells the key.
 using KeyTable = std::array<Command, 256>;
 
+// The characters of Ctrl-E and Ctrl-Y.
+constexpr std::uint8_t kCtrlE = 5;
+constexpr std::uint8_t kCtrlY = 25;
+
 // The bindings, by the PC's key codes.
 constexpr std::pair<platform::KeyCode, Command> kKeyBindings[] = {
     {platform::kKeyEsc, Command::End},
@@ -71,6 +77,8 @@ constexpr std::pair<platform::KeyCode, Command> kKeyBindings[] = {
     // The extras for Linux hands, as less and vim have them.
     {platform::CharKey('q'), Command::End},            {platform::CharKey('Q'), Command::End},
     {platform::CharKey(' '), Command::PageDown},       {platform::CharKey('/'), Command::StartSearch},
+    {platform::CharKey('?'), Command::ShowHelp},
+    {platform::CharKey(kCtrlE), Command::LineDown},    {platform::CharKey(kCtrlY), Command::LineUp},
 };
 
 namespace detail {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -117,6 +118,11 @@ bool StartUp(ViewerState& state, const std::vector<std::string>& args) {
   CreateStore(state);
   OpenPrinterChannel(state);
   LoadText(state, source);
+  if (state.StartLine > 1 && state.LineCount > 0) {
+    state.TopLine = std::min(state.StartLine, state.LineCount);
+    RedrawText(state);
+  }
+  state.StartLine = 0;
   return true;
 }
 
@@ -129,7 +135,7 @@ std::size_t RamBudgetFromEnvironment() {
 }
 
 platform::ProgramOutcome RunViewer(platform::Console& console, const std::vector<std::string>& args,
-                                   std::size_t ramBudget, const std::string& charset) {
+                                   std::size_t ramBudget, const std::string& charset, int startLine) {
   // A file size limit makes writes to the backing file fail, which the viewer
   // reports, instead of killing the process with the display taken.
   const platform::FileSizeLimitFails limitFails;
@@ -137,6 +143,7 @@ platform::ProgramOutcome RunViewer(platform::Console& console, const std::vector
   ViewerState state(tk);
   state.RamBudget = ramBudget;
   state.TextCharset = charset;
+  state.StartLine = static_cast<std::uint16_t>(std::clamp(startLine, 0, 65535));
   try {
     try {
       if (StartUp(state, args)) CommandLoop(state);

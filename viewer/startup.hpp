@@ -34,11 +34,13 @@ std::size_t RamBudgetFromEnvironment();
 // The whole viewer on an opened console: StartUp, CommandLoop, ShutDown.
 // args are FILE and TEMP-PATH as far as given; ramBudget the bytes for the
 // store's pages (0: half the memory available); charset the set the texts
-// are in (empty: the UTF-8 rule). A write past the file-size limit fails
-// meanwhile instead of ending the process (SIGXFSZ). Returns the outcome:
+// are in (empty: the UTF-8 rule); startLine the line to show on the first
+// text row once the file is loaded (0: the first). A write past the
+// file-size limit fails meanwhile instead of ending the process (SIGXFSZ).
+// Returns the outcome:
 // exit code 0, or 1 and the fatal error's text; no exception leaves it.
 platform::ProgramOutcome RunViewer(platform::Console& console, const std::vector<std::string>& args,
-              std::size_t ramBudget = 0, const std::string& charset = {});
+                                   std::size_t ramBudget = 0, const std::string& charset = {}, int startLine = 0);
 
 // The start-up sequence (the usage text is the caller's, before any terminal
 // handling); true when the file is loaded, false when the viewer ends at once

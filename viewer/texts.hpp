@@ -44,8 +44,9 @@ constexpr std::string_view kHelpText =
     "                 andere naam die iconv kent; zonder -c wordt een tekst die\n"
     "                 geheel UTF-8 is omgezet en is elke andere code page 437\n"
     "\n"
-    "Toetsen: F1 toont de commando's, Esc stopt. Ook: q of Q stopt, de spatiebalk\n"
-    "bladert als PgDn, / zoekt als Z, het muiswiel schuift als de pijltjes.\n";
+    "Toetsen: F1 of ? toont de commando's, Esc stopt. Ook: q of Q stopt, de\n"
+    "spatiebalk bladert als PgDn, / zoekt als Z, Ctrl-E en Ctrl-Y schuiven een regel\n"
+    "als de pijltjes, en zo ook het muiswiel.\n";
 
 // Fatal errors (with reading/texts.hpp's kOpenError and kReadError).
 constexpr std::string_view kDiskWriteProtected = "Disk Write Protected";

@@ -55,6 +55,8 @@ struct ViewerState {
   std::uint16_t TopLine = 0;   // the line on text row 1; may pass LastTop (blank rows follow the end)
   std::int16_t ColOffset = 0;  // the first text column shown
   std::uint16_t LastTop = 0;   // where End goes: the top of the last full screen, at least 1
+  std::uint16_t StartLine = 0; // asked for at start (a permalink): the line on text row 1 once the first file
+                               // is loaded, as G puts it there (at most LineCount); 0: the first line
   bool RulerOn = false;        // the ruler covers text row 1 (survives another file)
 
   // Geometry of the main window (screen rows R, 80 columns)

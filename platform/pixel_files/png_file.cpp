@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace platform {
@@ -45,6 +46,47 @@ int WritePng(const std::string& path, std::span<const std::uint32_t> pixels, int
   png_image_free(&image);
   unlink(path.c_str());
   return reason != 0 ? reason : EIO;
+}
+
+std::vector<std::uint8_t> PngBytes(std::span<const std::uint32_t> pixels, int width, int height, PixelOrder order) {
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  std::map<std::uint32_t, std::uint8_t> indexes;
+  std::vector<std::uint8_t> colourMap;
+  std::vector<std::uint8_t> dots;
+  dots.reserve(count);
+  for (std::uint32_t pixel : pixels.first(count)) {
+    auto [at, added] = indexes.try_emplace(pixel, static_cast<std::uint8_t>(indexes.size()));
+    if (added) {
+      if (indexes.size() > 256) break;
+      const Rgb c = UnpackPixel(pixel, order);
+      colourMap.insert(colourMap.end(), {c.r, c.g, c.b});
+    }
+    dots.push_back(at->second);
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  std::vector<std::uint8_t> rgb;
+  const bool mapped = indexes.size() <= 256;
+  if (mapped) {
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    image.colormap_entries = static_cast<png_uint_32>(indexes.size());
+  } else {
+    image.format = PNG_FORMAT_RGB;
+    for (std::uint32_t pixel : pixels.first(count)) {
+      const Rgb c = UnpackPixel(pixel, order);
+      rgb.insert(rgb.end(), {c.r, c.g, c.b});
+    }
+  }
+  const void* data = mapped ? static_cast<const void*>(dots.data()) : rgb.data();
+  const void* map = mapped ? colourMap.data() : nullptr;
+  png_alloc_size_t size = 0;
+  if (png_image_write_get_memory_size(image, size, 0, data, 0, map) == 0) return {};
+  std::vector<std::uint8_t> bytes(size);
+  if (png_image_write_to_memory(&image, bytes.data(), &size, 0, data, 0, map) == 0) return {};
+  bytes.resize(size);
+  return bytes;
 }
 
 }  // namespace platform

@@ -11,7 +11,6 @@
 #include "platform/pc/reading_pace.hpp"
 #include "platform/system/fd_io.hpp"
 #include "platform/system/signals.hpp"
-#include "platform/terminal/key_decoder.hpp"
 #include "platform/terminal/plain_lines.hpp"
 #include "platform/terminal/terminal_capabilities.hpp"
 #include "platform/terminal/terminal_guard.hpp"
@@ -31,8 +30,7 @@ class PlainConsole final : public Console {
       : Console(options.rows > 0 ? options.rows : kScreenRows, options.columns, NoColorAsked()),
         inputFd_(inputFd),
         outputFd_(outputFd),
-        options_(options),
-        decoder_(std::move(keys), charset),
+        input_(inputFd, std::move(keys), charset, options.leaveUnreadInput),
         lines_(charset),
         pace_(Video().Rows(), Video().Columns()),
         saved_(saved),
@@ -61,8 +59,7 @@ class PlainConsole final : public Console {
 
   int inputFd_;
   int outputFd_;
-  TerminalOptions options_;
-  KeyDecoder decoder_;
+  TerminalInput input_;
   PlainLines lines_;
   ReadingPace pace_;
   MonotonicClock clock_;
@@ -71,7 +68,6 @@ class PlainConsole final : public Console {
   std::optional<KeyCode> lastKey_;  // the last key typed since the lines were written
   bool givenBack_ = false;
   bool suspended_ = false;
-  bool hungUp_ = false;
 };
 
 void PlainConsole::Show(const VideoMemory& presented) {
@@ -91,32 +87,21 @@ void PlainConsole::WriteWhenStill(bool now) {
 void PlainConsole::TakeInput() {
   ReadInput(0);
   TakeSignals();
-  decoder_.Tick(clock_.Milliseconds());
-  while (const std::optional<KeyCode> key = decoder_.Take()) {
-    Keys().push_back(*key);
-    lastKey_ = *key;
-  }
-  if (hungUp_ && Keys().empty()) Keys().push_back(kKeyEsc);
+  const std::size_t queued = Keys().size();
+  input_.Queue(Keys(), false, clock_);
+  if (Keys().size() > queued) lastKey_ = Keys().back();
   if (!givenBack_ && !suspended_) WriteWhenStill();
 }
 
 bool PlainConsole::WaitForInput(int ms, int otherFd) {
-  auto sooner = [&ms](int other) {
-    if (other >= 0 && (ms < 0 || other < ms)) ms = other;
-  };
-  sooner(pace_.MillisecondsToSay(clock_.Milliseconds()));
-  if (decoder_.Pending()) {
-    const std::uint64_t now = clock_.Milliseconds();
-    sooner(static_cast<int>(decoder_.DeadlineMs() > now ? decoder_.DeadlineMs() - now : 0));
-  }
-  return ReadInput(ms, otherFd);
+  const int toWrite = pace_.MillisecondsToSay(clock_.Milliseconds());
+  if (toWrite >= 0 && (ms < 0 || toWrite < ms)) ms = toWrite;
+  return ReadInput(input_.PollTimeout(ms, clock_), otherFd);
 }
 
 bool PlainConsole::ReadInput(int timeoutMs, int otherFd) {
-  if (givenBack_ || suspended_ || hungUp_) return true;
-  const bool readMore = !options_.leaveUnreadInput || (Keys().empty() && !decoder_.HasKey());
-  return ReadTerminalInput({inputFd_, readMore, options_.leaveUnreadInput}, decoder_, clock_.Milliseconds(), timeoutMs,
-                           otherFd, hungUp_);
+  if (givenBack_ || suspended_) return true;
+  return input_.Read(timeoutMs, otherFd, !Keys().empty(), clock_);
 }
 
 // Lines need no repaint and keep no size: only a stop is acted on.
@@ -131,9 +116,8 @@ void PlainConsole::TakeSignals() {
 }
 
 void PlainConsole::DropInput() {
-  if (givenBack_ || suspended_ || hungUp_) return;
-  tcflush(inputFd_, TCIFLUSH);
-  decoder_.Clear();
+  if (givenBack_ || suspended_) return;
+  input_.Drop();
 }
 
 bool PlainConsole::GiveBack() {

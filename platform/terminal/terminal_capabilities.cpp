@@ -112,12 +112,20 @@ void CopyStrings(TerminalCapabilities& caps) {
   caps.cursorDown = PutCap("cud1");
   caps.cursorUp = PutCap("cuu1");
   caps.cursorRight = PutCap("cuf1");
+  caps.insertLine = PutCap("il1");
+  caps.deleteLine = PutCap("dl1");
   caps.saveCursor = PutCap("sc");
   caps.restoreCursor = PutCap("rc");
+  // Saved and put back (XTSAVE, XTRESTORE) rather than switched off, so a
+  // terminal whose own default is on keeps it for the programs after us.
+  if (RawCap("XM") != nullptr) {
+    caps.metaEscapeSave = "\x1b[?1036s";
+    caps.metaEscapeOn = "\x1b[?1036h";
+    caps.metaEscapeOff = "\x1b[?1036r";
+  }
   if (RawCap("XM") != nullptr && !caps.enterCaMode.empty()) {
-    // Saved and put back (XTSAVE, XTRESTORE) rather than switched off, so a
-    // terminal whose own default is on keeps it for the programs after us.
-    caps.alternateScrollOn = "\x1b[?1007s\x1b[?1007h";
+    caps.alternateScrollSave = "\x1b[?1007s";
+    caps.alternateScrollOn = "\x1b[?1007h";
     caps.alternateScrollOff = "\x1b[?1007r";
   }
   caps.cursorAddress = RawString("cup");
@@ -126,6 +134,8 @@ void CopyStrings(TerminalCapabilities& caps) {
   caps.parmRight = RawString("cuf");
   caps.parmLeft = RawString("cub");
   caps.eraseChars = RawString("ech");
+  caps.parmInsertLine = RawString("il");
+  caps.parmDeleteLine = RawString("dl");
   caps.changeScrollRegion = RawString("csr");
   caps.parmIndex = RawString("indn");
   caps.parmRindex = RawString("rin");
@@ -136,6 +146,7 @@ void CopyStrings(TerminalCapabilities& caps) {
   caps.autoRightMargin = tigetflag("am") > 0;
   caps.eatNewlineGlitch = tigetflag("xenl") > 0;
   caps.backColorErase = tigetflag("bce") > 0;
+  caps.declaresRgb = tigetflag("RGB") > 0 || tigetflag("Tc") > 0 || caps.colors > 256;
   caps.keys.clear();
   for (const KeyCapName& key : kKeyCaps) {
     // Key strings are matched as bytes, never sent: no tputs.
@@ -261,6 +272,26 @@ std::string TerminalCapabilities::Left(int count) const {
 }
 
 std::string TerminalCapabilities::EraseCharacters(int count) const { return Expand(*this, eraseChars, count); }
+
+// The parameterised form for several lines (or where the single one is
+// missing), else the single one as often as asked.
+std::string TerminalCapabilities::InsertLines(int count) const {
+  if (!parmInsertLine.empty() && (count > 1 || insertLine.empty())) return Expand(*this, parmInsertLine, count);
+  std::string out;
+  for (int i = 0; i < count; ++i) out += insertLine;
+  return out;
+}
+
+std::string TerminalCapabilities::DeleteLines(int count) const {
+  if (!parmDeleteLine.empty() && (count > 1 || deleteLine.empty())) return Expand(*this, parmDeleteLine, count);
+  std::string out;
+  for (int i = 0; i < count; ++i) out += deleteLine;
+  return out;
+}
+
+bool TerminalCapabilities::CanMoveLines() const {
+  return (!insertLine.empty() || !parmInsertLine.empty()) && (!deleteLine.empty() || !parmDeleteLine.empty());
+}
 
 bool TerminalCapabilities::CanScroll() const {
   return !changeScrollRegion.empty() && !scrollForward.empty() && !scrollReverse.empty();

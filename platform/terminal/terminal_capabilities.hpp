@@ -34,19 +34,37 @@ struct TerminalCapabilities {
   // on most terminals; the console keeps the terminal from adding a carriage
   // return to it).
   std::string cursorDown, cursorUp;
+  // il1 and dl1: a blank line inserted at the cursor's row (the rows below
+  // move down), or the cursor's row deleted (the rows below move up).
+  std::string insertLine, deleteLine;
   std::string saveCursor, restoreCursor;               // sc, rc
   // xterm's alternate-scroll mode (private mode 1007: on the alternate screen
   // the wheel sends the arrow keys, the mouse stays the terminal's): the
-  // mode saved and switched on, and the saved state put back. Empty where
-  // the entry is no xterm's (it lacks xterm's mouse-mode string XM) or has
-  // no alternate screen, where the mode means nothing.
-  std::string alternateScrollOn, alternateScrollOff;
+  // mode saved, switched on, and the saved state put back. Empty where the
+  // entry is no xterm's (it lacks xterm's mouse-mode string XM) or has no
+  // alternate screen, where the mode means nothing. Saving is apart from
+  // switching on: after a stop from outside (SIGSTOP) the modes are switched
+  // on again without saving the program's own state over the user's.
+  std::string alternateScrollSave, alternateScrollOn, alternateScrollOff;
+  // xterm's metaSendsEscape (private mode 1036: Alt sends Esc before the
+  // key, where xterm and mlterm would otherwise set the key's eighth bit and
+  // Alt-a arrive as "á"): saved and switched on, and put back, as the
+  // wheel's mode is, on either screen. Only for entries of xterm's family
+  // (they have XM).
+  std::string metaEscapeSave, metaEscapeOn, metaEscapeOff;
   // acsc as the entry has it: pairs of (line-drawing letter, byte to send in the alternate set).
   std::string acsChars;
   int colors = 0;
   bool autoRightMargin = false;   // am
   bool eatNewlineGlitch = false;  // xenl: no wrap until the next character
   bool backColorErase = false;    // bce: erased and scrolled-in cells take the pen's background
+  // The entry says the terminal takes 24-bit colours: ncurses' RGB or
+  // tmux's Tc, or more colours than a palette has (a direct-colour entry,
+  // whose setaf takes a colour's value from 8 on).
+  bool declaresRgb = false;
+  // Not of the entry: the console's choice to draw in the VGA's own 16
+  // colours as 24-bit values (terminal_pen.hpp), not in the terminal's palette.
+  bool vgaColours = false;
   std::vector<KeyString> keys;
 
   // The expanded strings, through tputs; empty when the terminal lacks the capability.
@@ -62,12 +80,15 @@ struct TerminalCapabilities {
   std::string Right(int count) const;             // cuf
   std::string Left(int count) const;              // cub
   std::string EraseCharacters(int count) const;   // ech: count cells from the cursor, which stays
+  std::string InsertLines(int count) const;       // il, or il1 repeated
+  std::string DeleteLines(int count) const;       // dl, or dl1 repeated
   bool CanScroll() const;
+  bool CanMoveLines() const;  // lines inserted and deleted: rows scroll without a region
   bool CanInsert() const;  // insert mode, or an insert-character string
 
   // The raw parameterised strings (before expansion).
   std::string cursorAddress, changeScrollRegion, parmIndex, parmRindex, setForeground, setBackground, parmIch;
-  std::string columnAddress, rowAddress, parmRight, parmLeft, eraseChars;
+  std::string columnAddress, rowAddress, parmRight, parmLeft, eraseChars, parmInsertLine, parmDeleteLine;
   std::shared_ptr<const TerminalEntry> entry;
 };
 

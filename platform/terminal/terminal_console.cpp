@@ -1,7 +1,6 @@
 // The terminal console: raw modes on the input terminal, the presenter's
 // frames written to the output in one write each, keys read through a poll
-// on the input and the signal module's wake-up pipe (resize, stop,
-// continue; terminal_input.hpp).
+// on the input and the signal module's wake-up pipe (resize, stop, continue).
 // The terminal guard gives the terminal back on exit and on terminating
 // signals; Release does it on the normal way out. The descriptors are passed
 // in, so the console's own logic runs in a test on a pseudo-terminal.
@@ -14,18 +13,21 @@
 // the keys thrown away are also those in the terminal's own input queue.
 #include "platform/terminal/terminal_console.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/pc/no_color.hpp"
 #include "platform/system/fd_io.hpp"
 #include "platform/system/signals.hpp"
-#include "platform/terminal/key_decoder.hpp"
-#include "platform/terminal/terminal_guard.hpp"
 #include "platform/terminal/terminal_input.hpp"
+#include "platform/terminal/terminal_guard.hpp"
 #include "platform/terminal/terminal_modes.hpp"
+#include "platform/terminal/terminal_pen.hpp"
 #include "platform/terminal/terminal_presenter.hpp"
 #include "platform/text/charset.hpp"
 
@@ -45,7 +47,7 @@ class TerminalConsole final : public Console {
         outputFd_(outputFd),
         options_(options),
         presenter_(caps, monochrome, rows, columns, charset),
-        decoder_(caps.keys, charset),
+        input_(inputFd, caps.keys, charset, options.leaveUnreadInput),
         saved_(saved),
         raw_(raw) {
     presenter_.Follow(Video());
@@ -55,7 +57,9 @@ class TerminalConsole final : public Console {
   // The bytes that give the screen back at the end: as options_.normalEnd
   // says, or with the cursor where it is now when keepCursor.
   std::string LeaveBytes(bool keepCursor = false) const;
-  std::string EnterBytes() const;
+  // The bytes that take the screen: the terminal's modes saved first
+  // (saveModes), then switched on.
+  std::string EnterBytes(bool saveModes = true) const;
   // A terminal that is gone takes nothing more; that is no error here.
   void WriteOut(const std::string& bytes) const { (void)WriteFully(outputFd_, bytes.data(), bytes.size()); }
 
@@ -64,7 +68,7 @@ class TerminalConsole final : public Console {
   Clock& BaseClock() override { return clock_; }
   void Show(const VideoMemory& presented) override;
   void TakeInput() override;
-  bool WaitForInput(int ms, int otherFd) override { return ReadInput(PollTimeout(ms), otherFd); }
+  bool WaitForInput(int ms, int otherFd) override { return ReadInput(input_.PollTimeout(ms, clock_), otherFd); }
   // A signal's repaint waits for the keys queued: the program presents after them.
   void Refresh() override;
   // The terminal keeps its picture, and typed keys wait in its own queue.
@@ -87,40 +91,39 @@ class TerminalConsole final : public Console {
   // Reads what input there is within timeoutMs (-1: no limit), or until
   // otherFd is readable; false when otherFd became readable.
   bool ReadInput(int timeoutMs, int otherFd = -1);
-  // Queues the keys to deliver: a resize before all, then the decoded
-  // keys; after a hang-up, Esc from then on.
-  void QueueKeys();
-  // Milliseconds until a cut-off sequence is settled, capped by timeoutMs.
-  int PollTimeout(int timeoutMs);
 
   int inputFd_;
   int outputFd_;
   TerminalOptions options_;
   TerminalPresenter presenter_;
-  KeyDecoder decoder_;
+  TerminalInput input_;
   MonotonicClock clock_;
   termios saved_;
   termios raw_;
   bool givenBack_ = false;
   bool suspended_ = false;
-  bool hungUp_ = false;
   bool resizePending_ = false;
   bool repaintDue_ = false;  // a signal made the screen unknown since the last present
+  // The size before the program asked the terminal to grow: the picture's
+  // size is measured from it (a terminal may claim to have grown and not have).
+  std::optional<TerminalSizeReading> grownFrom_;
 };
 
-// The alternate screen with the wheel's arrows where the terminal has them;
-// on a terminal without one the cursor's place is saved, to be put back at
-// the end as the alternate screen would have done.
-std::string TerminalConsole::EnterBytes() const {
-  if (options_.mode != ScreenMode::Alternate) return {};
+// Alt as Esc where the terminal has that mode; the alternate screen with the
+// wheel's arrows where the terminal has them; on a terminal without one the
+// cursor's place is saved, to be put back at the end as the alternate
+// screen would have done.
+std::string TerminalConsole::EnterBytes(bool saveModes) const {
   const TerminalCapabilities& caps = presenter_.Capabilities();
-  if (caps.enterCaMode.empty()) return caps.saveCursor;
-  return caps.enterCaMode + caps.alternateScrollOn;
+  const std::string meta = (saveModes ? caps.metaEscapeSave : std::string()) + caps.metaEscapeOn;
+  if (options_.mode != ScreenMode::Alternate) return meta;
+  if (caps.enterCaMode.empty()) return meta + (saveModes ? caps.saveCursor : std::string());
+  return meta + caps.enterCaMode + (saveModes ? caps.alternateScrollSave : std::string()) + caps.alternateScrollOn;
 }
 
 std::string TerminalConsole::LeaveBytes(bool keepCursor) const {
   const TerminalCapabilities& caps = presenter_.Capabilities();
-  std::string out = presenter_.ResetBytes();
+  std::string out = presenter_.ResetBytes() + caps.metaEscapeOff;
   const NormalScreenEnd end = keepCursor ? NormalScreenEnd::CursorInPlace : options_.normalEnd;
   if (options_.mode == ScreenMode::Alternate) {
     out += caps.alternateScrollOff + caps.exitCaMode;
@@ -150,11 +153,11 @@ void TerminalConsole::TakeSignals() {
 }
 
 void TerminalConsole::RefreshSize() {
-  int rows = 0;
-  int columns = 0;
-  if (TerminalSize(outputFd_, rows, columns) &&
-      (rows != presenter_.DisplayRows() || columns != presenter_.DisplayColumns())) {
-    presenter_.SetDisplaySize(rows, columns);
+  TerminalSizeReading size;
+  if (!ReadTerminalSize(outputFd_, size) || !size.Known()) return;
+  if (grownFrom_) size = PictureSize(*grownFrom_, size);
+  if (size.rows != presenter_.DisplayRows() || size.columns != presenter_.DisplayColumns()) {
+    presenter_.SetDisplaySize(size.rows, size.columns);
     if (options_.followResize) resizePending_ = true;
     // What a terminating signal writes resets the scrolling region of this size.
     if (!givenBack_ && !suspended_) UpdateLeaveBytes(LeaveBytes());
@@ -172,9 +175,11 @@ void TerminalConsole::StopAndContinue() {
 
 void TerminalConsole::TakeTerminalAgain() {
   if (givenBack_ || suspended_) return;
-  // A stop from outside (SIGSTOP) gave the shell a terminal in the program's modes, which it may have changed.
+  // A stop from outside (SIGSTOP) gave the shell a terminal in the program's
+  // modes, which it may have changed. What was saved at the start is still
+  // the user's: the modes are switched on again, not saved again.
   tcsetattr(inputFd_, TCSADRAIN, &raw_);
-  WriteOut(EnterBytes());
+  WriteOut(EnterBytes(false));
   RefreshSize();
   presenter_.Invalidate();
   repaintDue_ = true;
@@ -194,55 +199,36 @@ void TerminalConsole::Refresh() {
 }
 
 bool TerminalConsole::ReadInput(int timeoutMs, int otherFd) {
-  if (givenBack_ || suspended_ || hungUp_) return true;
-  const bool readMore = !options_.leaveUnreadInput || (Keys().empty() && !decoder_.HasKey());
-  return ReadTerminalInput({inputFd_, readMore, options_.leaveUnreadInput}, decoder_, clock_.Milliseconds(), timeoutMs,
-                           otherFd, hungUp_);
+  if (givenBack_ || suspended_) return true;
+  return input_.Read(timeoutMs, otherFd, !Keys().empty(), clock_);
 }
 
 void TerminalConsole::TakeInput() {
   ReadInput(0);
   TakeSignals();
-  decoder_.Tick(clock_.Milliseconds());
-  QueueKeys();
-}
-
-void TerminalConsole::QueueKeys() {
-  std::deque<KeyCode>& keys = Keys();
-  if (resizePending_) {
-    resizePending_ = false;
-    if (keys.empty() || keys.front() != kKeyResize) keys.push_front(kKeyResize);
-  }
-  while (const std::optional<KeyCode> key = decoder_.Take()) keys.push_back(*key);
-  if (hungUp_ && keys.empty()) keys.push_back(kKeyEsc);
-}
-
-int TerminalConsole::PollTimeout(int timeoutMs) {
-  if (!decoder_.Pending()) return timeoutMs;
-  const std::uint64_t now = clock_.Milliseconds();
-  const int untilDeadline = static_cast<int>(decoder_.DeadlineMs() > now ? decoder_.DeadlineMs() - now : 0);
-  return timeoutMs < 0 ? untilDeadline : std::min(timeoutMs, untilDeadline);
+  input_.Queue(Keys(), resizePending_, clock_);
+  resizePending_ = false;
 }
 
 void TerminalConsole::DropInput() {
-  if (givenBack_ || suspended_ || hungUp_) return;
-  // Everything typed so far is in the terminal's input queue or the decoder.
-  tcflush(inputFd_, TCIFLUSH);
-  decoder_.Clear();
+  if (givenBack_ || suspended_) return;
+  input_.Drop();
 }
 
 bool TerminalConsole::Fit(int rows, int columns) {
   TakeSignals();
-  int haveRows = presenter_.DisplayRows();
-  int haveColumns = presenter_.DisplayColumns();
+  const int haveRows = presenter_.DisplayRows();
+  const int haveColumns = presenter_.DisplayColumns();
   if (haveRows >= rows && haveColumns >= columns) return true;
-  const std::string request = GrowRequestBytes(presenter_.Capabilities(), rows, columns, haveRows, haveColumns);
-  if (request.empty()) return false;
-  WriteOut(request);
-  clock_.SleepMilliseconds(kGrowWaitMilliseconds);
-  if (TerminalSize(outputFd_, haveRows, haveColumns) &&
-      (haveRows != presenter_.DisplayRows() || haveColumns != presenter_.DisplayColumns())) {
-    presenter_.SetDisplaySize(haveRows, haveColumns);
+  // From the first request on, the size is what the picture shows, measured from before it.
+  if (!grownFrom_) {
+    grownFrom_ = TerminalSizeReading{haveRows, haveColumns, 0, 0};
+    (void)ReadTerminalSize(outputFd_, *grownFrom_);
+  }
+  TerminalSizeReading size;
+  if (!RequestGrowth(outputFd_, presenter_.Capabilities(), rows, columns, *grownFrom_, size)) return false;
+  if (size.Known() && (size.rows != haveRows || size.columns != haveColumns)) {
+    presenter_.SetDisplaySize(size.rows, size.columns);
   }
   return presenter_.DisplayRows() >= rows && presenter_.DisplayColumns() >= columns;
 }
@@ -303,9 +289,15 @@ std::unique_ptr<Console> OpenTerminalOn(int inputFd, int outputFd, const Termina
   }
   TerminalCapabilities caps;
   if (!LoadTerminalCapabilities(nullptr, caps, error)) return nullptr;
-  int rows = 24;
-  int columns = 80;
-  TerminalSize(outputFd, rows, columns);
+  // A size not set yet is waited for; still unknown, it is no size at all.
+  TerminalSizeReading size;
+  const bool sized = AwaitTerminalSize(outputFd, size);
+  const int rows = sized ? size.rows : 0;
+  const int columns = sized ? size.columns : 0;
+  if (!sized && (options.minRows > 0 || options.minColumns > 0)) {
+    error = "de grootte van de terminal is onbekend (stty rows 25 cols 80 geeft haar een)";
+    return nullptr;
+  }
   if (rows < options.minRows || columns < options.minColumns) {
     error = "de terminal heeft " + std::to_string(rows) + " regels en " + std::to_string(columns) +
             " kolommen; minstens " + std::to_string(options.minRows) + " regels en " +
@@ -318,6 +310,7 @@ std::unique_ptr<Console> OpenTerminalOn(int inputFd, int outputFd, const Termina
     return nullptr;
   }
   const bool monochrome = NoColorAsked() || caps.colors < 8;
+  caps.vgaColours = !monochrome && VgaColoursWanted(caps);
   const int videoRows = options.rows > 0 ? options.rows : rows;
   const termios raw = RawModes(saved, options);
   auto console = std::make_unique<TerminalConsole>(inputFd, outputFd, options, caps, Charset::OfLocale(), monochrome,

@@ -1,31 +1,49 @@
-// What both terminal consoles (the screen's and the plain lines') read
-// keys from and how: the terminal that types them (standard input, or the
-// controlling terminal when standard input carries data), and one read of
-// its bytes into the key decoder through a poll beside the signal module's
-// wake-up pipe and a descriptor the program waits on; a terminal that hung
-// up ends the program as SIGHUP does.
+// The keys of a terminal: its input read through a poll beside the signal
+// module's wake-up pipe, decoded into the PC's key codes and queued, a
+// resize queued before every key and a hang-up as Esc from then on. Every
+// console on a terminal (cells or pixels) reads its keys through one.
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <vector>
 
+#include "platform/pc/clock.hpp"
+#include "platform/pc/key_codes.hpp"
 #include "platform/terminal/key_decoder.hpp"
 
 namespace platform {
 
-// Standard input when it is a terminal, else the controlling terminal
-// (/dev/tty, open for the rest of the process); -1 when there is none.
+// The terminal the keys come from: standard input when it is a terminal,
+// else the controlling terminal (/dev/tty, open for the rest of the
+// process, when standard input carries data); -1 when there is none.
 int KeyboardDescriptor();
 
-struct TerminalRead {
-  int fd;                // the terminal's input
-  bool readMore = true;  // false: its bytes stay unread for now
-  bool oneByte = false;  // a byte at a time, so what is not taken stays for the next program
-};
+class TerminalInput {
+ public:
+  // Keys from fd (a terminal); oneByteAtATime: input is read a byte at a
+  // time and only while no key waits, so what is not taken stays for the
+  // next program.
+  TerminalInput(int fd, std::vector<KeyString> keys, const Charset& charset, bool oneByteAtATime);
 
-// Reads what input there is within timeoutMs (-1: no limit) into decoder,
-// or until otherFd (-1: none) is readable; false when otherFd became
-// readable. hungUp is set (and SIGHUP raised) when the terminal hung up.
-bool ReadTerminalInput(const TerminalRead& read, KeyDecoder& decoder, std::uint64_t nowMs, int timeoutMs,
-                       int otherFd, bool& hungUp);
+  // Reads what input there is within timeoutMs (-1: no limit), or until
+  // otherFd (-1: none) is readable; false when otherFd became readable.
+  // haveKeys: keys are queued already. A hang-up raises SIGHUP.
+  bool Read(int timeoutMs, int otherFd, bool haveKeys, Clock& clock);
+  // Queues the decoded keys after Tick; a resize first where one is due.
+  void Queue(std::deque<KeyCode>& keys, bool resize, Clock& clock);
+  // timeoutMs capped by the moment a cut-off sequence is settled.
+  int PollTimeout(int timeoutMs, Clock& clock) const;
+  // Throws away what was typed and not yet queued (the terminal's own queue too).
+  void Drop();
+  bool HungUp() const { return hungUp_; }
+  int Fd() const { return fd_; }
+
+ private:
+  int fd_;
+  KeyDecoder decoder_;
+  bool oneByteAtATime_;
+  bool hungUp_ = false;
+};
 
 }  // namespace platform

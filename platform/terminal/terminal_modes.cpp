@@ -1,11 +1,17 @@
-// The terminal's size and the request to grow, the raw modes, and the place
-// below a program's screen.
+// The terminal's size (waited for when it is not set yet, checked against
+// its pixels after a request to grow) and the request to grow, the raw
+// modes, and the place below a program's screen.
 #include "platform/terminal/terminal_modes.hpp"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "platform/system/fd_io.hpp"
 
 namespace platform {
 
@@ -14,6 +20,56 @@ bool TerminalSize(int fd, int& rows, int& columns) {
   if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
   rows = size.ws_row;
   columns = size.ws_col;
+  return true;
+}
+
+bool ReadTerminalSize(int fd, TerminalSizeReading& size) {
+  winsize got{};
+  if (ioctl(fd, TIOCGWINSZ, &got) != 0) return false;
+  size = {got.ws_row, got.ws_col, got.ws_xpixel, got.ws_ypixel};
+  return true;
+}
+
+// The size comes as the terminal's window is mapped (qterminal -e), by the
+// kernel's SIGWINCH; looking every few milliseconds sees it as soon.
+bool AwaitTerminalSize(int fd, TerminalSizeReading& size) {
+  constexpr int kStepMilliseconds = 10;
+  for (int waited = 0;; waited += kStepMilliseconds) {
+    if (!ReadTerminalSize(fd, size)) return false;
+    if (size.Known()) return true;
+    if (waited >= kSizeWaitMilliseconds) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kStepMilliseconds));
+  }
+}
+
+namespace {
+
+// The cells of one dimension the picture shows: those it had, and as many
+// more as its pixels gained, counted in the cell size it had (rounded, so a
+// border in the pixels does not cost a cell).
+int CellsShown(int cellsBefore, int pixelsBefore, int cellsNow, int pixelsNow) {
+  if (pixelsBefore <= 0 || pixelsNow <= 0 || cellsBefore <= 0 || cellsNow <= cellsBefore) return cellsNow;
+  const double cell = static_cast<double>(pixelsBefore) / cellsBefore;
+  const int gained = static_cast<int>(std::lround((pixelsNow - pixelsBefore) / cell));
+  return std::clamp(cellsBefore + gained, 0, cellsNow);
+}
+
+}  // namespace
+
+TerminalSizeReading PictureSize(const TerminalSizeReading& before, const TerminalSizeReading& now) {
+  TerminalSizeReading shown = now;
+  shown.rows = CellsShown(before.rows, before.height, now.rows, now.height);
+  shown.columns = CellsShown(before.columns, before.width, now.columns, now.width);
+  return shown;
+}
+
+bool RequestGrowth(int fd, const TerminalCapabilities& caps, int rows, int columns, const TerminalSizeReading& before,
+                   TerminalSizeReading& size) {
+  const std::string request = GrowRequestBytes(caps, rows, columns, before.rows, before.columns);
+  if (request.empty() || !WriteFully(fd, request.data(), request.size())) return false;
+  std::this_thread::sleep_for(std::chrono::milliseconds(kGrowWaitMilliseconds));
+  TerminalSizeReading now;
+  size = ReadTerminalSize(fd, now) ? PictureSize(before, now) : before;
   return true;
 }
 

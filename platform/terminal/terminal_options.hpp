@@ -5,6 +5,12 @@
 
 namespace platform {
 
+// Set and not empty: every terminal console keeps the terminal's own
+// palette, also where it would draw the VGA's colours as 24-bit values
+// (terminal_pen.hpp). --terminal-colours sets it, so the programs a program
+// starts keep it too.
+inline constexpr const char* kTerminalColoursVariable = "QEL_TERMINAL_COLOURS";
+
 enum class ScreenMode {
   Alternate,  // the terminal's alternate screen; its earlier content comes back at the end
   Normal,     // the normal screen; what the program leaves stays on it

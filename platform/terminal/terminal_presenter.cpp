@@ -54,7 +54,7 @@ void TerminalPresenter::Invalidate() {
 
 void TerminalPresenter::SetPen(std::string& out, std::uint8_t attr) {
   if (penAttr_ == attr) return;
-  const Pen to = PenOf(attr, caps_.colors, monochrome_);
+  const Pen to = PenOf(attr, caps_, monochrome_);
   if (!pen_ || !(*pen_ == to)) {
     if (PenNeedsReset(pen_, to)) NoteSgr0();
     out += PenChange(caps_, pen_, to);
@@ -170,7 +170,8 @@ void TerminalPresenter::ApplyScroll(std::string& out, const VideoMemory& video, 
   const int shownColumns = std::min(frontColumns_, displayColumns_);
   // A narrow rectangle is cheaper to redraw than to scroll and repair beside it.
   const bool worthIt = (scroll.right - scroll.left + 1) * 2 >= shownColumns;
-  if (shift == 0 || shift >= height || scroll.bottom > displayRows_ || !worthIt || !caps_.CanScroll()) return;
+  if (shift == 0 || shift >= height || scroll.bottom > displayRows_ || !worthIt) return;
+  if (!caps_.CanScroll() && !caps_.CanMoveLines()) return;
 
   // Freed rows take the pen's background (bce). Where the cells span the
   // terminal's whole width, scroll in the pen that pays: the fill's where
@@ -198,17 +199,17 @@ void TerminalPresenter::ApplyScroll(std::string& out, const VideoMemory& video, 
                     ? scroll.fill
                     : Cell{' ', video.At(firstFreed, 1).attr};
     SetPen(out, freedCell->attr);
+  } else if (displayColumns_ > frontColumns_) {
+    // The freed rows run on past the screen's columns, which keep the
+    // terminal's own colours: scrolled in the plain pen, whatever the entry
+    // says of bce.
+    ResetPen(out);
   }
-  SetRegion(out, scroll.top, scroll.bottom);
-  // The scroll leaves the cursor where it was moved to, at the region's edge.
-  if (scroll.count > 0) {
-    MoveTo(out, scroll.bottom, 1);
-    out += caps_.ScrollUp(shift);
+  if (caps_.CanScroll()) {
+    ScrollRegion(out, scroll);
   } else {
-    MoveTo(out, scroll.top, 1);
-    out += caps_.ScrollDown(shift);
+    MoveLines(out, scroll);
   }
-  if (!keepRegion_) SetRegion(out, 1, displayRows_);
 
   // The same whole-row shift in the front buffer; freed rows hold the fill, or are unknown.
   const FrontCell freed = freedCell ? FrontCell{*freedCell, true} : FrontCell{};
@@ -224,6 +225,36 @@ void TerminalPresenter::ApplyScroll(std::string& out, const VideoMemory& video, 
     }
     std::fill(rowStart(scroll.top), rowStart(scroll.top + shift), freed);
   }
+}
+
+void TerminalPresenter::ScrollRegion(std::string& out, const ScrollRecord& scroll) {
+  const int shift = std::abs(scroll.count);
+  SetRegion(out, scroll.top, scroll.bottom);
+  // The scroll leaves the cursor where it was moved to, at the region's edge.
+  if (scroll.count > 0) {
+    MoveTo(out, scroll.bottom, 1);
+    out += caps_.ScrollUp(shift);
+  } else {
+    MoveTo(out, scroll.top, 1);
+    out += caps_.ScrollDown(shift);
+  }
+  if (!keepRegion_) SetRegion(out, 1, displayRows_);
+}
+
+// Without a scrolling region the rows scroll by lines deleted at one edge
+// and as many inserted at the other: the rows below the scrolled ones move
+// away and come back. Where the cursor stands after that, terminfo does not
+// say.
+void TerminalPresenter::MoveLines(std::string& out, const ScrollRecord& scroll) {
+  const int shift = std::abs(scroll.count);
+  const int deleteAt = scroll.count > 0 ? scroll.top : scroll.bottom - shift + 1;
+  const int insertAt = scroll.count > 0 ? scroll.bottom - shift + 1 : scroll.top;
+  MoveTo(out, deleteAt, 1);
+  out += caps_.DeleteLines(shift);
+  cursorRow_ = 0;
+  MoveTo(out, insertAt, 1);
+  out += caps_.InsertLines(shift);
+  cursorRow_ = 0;
 }
 
 void TerminalPresenter::PlaceCursor(std::string& out, const VideoMemory& video) {

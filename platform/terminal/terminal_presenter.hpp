@@ -2,9 +2,9 @@
 // it. It keeps a front buffer of what the terminal shows and, per frame, sends
 // only the cells that differ, after letting the terminal carry out the
 // scrolls recorded since the last frame by its own log, which follows the
-// program's video memory (a scrolling region moves whole rows; the diff then
-// repairs any columns outside the scrolled rectangle). Pure: it produces
-// strings, so it is tested without a terminal.
+// program's video memory (a scrolling region, or lines deleted and inserted,
+// moves whole rows; the diff then repairs any columns outside the scrolled
+// rectangle). Pure: it produces strings, so it is tested without a terminal.
 //
 // Every cell byte goes out in its form for the terminal's character set
 // (charset.hpp), never raw. It keeps what it knows of the terminal between
@@ -75,6 +75,10 @@ class TerminalPresenter {
   FrontCell& Front(int row, int column) { return front_[static_cast<size_t>((row - 1) * frontColumns_ + column - 1)]; }
   void Repaint(std::string& out, const VideoMemory& video);
   void ApplyScroll(std::string& out, const VideoMemory& video, const ScrollRecord& scroll);
+  // The terminal's rows moved as scroll moved video memory's: by a scrolling
+  // region, or by deleting and inserting lines where it has no region.
+  void ScrollRegion(std::string& out, const ScrollRecord& scroll);
+  void MoveLines(std::string& out, const ScrollRecord& scroll);
   void SetRegion(std::string& out, int top, int bottom);
   // True when video memory names rows that will scroll and the region may stand for them.
   bool HintedRegion(const VideoMemory& video) const;

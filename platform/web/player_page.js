@@ -377,9 +377,23 @@
     });
   }
 
+  // A permalink: "#NAME:LINE" in the address opens that article at that
+  // line (the player is told so as it starts); another one asked for later
+  // starts the disk again there.
+  function placeAsked() {
+    let asked = '';
+    try {
+      asked = decodeURIComponent(location.hash.slice(1));
+    } catch (error) {
+      return [];
+    }
+    return asked && asked.length < 512 && !asked.includes('\0') && !asked.startsWith('zoek=') ? [asked] : [];
+  }
+  window.addEventListener('hashchange', () => location.reload());
+
   window.Module = {
     qelPage: page,
-    arguments: ['/qel/font.psf', '/disk'],
+    arguments: ['/qel/font.psf', '/disk'].concat(placeAsked()),
     preRun: [loadDisk],
     print: (text) => console.log(text),
     printErr: (text) => showMessage(text),

@@ -98,6 +98,38 @@ INSTANTIATE_TEST_SUITE_P(Terminals, CellcheckColours,
                          ::testing::Values(ColourCase{"xterm-256color", true}, ColourCase{"xterm", false}),
                          [](const auto& p) { return p.param.brightColours ? "Colours16" : "Colours8"; });
 
+// A terminal that declares 24-bit colour shows the VGA's 16 colours by
+// value (6 is brown, #AA5500), as the window does; --terminal-colours keeps
+// its own numbered palette.
+TEST_F(Cellcheck, TrueColourGivesTheVgaColoursAndTerminalColoursTheNumberedOnes) {
+  constexpr int kVga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                            0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  for (const bool own : {false, true}) {
+    SCOPED_TRACE(own ? "--terminal-colours" : "24-bit");
+    e2e::PtyTerminal on(25, 80);
+    e2e::RunOptions options;
+    options.env = {"COLORTERM=truecolor"};
+    options.unset = {"NO_COLOR"};
+    if (own) options.args = {"--terminal-colours"};
+    ASSERT_TRUE(on.Start(CELLCHECK_PATH, options));
+    ASSERT_TRUE(on.WaitForText("cellcheck:")) << on.ScreenText();
+    on.Settle(50);
+    for (int fg = 0; fg < 16; ++fg) {
+      for (int bg = 0; bg < 8; ++bg) {
+        SCOPED_TRACE("fg " + std::to_string(fg) + " bg " + std::to_string(bg));
+        const e2e::CellView steady = on.Cell(4 + fg, 42 + 4 * bg);
+        const e2e::CellView blinking = on.Cell(4 + fg, 43 + 4 * bg);
+        EXPECT_EQ(steady.fgRgb, own ? -1 : kVga[fg]);
+        EXPECT_EQ(steady.bgRgb, own ? -1 : kVga[bg]);
+        EXPECT_EQ(steady.fg, own ? kAnsi[fg & 7] + (fg & 8) : -1);
+        EXPECT_FALSE(steady.bold);
+        EXPECT_EQ(blinking.fgRgb, steady.fgRgb);
+        EXPECT_TRUE(blinking.blink);
+      }
+    }
+  }
+}
+
 TEST_F(Cellcheck, NoColorGivesTheMonochromeRule) {
   e2e::RunOptions options;
   options.env = {"NO_COLOR=1"};

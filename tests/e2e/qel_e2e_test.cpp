@@ -347,3 +347,50 @@ TEST_F(QelE2e, SigtermDuringTheIntroRemovesThePrivateFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A folder of disks: a chooser in the menu's look, a line a disk with its
+// title (the heading, else the volume label); Enter runs the disk, which
+// comes back to the chooser at its end; Ctrl-C in the intro ends all; q ends.
+TEST_F(QelE2e, AFolderOfDisksOffersAChooserThatRunsEachDisk) {
+  const std::string folder = scratch.MakeDir("verzameling");
+  ASSERT_EQ(test_support::MakeFloppyImage(folder + "/EERSTE.IMA", test_support::kFloppy1440, SAMPLE_DISK), "");
+  ASSERT_EQ(test_support::MakeFloppyImage(folder + "/TWEEDE.360", test_support::kFloppy360, DiskWithoutIntro("kaal")), "");
+  scratch.Write("verzameling/LEESMIJ.TXT", "Twee diskettes.\r\n");
+  StartQel(folder);
+  ASSERT_TRUE(term.WaitForText(" Diskettes in verzameling ", 5000)) << term.ScreenText();
+  EXPECT_NE(term.ScreenText().find("Kies een diskette"), std::string::npos);
+  EXPECT_NE(term.ScreenText().find("1. QEL - Jaargang 2 Nr. 2 - September 1991"), std::string::npos) << term.ScreenText();
+  EXPECT_NE(term.ScreenText().find("EERSTE.IMA"), std::string::npos);
+  EXPECT_NE(term.ScreenText().find("2. TWEEDE.360"), std::string::npos) << "no heading, no label: its name";
+  term.Press("Down");
+  term.Press("Enter");
+  ASSERT_TRUE(term.WaitForText("1. EEN DIGITAAL/ANALOGE KLOK", 5000)) << term.ScreenText();
+  ExpectTheMenu(5000);
+  term.Press("q");
+  ASSERT_TRUE(term.WaitForText("Kies een diskette", 5000)) << term.ScreenText();
+  term.Press("1");
+  ASSERT_TRUE(term.WaitForText("Een uitgave van Hemvar Delta", 5000)) << term.ScreenText();
+  // Ctrl-C stops the intro at once, as always, and qel with it.
+  term.Press("C-c");
+  ASSERT_TRUE(term.WaitForExit(5000)) << term.ScreenText();
+  EXPECT_EQ(term.TermSignal(), SIGINT);
+  EXPECT_EQ(term.Modes().c_lflag, term.ModesBefore().c_lflag);
+  EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+TEST_F(QelE2e, TheChooserEndsWithQ) {
+  const std::string folder = scratch.MakeDir("twee");
+  ASSERT_EQ(test_support::MakeZip(folder + "/EEN.ZIP", DiskWithoutIntro("een")), "");
+  StartQel(folder);
+  ASSERT_TRUE(term.WaitForText("Kies een diskette", 5000)) << term.ScreenText();
+  EXPECT_NE(term.ScreenText().find("1. EEN.ZIP"), std::string::npos) << term.ScreenText();
+  term.Press("q");
+  ASSERT_TRUE(term.WaitForExit(5000)) << term.ScreenText();
+  EXPECT_EQ(term.ExitCode(), 0);
+  EXPECT_TRUE(fs::is_empty(tmp));
+  EXPECT_EQ(term.Modes().c_lflag, term.ModesBefore().c_lflag);
+}
+
+}  // namespace

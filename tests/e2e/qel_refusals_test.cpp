@@ -159,10 +159,12 @@ TEST_F(QelRefusals, HelpVersionAndWrongCalls) {
   const auto help = Qel({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   // The usage lines of every form, and every exit code.
-  EXPECT_EQ(help.out.rfind("Gebruik: qel [--plain] [--menu] [DISKETTE]\n"
+  EXPECT_EQ(help.out.rfind("Gebruik: qel [--plain] [--menu] [DISKETTE | MAP-MET-DISKETTES]\n"
                            "   of: qel --window [--font BESTAND] [--scale N] [--aspect 4:3] [--menu] [DISKETTE]\n"
                            "   of: qel --kind DISKETTE\n"
-                           "   of: qel --web [--single-file] [--font BESTAND] DISKETTE DOEL\n"
+                           "   of: qel --web [--single-file] [--font BESTAND] [-j N] [--url ADRES] [--from LIJST [-0]] "
+                           "DISKETTE... DOEL\n"
+                           "   of: qel --png [--font BESTAND] DISKETTE PNG\n"
                            "   of: qel --help | --version\n",
                            0),
             0u)

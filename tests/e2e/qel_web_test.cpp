@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 
 #include "tests/support/disk_fixtures.hpp"
 #include "tests/support/run_process.hpp"
@@ -123,6 +124,42 @@ TEST_F(QelWeb, NamesAndTitlesFromTheDiskAreEscapedInEveryPage) {
   }
 }
 
+// The site carries glyphs made from its font: every page names that font,
+// the VGA font of fonts-pc with its licence (CC BY-SA 4.0 asks it of works
+// made from it), any other font by its file's name, made safe.
+TEST_F(QelWeb, EveryPageNamesItsFont) {
+  const std::string disk = scratch.MakeDir("disks/lettertype");
+  scratch.Write("disks/lettertype/MENU.IDX", "A.TXT  Een artikel\r\n");
+  scratch.Write("disks/lettertype/A.TXT", "Tekst\r\n");
+  const std::string consoleFont = "/usr/share/consolefonts/default8x16.psf.gz";
+  const std::string ownFont = scratch.File("<b>eigen.psf.gz");
+  fs::copy_file(consoleFont, ownFont);
+  struct Case {
+    std::vector<std::string> font;
+    const char* credit;
+    const char* never;
+  };
+  const Case cases[] = {
+      {{}, "licentie <a href=\"https://creativecommons.org/licenses/by-sa/4.0/\">CC BY-SA 4.0</a>", "<b>"},
+      {{"--font", ownFont}, "Lettertype: &lt;b&gt;eigen.psf.gz.", "CC BY-SA"},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    const std::string target = out + "/site" + std::to_string(run++);
+    std::vector<std::string> args = c.font;
+    args.insert(args.end(), {disk, target});
+    const auto result = Qel(args);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto pages = Pages(target);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const auto& [path, page] : pages) {
+      const std::string footer = page.substr(std::min(page.find("<footer>"), page.size()));
+      EXPECT_NE(footer.find(c.credit), std::string::npos) << path;
+      EXPECT_EQ(footer.find(c.never), std::string::npos) << path;
+    }
+  }
+}
+
 TEST_F(QelWeb, ArticlePagesHoldTheTextInUtf8WithThePcsPicturesAsTavrexShowsIt) {
   const std::string disk = scratch.MakeDir("disks/tekst");
   scratch.Write("disks/tekst/MENU.IDX", "PC.TXT  Bytes van de PC\r\nWEG.TXT  Niet op de diskette\r\nUTF8.TXT  In UTF-8\r\n");
@@ -131,16 +168,22 @@ TEST_F(QelWeb, ArticlePagesHoldTheTextInUtf8WithThePcsPicturesAsTavrexShowsIt) {
                     std::string(130, 'x') + "\r\n\x1a na Ctrl-Z");
   scratch.Write("disks/tekst/UTF8.TXT", "\xEF\xBB\xBF" "caf\xC3\xA9 \xE2\x82\xAC 5\n");
   ASSERT_EQ(Qel({disk, out + "/site"}).exitCode, 0);
-  const std::string pc = ScratchDir::ReadFile(out + "/site/articles/01-PC.TXT.html");
+  const std::string pcPage = ScratchDir::ReadFile(out + "/site/articles/01-PC.TXT.html");
+  EXPECT_NE(pcPage.find("<pre><a id=\"L1\" href=\"../index.html#PC.TXT:1\" data-n=\"1\""), std::string::npos)
+      << "every line has an anchor that opens the player there";
+  const std::string pc = std::regex_replace(pcPage, std::regex("<a id=\"L[0-9]+\"[^>]*></a>"), "");
   EXPECT_NE(pc.find("<meta charset=\"utf-8\">"), std::string::npos);
   EXPECT_NE(pc.find("<pre>Regel\xE2\x98\xBA een\n\xE2\x86\x90[31mrood\ntwee\nd\xC3\xA9j\xC3\xA0 vu TAB\n"
                     "\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97\n" + std::string(128, 'x') + "\n</pre>"),
             std::string::npos) << pc;
   EXPECT_NE(pc.find("1 regel ingekort tot 128 tekens"), std::string::npos);
   EXPECT_EQ(pc.find("na Ctrl-Z"), std::string::npos);
-  const std::string utf8 = ScratchDir::ReadFile(out + "/site/articles/02-UTF8.TXT.html");
-  EXPECT_EQ(ScratchDir::ReadFile(out + "/site/index.html").find("WEG.TXT"), std::string::npos)
-      << "an article the disk lacks gets no page and no link";
+  const std::string utf8 =
+      std::regex_replace(ScratchDir::ReadFile(out + "/site/articles/02-UTF8.TXT.html"), std::regex("<a id=[^>]*></a>"), "");
+  const std::string index = ScratchDir::ReadFile(out + "/site/index.html");
+  EXPECT_NE(index.find("<li>Niet op de diskette <small>WEG.TXT (ontbreekt op de diskette)</small></li>"), std::string::npos)
+      << "an article the disk lacks is listed and marked, with no page and no link";
+  EXPECT_EQ(index.find("href=\"articles/02-WEG.TXT"), std::string::npos);
   EXPECT_NE(utf8.find("<pre>caf\xC3\xA9 ? 5\n</pre>"), std::string::npos) << utf8;
   // The disk's files are there byte for byte for the player.
   EXPECT_EQ(ScratchDir::ReadFile(out + "/site/disk/PC.TXT"), ScratchDir::ReadFile(disk + "/PC.TXT"));
@@ -193,7 +236,7 @@ TEST_F(QelWeb, AnImageIsReadAsQelReadsIt) {
 
 TEST_F(QelWeb, WrongCallsAMissingFontAndAMissingPlayerAreToldAndWriteNothing) {
   const std::vector<std::string> before = scratch.Everything();
-  EXPECT_NE(Qel({SAMPLE_DISK}).err.find("qel --web wil een diskette en een doel"), std::string::npos);
+  EXPECT_NE(Qel({SAMPLE_DISK}).err.find("qel --web wil diskettes en een doel"), std::string::npos);
   EXPECT_EQ(test_support::RunProcess({QEL_EXE, "--single-file", SAMPLE_DISK, out + "/x"}).exitCode, 2);
   const auto font = Qel({"--font", scratch.File("geen.ttf"), SAMPLE_DISK, out + "/site"});
   EXPECT_EQ(font.exitCode, 2);

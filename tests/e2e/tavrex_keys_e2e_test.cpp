@@ -1,7 +1,7 @@
 // Keys end to end. Alt and modified keys: the viewer and its start-up prompt
 // get the PC's own codes for them (Alt-x is Alt-x, not Esc and "x"; Ctrl-Up
 // is Ctrl-Up, not Up), which are in neither key table and so do nothing. The
-// keys for Linux hands (q, Q, Space, /) and the wheel, which reaches the
+// keys for Linux hands (q, Q, Space, /, ?, Ctrl-E, Ctrl-Y) and the wheel, which reaches the
 // viewer as arrow keys through xterm's alternate-scroll mode: switched on
 // with the alternate screen and put back whenever the terminal is given
 // back, only on a terminal that has the mode.
@@ -59,15 +59,36 @@ TEST_F(TavrexKeys, SpaceSlashAndTheWheelsArrowsMoveAndQEnds) {
   }
 }
 
+// ? for the help, which F1 often cannot reach (a terminal keeps it), and
+// st's wheel, which sends Ctrl-E and Ctrl-Y.
+TEST_F(TavrexKeys, AQuestionMarkShowsTheHelpAndCtrlEAndCtrlYScroll) {
+  scratch.Write("A.TXT", test_support::NumberedLines(500));
+  Start({"A.TXT"}, "Totaal:500");
+  term.Press("?");
+  ASSERT_TRUE(term.WaitForText(" Stoppen                Esc")) << term.ScreenText();
+  EXPECT_NE(term.ScreenText().find("Ook: ?=F1  q=Esc"), std::string::npos) << term.ScreenText();
+  term.Press("x");
+  ASSERT_TRUE(term.WaitFor([](const e2e::PtyTerminal& t) { return t.ScreenText().find("Commando's") == std::string::npos; }))
+      << term.ScreenText();
+  term.Type("\x05\x05\x05\x19");
+  ASSERT_TRUE(term.WaitForText("Regel: 3 - 25")) << term.ScreenText();
+  EXPECT_TRUE(term.RowText(2).starts_with("│Regel 3 ")) << term.ScreenText();
+  term.Press("Esc");
+  ASSERT_TRUE(term.WaitForExit());
+  EXPECT_EQ(term.ExitCode(), 0);
+}
+
 // xterm's entries name xterm's mouse (XM): the mode is set with the
 // alternate screen, before the first frame, and put back before it goes, at the end, on a stop (and
-// set again after it) and at a terminating signal. Entries without it never
-// get the sequence.
+// set again after it) and at a terminating signal. A stop from outside
+// (SIGSTOP, then SIGCONT) switches it on again without saving it again, so
+// the end puts back the user's state, not the program's. Entries without it
+// never get the sequence.
 TEST_F(TavrexKeys, TheAlternateScrollModeIsSetAndPutBackOnlyWhereTheTerminalHasIt) {
   scratch.Write("A.TXT", test_support::NumberedLines(100));
   for (const char* name : {"xterm-256color", "xterm", "tmux-256color", "screen", "vt100", "linux"}) {
     const bool has = std::string(name).starts_with("xterm");
-    for (const std::string end : {"Esc", "TSTP", "TERM"}) {
+    for (const std::string end : {"Esc", "TSTP", "TERM", "STOP"}) {
       SCOPED_TRACE(std::string(name) + " " + end);
       e2e::PtyTerminal run(25, 80);
       e2e::RunOptions options;
@@ -91,6 +112,13 @@ TEST_F(TavrexKeys, TheAlternateScrollModeIsSetAndPutBackOnlyWhereTheTerminalHasI
         run.Settle(200);
         run.Press("Esc");
       }
+      if (end == "STOP") {
+        run.Signal(SIGSTOP);
+        run.Settle(100);
+        run.Signal(SIGCONT);
+        run.Settle(200);
+        run.Press("Esc");
+      }
       ASSERT_TRUE(run.WaitForExit());
       const std::string& out = run.Output();
       const std::size_t back = out.find(kWheelBack);
@@ -104,6 +132,10 @@ TEST_F(TavrexKeys, TheAlternateScrollModeIsSetAndPutBackOnlyWhereTheTerminalHasI
         const std::size_t again = out.find(kWheelOn, back);
         ASSERT_NE(again, std::string::npos);
         EXPECT_NE(out.find(kWheelBack, again), std::string::npos);  // and at the end
+      }
+      if (end == "STOP") {
+        EXPECT_EQ(out.find("\x1b[?1007s"), std::string::npos) << "saved again after the continue";
+        EXPECT_LT(out.find("\x1b[?1007h"), back) << "switched on again after the continue";
       }
     }
   }

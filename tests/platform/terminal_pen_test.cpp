@@ -16,7 +16,7 @@ using testing_support::Load;
 TEST(Pen, MonochromeUsesNoColours) {
   const TerminalCapabilities caps = Load("xterm-256color");
   for (int attr = 0; attr < 256; ++attr) {
-    const std::string bytes = PenChange(caps, std::nullopt, PenOf(static_cast<std::uint8_t>(attr), caps.colors, true));
+    const std::string bytes = PenChange(caps, std::nullopt, PenOf(static_cast<std::uint8_t>(attr), caps, true));
     EXPECT_FALSE(std::regex_search(bytes, std::regex("[;\\[][34][0-7][;m]"))) << attr;
   }
 }
@@ -26,8 +26,8 @@ TEST(Pen, ChangeSendsOnlyWhatDiffers) {
   const TerminalCapabilities caps = Load("xterm-256color");
   const auto change = [&caps](int from, std::uint8_t to) {
     std::optional<Pen> before;
-    if (from >= 0) before = PenOf(static_cast<std::uint8_t>(from), caps.colors, false);
-    return PenChange(caps, before, PenOf(to, caps.colors, false));
+    if (from >= 0) before = PenOf(static_cast<std::uint8_t>(from), caps, false);
+    return PenChange(caps, before, PenOf(to, caps, false));
   };
   struct Case {
     int from;
@@ -44,7 +44,7 @@ TEST(Pen, ChangeSendsOnlyWhatDiffers) {
   };
   for (const Case& c : cases) EXPECT_EQ(change(c.from, c.to), c.want) << c.from << " to " << int(c.to);
   const TerminalCapabilities vt100 = Load("vt100");
-  EXPECT_EQ(PenChange(vt100, std::nullopt, PenOf(0x70, vt100.colors, true)), "\x1b[0;7m\x0f")
+  EXPECT_EQ(PenChange(vt100, std::nullopt, PenOf(0x70, vt100, true)), "\x1b[0;7m\x0f")
       << "vt100: sgr0's shift-in stays";
 }
 

@@ -190,6 +190,38 @@ TEST(Presenter, TheViewersStepsCostLittle) {
   EXPECT_LT(page.size(), 23u * 10) << page;
 }
 
+// ansi has no scrolling region: a line down deletes the text area's first
+// row and inserts one above the status row, which comes back where it was;
+// a line up the other way round. Neither rewrites the text area.
+TEST(Presenter, WithoutARegionRowsScrollByDeletingAndInsertingLines) {
+  const TerminalCapabilities caps = Load("ansi");
+  ASSERT_FALSE(caps.CanScroll());
+  VideoMemory video(25, 80);
+  video.SetCursorVisible(false);
+  video.SetScrollArea(2, 24);
+  TerminalPresenter presenter(caps, false, 25, 80);
+  presenter.Follow(video);
+  Emulator emulator(25, 80);
+  DrawViewer(video, 1);
+  emulator.Feed(presenter.Frame(video));
+  LineDown(video, 2);
+  const std::string down = presenter.Frame(video);
+  emulator.Feed(down);
+  EXPECT_TRUE(ShowsAll(emulator, presenter, video));
+  EXPECT_NE(down.find(caps.deleteLine), std::string::npos) << down;
+  EXPECT_NE(down.find(caps.insertLine), std::string::npos) << down;
+  EXPECT_LT(down.size(), 130u) << down;
+
+  video.Scroll(2, 2, 24, 79, -1, {' ', 0x3E});
+  VideoMemory expected(25, 80);
+  DrawViewer(expected, 1);
+  video.CopyIn(2, 2, 2, 79, expected.CopyOut(2, 2, 2, 79));
+  const std::string up = presenter.Frame(video);
+  emulator.Feed(up);
+  EXPECT_TRUE(ShowsAll(emulator, presenter, video));
+  EXPECT_LT(up.size(), 130u) << up;
+}
+
 TEST(Presenter, ResetBytesGiveTheWholeScreenBackAndAfterInvalidateAllIsRepainted) {
   const TerminalCapabilities caps = Load("xterm-256color");
   VideoMemory video(25, 80);

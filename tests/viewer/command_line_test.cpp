@@ -61,7 +61,10 @@ TEST(ParseCommandLine, RefusesWithAReason) {
       {{"-help"}, "onbekende optie -help (tavrex --help toont de opties)"},
       {{"-c"}, "-c heeft de naam van een tekenset nodig"},
       {{"--tekenset="}, "-c heeft de naam van een tekenset nodig"},
-      {{"--utf8", "--html", "A.TXT"}, "--utf8 en --html gaan niet samen"},
+      {{"--utf8", "--html", "A.TXT"}, "--utf8, --html en --png gaan niet samen"},
+      {{"--png", "--utf8", "A.TXT"}, "--utf8, --html en --png gaan niet samen"},
+      {{"--png"}, "--png wil een bestand en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]"},
+      {{"--png", "A.TXT", "A.PNG", "B"}, "--png wil een bestand en eventueel de naam van het plaatje: tavrex --png BESTAND [PNG]"},
       {{"--utf8"}, "geef precies een bestand om uit te schrijven (- voor de standaardinvoer)"},
       {{"--html", "A.TXT", "/tmp/"}, "geef precies een bestand om uit te schrijven (- voor de standaardinvoer)"},
   };

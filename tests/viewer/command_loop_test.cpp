@@ -81,6 +81,12 @@ const MoveCase kMoveCases[] = {
     // The extras for Linux hands: Space pages down as PgDn.
     {100, 1, 1, CharKey(' '), 24, 1, Drawn::Repaint},
     {100, 93, 1, CharKey(' '), 93, 1, Drawn::Nothing},
+    // Ctrl-E and Ctrl-Y scroll a line (st's wheel sends them), also as a window's keys (with E's and Y's scan codes).
+    {100, 5, 1, CharKey(5), 6, 1, Drawn::Scroll},
+    {100, 5, 1, CharKey(25), 4, 1, Drawn::Scroll},
+    {100, 5, 1, static_cast<KeyCode>(0x1205), 6, 1, Drawn::Scroll},
+    {100, 5, 1, static_cast<KeyCode>(0x1519), 4, 1, Drawn::Scroll},
+    {100, 1, 1, CharKey(25), 1, 1, Drawn::Nothing},
 };
 
 class Movement : public ViewerTest, public ::testing::WithParamInterface<MoveCase> {};

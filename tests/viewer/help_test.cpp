@@ -44,7 +44,7 @@ TEST_F(HelpTest, HelpWindowShowsTheCommandsUntilAKeyAndGivesTheScreenBack) {
             " Omhoog" + std::string(17, ' ') + "Pijl omhoog" + std::string(13, ' '));
   EXPECT_EQ(FrameRow(shown, 13, 17, 64).substr(24), "End  of Ctrl-PgDn       ");
   // The keys for Linux hands in the bottom frame, the corners kept.
-  EXPECT_EQ(FrameRow(shown, 23, 16, 65), "\xD4\xCD\xCD\xCD\xCD Ook: q=Esc  Spatie=PgDn  /=Z  wiel=\x18\x19 \xCD\xCD\xCD\xCD\xCD\xBE");
+  EXPECT_EQ(FrameRow(shown, 23, 16, 65), "\xD4\xCD Ook: ?=F1  q=Esc  Spatie=PgDn  /=Z  wiel=\x18\x19 \xCD\xCD\xBE");
   EXPECT_EQ(FrameAttr(shown, 23, 25), state.StatusAttr);
 
   const auto after = console.Video().AllCells();
@@ -52,6 +52,16 @@ TEST_F(HelpTest, HelpWindowShowsTheCommandsUntilAKeyAndGivesTheScreenBack) {
   EXPECT_EQ(tk.WindowsShown(), 1);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_FALSE(StatusShown("Zoek"));
+}
+
+TEST_F(HelpTest, AQuestionMarkShowsTheHelpAsF1Does) {
+  Start(NumberedLines(50));
+  console.PushKey(CharKey('x'));
+  Run(CharKey('?'));
+  const auto& frames = console.Frames();
+  EXPECT_TRUE(std::any_of(frames.begin(), frames.end(),
+                          [](const auto& frame) { return FrameRow(frame, 22, 17, 64) == kHelpLines[18]; }));
+  EXPECT_EQ(console.KeysLeft(), 0u);  // the key that closed it is used up
 }
 
 TEST_F(HelpTest, EscClosesTheHelpAndNotTheViewer) {

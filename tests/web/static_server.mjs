@@ -1,6 +1,9 @@
 // The tests' own web server: serves one folder on the loopback address at
-// a port the system picks, GET and HEAD only, nothing outside the folder.
+// a port the system picks, GET and HEAD only, nothing outside the folder;
+// with compress, gzip for a client that takes it, as common servers send
+// pages, scripts and WebAssembly (the benchmarks measure a site so).
 import { createServer } from 'node:http';
+import { gzipSync } from 'node:zlib';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 
@@ -11,10 +14,13 @@ const kTypes = {
   '.wasm': 'application/wasm',
   '.json': 'application/json',
   '.txt': 'text/plain; charset=utf-8',
+  '.png': 'image/png',
+  '.ttf': 'font/ttf',
+  '.xml': 'application/xml',
 };
 
 // Starts serving root; resolves to { url, close() }.
-export async function serveFolder(root) {
+export async function serveFolder(root, { compress = false } = {}) {
   const server = createServer(async (request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405).end();
@@ -34,9 +40,14 @@ export async function serveFolder(root) {
     }
     try {
       if (!(await stat(file)).isFile()) throw new Error('not a file');
-      const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': kTypes[extname(file).toLowerCase()] || 'application/octet-stream',
-                                'Cache-Control': 'no-store' });
+      let body = await readFile(file);
+      const type = kTypes[extname(file).toLowerCase()] || 'application/octet-stream';
+      const headers = { 'Content-Type': type, 'Cache-Control': 'no-store' };
+      if (compress && type !== 'application/octet-stream' && type !== 'image/png' && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        body = gzipSync(body);
+        headers['Content-Encoding'] = 'gzip';
+      }
+      response.writeHead(200, headers);
       response.end(request.method === 'HEAD' ? undefined : body);
     } catch {
       response.writeHead(404).end();
