@@ -4,7 +4,7 @@
 // digests, so qel starts without them):
 //   qel-web [--single-file] [--font FILE] [-j N] [--url URL] [--from LIST [-0]] DISKETTE... DOEL
 //   qel-web --png [--font FILE] DISKETTE PNG                  (qel --png)
-//   qel-web --png-text [-c SET] [--font FILE] -- FILE [PNG]   (tavrex --png)
+//   qel-web --png-text [-c SET] [--font FILE] [--text] -- FILE [PNG]   (tavrex --png)
 // Its messages are qel's ("qel: ..."), tavrex's for --png-text. Exit code
 // 0; 1 when disks of a collection were left out; or 2 for a disk that
 // cannot be read, a target that is not to be touched, a missing font or
@@ -25,7 +25,7 @@ namespace {
 
 constexpr platform::OptionRule kOptions[] = {
     {"--single-file", false}, {"--font", true}, {"--from", true}, {"-0", false},      {"-j", true, "--jobs"},
-    {"--url", true},          {"--png", false}, {"--png-text", false}, {"-c", true},
+    {"--url", true},          {"--png", false}, {"--png-text", false}, {"-c", true},      {"--text", false},
 };
 
 constexpr std::string_view kPngTextArguments =
@@ -62,6 +62,7 @@ bool SiteCall(const platform::OptionCall& call, hosts::WebExport& request) {
 // The call's words as a picture's: the source and (for a disk, always) the target.
 bool PictureCall(const platform::OptionCall& call, hosts::PngExport& request) {
   request.file = call.Has("--png-text");
+  request.asText = call.Has("--text");
   if (const platform::GivenOption* font = call.Last("--font")) request.font = font->value;
   if (const platform::GivenOption* charset = call.Last("-c")) request.charset = charset->value;
   const std::size_t least = request.file ? 1 : 2;

@@ -22,6 +22,7 @@
 #include "platform/system/program_outcome.hpp"
 #include "platform/text/dos_files.hpp"
 #include "viewer/command_line.hpp"
+#include "viewer/file_view.hpp"
 #include "viewer/startup.hpp"
 
 namespace {
@@ -46,7 +47,7 @@ platform::ProgramOutcome ViewFile(const hosts::WindowRequest& request, const std
   }
   if (!console) return platform::Failure(hosts::kExitNoWindow, {});
   try {
-    return viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
+    return viewer::ViewFile(*console, {line.files, viewer::RamBudgetFromEnvironment(), line.charset, line.asText});
   } catch (const platform::DisplayEnded& ended) {
     return hosts::EndedByDisplay(ended);
   }

@@ -5,14 +5,16 @@
 // terminal handling; --version alone prints the version. --utf8 FILE and
 // --html FILE write the text out on standard output (in UTF-8, or as one
 // web page) without a screen; --png FILE [PNG] draws its first screen as a
-// PNG picture (on standard output without PNG). Otherwise the viewer takes the terminal's
-// alternate screen (80 columns, all rows; at least 80 x 24, following the
-// terminal when it is resized), shows FILE and gives the terminal back at
-// the end; --plain (or QEL_PLAIN set and not empty) writes the screen as
-// plain lines instead, for a screen reader (hosts/program_terminal.hpp).
-// -c NAME names the character set the texts are in. FILE "-" reads
-// standard input when it is not a terminal; the keys then come from the
-// terminal itself. TEMP-PATH's directory part receives the line store's
+// PNG picture, an ANSI picture whole (on standard output without PNG). An
+// ANSI picture is shown in the art view (and written out in its colours)
+// unless --text asks for its bytes. Otherwise the viewer takes the
+// terminal's alternate screen (80 columns, all rows; at least 80 x 24,
+// following the terminal when it is resized), shows FILE and gives the
+// terminal back at the end; --plain (or QEL_PLAIN set and not empty)
+// writes the screen as plain lines instead, for a screen reader
+// (hosts/program_terminal.hpp). -c NAME names the character set the texts
+// are in. FILE "-" reads standard input when it is not a terminal; the keys
+// then come from the terminal itself. TEMP-PATH's directory part receives the line store's
 // nameless backing file (default $TMPDIR, else /tmp). Exit code 0 after a
 // normal end, 1 after a fatal error (whose text also goes to standard error)
 // or a command line that cannot be followed.
@@ -37,10 +39,10 @@
 #include <vector>
 
 #include "apps/version.hpp"
+#include "hosts/picture_hand_over.hpp"
 #include "hosts/program_places.hpp"
 #include "hosts/program_terminal.hpp"
 #include "hosts/screen_options.hpp"
-#include "hosts/picture_hand_over.hpp"
 #include "hosts/terminal_pictures_choice.hpp"
 #include "hosts/window_choice.hpp"
 #include "platform/pc/no_color.hpp"
@@ -50,6 +52,7 @@
 #include "reading/texts.hpp"
 #include "text_out/text_export.hpp"
 #include "viewer/command_line.hpp"
+#include "viewer/file_view.hpp"
 #include "viewer/startup.hpp"
 #include "viewer/texts.hpp"
 
@@ -83,10 +86,10 @@ int main(int argc, char** argv) {
     case viewer::Action::Html:
       return text_out::ExportText(
           {line.action == viewer::Action::Html ? text_out::ExportForm::Html : text_out::ExportForm::Utf8, line.files[0],
-           line.charset, platform::NoColorAsked()},
+           line.charset, platform::NoColorAsked(), line.asText},
           STDOUT_FILENO);
     case viewer::Action::Png:
-      return hosts::HandOverToPictureWriter(line.charset, request.font, line.files);
+      return hosts::HandOverToPictureWriter(line.charset, request.font, line.files, line.asText);
     case viewer::Action::View:
       break;
   }
@@ -129,7 +132,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const platform::ProgramOutcome outcome =
-      viewer::RunViewer(*console, line.files, viewer::RamBudgetFromEnvironment(), line.charset);
+      viewer::ViewFile(*console, {line.files, viewer::RamBudgetFromEnvironment(), line.charset, line.asText});
   // The fatal error's text, as it stood on the status line, stays below the given-back screen.
   return platform::ExitCodeAfter(outcome, "");
 }

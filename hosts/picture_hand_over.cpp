@@ -20,7 +20,8 @@ constexpr std::string_view kNoPictureWriter =
 
 }  // namespace
 
-int HandOverToPictureWriter(const std::string& charset, const std::string& font, const std::vector<std::string>& files) {
+int HandOverToPictureWriter(const std::string& charset, const std::string& font, const std::vector<std::string>& files,
+                            bool asText) {
   std::string missing;
   const auto places = FindOwnPlaces(missing);
   if (!places || places->web.empty()) {
@@ -30,6 +31,7 @@ int HandOverToPictureWriter(const std::string& charset, const std::string& font,
   std::vector<std::string> words = {"qel-web", "--png-text"};
   if (!charset.empty()) words.insert(words.end(), {"-c", charset});
   if (!font.empty()) words.insert(words.end(), {"--font", font});
+  if (asText) words.push_back("--text");
   words.push_back("--");
   words.insert(words.end(), files.begin(), files.end());
   platform::ExecInPlace(places->web, std::move(words));

@@ -1,5 +1,7 @@
 // The pictures: the rasterizer's image of the cells, with no cursor (a
-// picture is no running screen). The site's icon is the programs' own at
+// picture is no running screen). A disk's thumbnail is its first screen, or
+// for a disk without an intro that lists an ANSI picture, that picture as
+// the art view shows it first. The site's icon is the programs' own at
 // 32 x 32 (drawn with the desktop's files, installed beside qel or in the
 // build folder); where that is missing (a qel built without the window),
 // the letter Q of the font in bright white on the blue of the magazine's
@@ -11,6 +13,7 @@
 
 #include <cstring>
 
+#include "launcher/module_choice.hpp"
 #include "platform/pixel_files/png_file.hpp"
 #include "platform/pixels/rasterizer.hpp"
 #include "platform/system/fd_io.hpp"
@@ -36,8 +39,15 @@ std::vector<std::uint8_t> ScreenPng(const platform::VideoMemory& cells, const pl
   return platform::PngBytes(rasterizer.Pixels(), rasterizer.Width(), rasterizer.Height(), rasterizer.Order());
 }
 
+platform::VideoMemory DiskPictureScreen(const std::string& folder) {
+  if (!launcher::HasIntroFiles(folder)) {
+    if (std::optional<platform::VideoMemory> picture = session::FirstPictureScreen(folder)) return std::move(*picture);
+  }
+  return session::DiskFirstScreen(folder);
+}
+
 std::vector<std::uint8_t> SitePictures::Thumbnail(const std::string& folder) {
-  return ScreenPng(session::DiskFirstScreen(folder), glyphs_);
+  return ScreenPng(DiskPictureScreen(folder), glyphs_);
 }
 
 std::vector<std::uint8_t> SitePictures::Favicon() {

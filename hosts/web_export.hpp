@@ -38,6 +38,7 @@ struct PngExport {
   std::string font;
   std::string charset;  // tavrex's -c
   bool file = false;    // the source is a file for the viewer, not a disk
+  bool asText = false;  // tavrex's --text: an ANSI picture's first screen as a text's, not the picture whole
 };
 
 // Writes the picture; 0, or 2 (qel) or 1 (tavrex) after a message.

@@ -2,7 +2,8 @@
 // read, for its title and for what it is: a program (by the one rule of
 // program kinds) or data (a NUL byte, or more control bytes than a text
 // holds, before the Ctrl-Z that ends a text) is no article, whatever its
-// name.
+// name. An ANSI picture is an article by its head and its end
+// (art/art_file.hpp), whatever its head holds.
 #include "menu/article_list.hpp"
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <map>
 #include <optional>
 
+#include "art/art_file.hpp"
 #include "menu/index_file.hpp"
 #include "menu/texts.hpp"
 #include "platform/system/fd_io.hpp"
@@ -52,12 +54,25 @@ std::string ReadHead(const std::string& path) {
   return head;
 }
 
+// The title a file gives itself: an ANSI picture's SAUCE title (its first
+// line is escape sequences), a text's first line.
+std::string OwnTitle(const std::string& path) {
+  if (const art::ArtGlance glance = art::GlanceAtFile(path); glance.isArt) {
+    return glance.sauce ? glance.sauce->title : std::string();
+  }
+  return FirstLineTitle(ReadHead(path));
+}
+
 Article MakeArticle(const std::string& path, std::string title) {
   Article article{path, std::move(title), platform::TextAsCp437(platform::NamePart(path), false)};
-  if (article.title.empty()) article.title = FirstLineTitle(ReadHead(path));
+  if (article.title.empty()) article.title = OwnTitle(path);
   if (article.title.empty()) article.title = article.shownName;
   return article;
 }
+
+// A file whose bytes read as text, or an ANSI picture whatever its bytes
+// (the viewer shows it in its art view).
+bool IsListed(const std::string& path) { return ReadsAsText(ReadHead(path)) || art::GlanceAtFile(path).isArt; }
 
 Article MissingArticle(const std::string& folder, const IndexEntry& entry) {
   Article article{platform::JoinPath(folder, entry.fileName), entry.title,
@@ -129,9 +144,8 @@ void CollectTextFiles(const std::string& folder, int depth, std::vector<Article>
     if (stat(path.c_str(), &info) != 0) continue;
     if (S_ISDIR(info.st_mode)) {
       folders.push_back(path);
-    } else if (S_ISREG(info.st_mode) && !(depth == 0 && IsDiskFile(name))) {
-      const std::string head = ReadHead(path);
-      if (ReadsAsText(head)) articles.push_back(MakeArticle(path, FirstLineTitle(head)));
+    } else if (S_ISREG(info.st_mode) && !(depth == 0 && IsDiskFile(name)) && IsListed(path)) {
+      articles.push_back(MakeArticle(path, {}));
     }
   }
   if (depth + 1 >= kMaxDepth) return;

@@ -4,9 +4,10 @@
 // read as text, whatever its name (WHATS.NEW, ORDER.FRM, LIESMICH as well as
 // README and the .TXT files; programs and binary files left out, and the
 // disk's own R.ASC, REMS.ASC and MENU.IDX), the disk's top folder first and
-// then its folders, each in name order, titled by its first non-blank line.
-// Articles with the same name in different folders show their folder with
-// the name.
+// then its folders, each in name order, titled by its first non-blank line;
+// and every ANSI picture, whatever its bytes, titled by its SAUCE title (or
+// its name). Articles with the same name in different folders show their
+// folder with the name.
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 // The bytes of an opened text as the line reader takes them: as they are, or
 // turned into UTF-8 from the character set the user named (-c), so that a
-// text in any set goes through the same line rules. Counts the bytes taken
-// from the source, which a stream's Bytes field shows.
+// text in any set goes through the same line rules; none of a SAUCE block.
+// Counts the bytes taken from the source, which a stream's Bytes field shows.
 #pragma once
 
 #include <sys/types.h>
@@ -31,7 +31,11 @@ class TextInput {
   std::uint64_t SourceBytes() const { return sourceBytes_; }
 
  private:
+  // Up to size bytes from the source, none beyond its text.
+  ssize_t ReadSource(char* buffer, std::size_t size);
+
   int fd_;
+  long textBytes_;  // the source's textBytes: -1, or where its text ends
   std::string charset_;
   std::unique_ptr<platform::TextTranscoder> transcoder_;
   std::array<char, 2048> raw_;

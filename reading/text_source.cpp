@@ -12,6 +12,8 @@
 #include <cctype>
 #include <climits>
 
+#include "art/sauce.hpp"
+#include "platform/system/fd_io.hpp"
 #include "reading/texts.hpp"
 
 namespace reading {
@@ -44,6 +46,16 @@ bool NamesDescriptor(const std::string& path) {
   return !rest.empty() && std::all_of(rest.begin(), rest.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
+// The bytes of a regular file before the SAUCE block at its end, if it has one.
+long TextBytesOf(int fd, long size) {
+  const std::size_t endBytes = std::min(static_cast<std::size_t>(size), art::kSauceMostBlockBytes);
+  std::string end(endBytes, '\0');
+  const off_t at = static_cast<off_t>(size) - static_cast<off_t>(endBytes);
+  if (!platform::ReadFullyAt(fd, end.data(), endBytes, at)) return -1;
+  const art::SauceBlock block = art::FindSauce(end);
+  return block.record ? size - static_cast<long>(block.length) : -1;
+}
+
 OpenOutcome Refuse(int fd, OpenOutcome outcome) {
   close(fd);
   return outcome;
@@ -60,6 +72,7 @@ OpenOutcome OpenText(const std::string& path, TextSource& source) {
   const int flags = fcntl(fd, F_GETFL);
   if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return Refuse(fd, OpenOutcome::Failed);
   Describe(info, source);
+  if (!source.isStream) source.textBytes = TextBytesOf(fd, source.size);
   source.fd = fd;
   source.path = path;
   return OpenOutcome::Opened;

@@ -4,7 +4,8 @@
 // with the keyboard heard while it waits. Opening never waits: a FIFO
 // without a writer is opened at once and waited for while reading. A source
 // owns its descriptor: one still open is closed when the source goes, also
-// when a fatal error ends the run while the text is being read.
+// when a fatal error ends the run while the text is being read. The SAUCE
+// block at a regular file's end (art/sauce.hpp) is no part of its text.
 #pragma once
 
 #include <string>
@@ -21,6 +22,7 @@ struct TextSource {
   int fd = -1;
   bool isStream = false;  // the size is what is read; every read is waited for by poll
   long size = -1;         // bytes of a regular file (-1 for a stream)
+  long textBytes = -1;    // bytes of a regular file before its SAUCE block (-1: all of them)
   std::string path;       // as opened; "-" for standard input
 };
 

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "art/art_file.hpp"
 #include "intro/module_starter.hpp"
 #include "intro/random_source.hpp"
 #include "intro/sequence.hpp"
@@ -16,6 +17,7 @@
 #include "menu/menu_loop.hpp"
 #include "platform/pc/console.hpp"
 #include "toolkit/toolkit.hpp"
+#include "viewer/art_view.hpp"
 #include "viewer/startup.hpp"
 
 namespace session {
@@ -96,6 +98,18 @@ platform::VideoMemory FileFirstScreen(const std::string& path, const std::string
   CaptureConsole console(false);
   (void)viewer::RunViewer(console, {path}, 0, charset);
   return console.Screen();
+}
+
+std::optional<platform::VideoMemory> FirstPictureScreen(const std::string& folder) {
+  for (const menu::Article& article : menu::ReadDiskContents(folder).articles) {
+    if (article.missing) continue;
+    const std::optional<art::ArtPicture> picture = art::ReadArtFile(article.path);
+    if (!picture) continue;
+    CaptureConsole console(false);
+    (void)viewer::RunArtView(console, *picture, article.path);
+    return console.Screen();  // taken at its first wait, bright backgrounds and all
+  }
+  return std::nullopt;
 }
 
 }  // namespace session

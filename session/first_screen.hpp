@@ -6,6 +6,7 @@
 // further wait is ended by Esc, so they end at once.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/pc/video_memory.hpp"
@@ -18,5 +19,10 @@ platform::VideoMemory DiskFirstScreen(const std::string& folder);
 // The file at path as tavrex shows it first (charset as tavrex's -c;
 // empty: the UTF-8 rule): 80 x 25 cells.
 platform::VideoMemory FileFirstScreen(const std::string& path, const std::string& charset = {});
+
+// The first ANSI picture among the articles the menu lists of the disk in
+// folder, as the art view shows it first (bright backgrounds where it
+// asks): 80 x 25 cells; nothing when the disk lists no picture.
+std::optional<platform::VideoMemory> FirstPictureScreen(const std::string& folder);
 
 }  // namespace session

@@ -5,6 +5,7 @@
 
 #include "menu/tavrex_reader.hpp"
 #include "session/lent_console.hpp"
+#include "viewer/file_view.hpp"
 #include "viewer/startup.hpp"
 
 namespace session {
@@ -14,9 +15,12 @@ menu::ReadOutcome ViewerReader::Read(const std::string& path) {
   display_.SetTitle(viewerTitle_);
   LentConsole console(display_.Screen());
   menu::ReadOutcome outcome;
-  const int line = nextLine_;
+  viewer::ViewRequest request;
+  request.args = {menu::ViewerArgument(path)};
+  request.ramBudget = viewer::RamBudgetFromEnvironment();
+  request.startLine = nextLine_;
   nextLine_ = 0;
-  outcome.viewer = viewer::RunViewer(console, {menu::ViewerArgument(path)}, viewer::RamBudgetFromEnvironment(), {}, line);
+  outcome.viewer = viewer::ViewFile(console, request);
   display_.SetTitle(menuTitle_);
   return outcome;
 }

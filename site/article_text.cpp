@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "art/art_html.hpp"
 #include "platform/text/text_decoding.hpp"
 #include "reading/line_coding.hpp"
 #include "reading/line_reader.hpp"
@@ -20,9 +21,19 @@ struct RawLine {
   bool truncated;
 };
 
+// A picture's rows as its lines (for the words and the line count).
+ArticleText PictureText(art::ArtPicture picture) {
+  ArticleText text;
+  text.readable = true;
+  for (int row = 1; row <= picture.canvas.Rows(); ++row) text.lines.push_back(art::ArtRowText(picture, row));
+  text.picture = std::move(picture);
+  return text;
+}
+
 }  // namespace
 
 ArticleText ReadArticleText(const std::string& path) {
+  if (std::optional<art::ArtPicture> picture = art::ReadArtFile(path)) return PictureText(std::move(*picture));
   ArticleText text;
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return text;

@@ -4,6 +4,9 @@
 // escaped form.
 #include "site/site_pages.hpp"
 
+#include <algorithm>
+
+#include "art/art_html.hpp"
 #include "launcher/report.hpp"
 #include "platform/text/glyph_table.hpp"
 #include "platform/text/html_text.hpp"
@@ -84,24 +87,41 @@ std::string OriginalBlock(const PageOriginal& original) {
          platform::HtmlEscaped(original.date) + ")</p>\n<p>SHA-256: <code>" + original.sha256 + "</code></p>\n</section>\n";
 }
 
+// The anchor of line n of an article's own page, which opens the player at that line.
+std::string LineAnchor(const PageArticle& article, int n) {
+  const std::string number = std::to_string(n);
+  return "<a id=\"L" + number + "\" href=\"../index.html#" + platform::HtmlEscaped(PlayerFragment(article.name, n)) +
+         "\" data-n=\"" + number + "\" aria-label=\"" + std::string(kLineLinkLabel) + " " + number + "\"></a>";
+}
+
 // The text; with anchors (an article's own page) every line has one, which
-// opens the player at that line.
+// opens the player at that line. An ANSI picture's rows stand in their
+// colours (art/art_html), a row a line.
 std::string ArticleBody(const PageArticle& article, bool anchors) {
   if (!article.text.readable) return "<p>" + std::string(kUnreadableArticle) + "</p>\n";
   std::string out;
   const std::string notice = reading::LoadNotice(article.text.report);
   if (!notice.empty()) out += "<p class=\"qel-cut\">" + platform::Cp437AsHtml(notice) + "</p>\n";
-  out += "<pre>";
+  const std::optional<art::ArtPicture>& picture = article.text.picture;
+  out += picture ? "<pre class=\"qel-art\">" : "<pre>";
   int number = 0;
   for (const std::string& line : article.text.lines) {
-    if (anchors) {
-      const std::string n = std::to_string(++number);
-      out += "<a id=\"L" + n + "\" href=\"../index.html#" + platform::HtmlEscaped(PlayerFragment(article.name, number)) +
-             "\" data-n=\"" + n + "\" aria-label=\"" + std::string(kLineLinkLabel) + " " + n + "\"></a>";
-    }
-    out += platform::Cp437AsHtml(line) + "\n";
+    ++number;
+    if (anchors) out += LineAnchor(article, number);
+    out += (picture ? art::ArtRowHtml(*picture, number) : platform::Cp437AsHtml(line)) + "\n";
   }
   return out + "</pre>\n";
+}
+
+// The style of the pictures' rows, where a page holds a picture.
+std::string PictureStyle(bool anyPicture) {
+  if (!anyPicture) return {};
+  return ".qel-art { background: #000; color: #aaa; }\n" + art::ArtStyleRules();
+}
+
+bool AnyPicture(const PageDisk& disk) {
+  return std::any_of(disk.articles.begin(), disk.articles.end(),
+                     [](const PageArticle& article) { return article.text.picture.has_value(); });
 }
 
 // The articles' texts in the one-file page, each under its anchor.
@@ -119,7 +139,7 @@ std::string ArticleSections(const PageDisk& disk) {
 
 // The article's page: the VGA font at 16 px on 16 px, so box lines join;
 // the line numbers drawn from the anchors, so a copy takes the text alone.
-std::string ArticleStyle(const std::string& base) {
+std::string ArticleStyle(const std::string& base, bool picture) {
   return "<style>\n@font-face { font-family: \"" + std::string(kWebFontFamily) + "\"; src: url(\"" + base + kWebFontFile +
          "\") format(\"truetype\"); font-display: block; }\n"
          "body { margin: 0 auto; max-width: 96ch; padding: 16px; background: #000; color: #aaa; font: 16px/1.4 sans-serif; }\n"
@@ -129,8 +149,8 @@ std::string ArticleStyle(const std::string& base) {
          "text-decoration: none; font: 12px/16px sans-serif; vertical-align: top; user-select: none; }\n"
          "pre a::before { content: attr(data-n); }\n"
          "pre a:target, pre a:hover { color: #ff5; }\n"
-         ".qel-cut { color: #ff5; }\n"
-         "</style>\n";
+         ".qel-cut { color: #ff5; }\n" +
+         PictureStyle(picture) + "</style>\n";
 }
 
 }  // namespace
@@ -157,7 +177,8 @@ std::string PageHead(const std::string& title, const std::string& description, c
 
 std::string IndexPage(const PageDisk& disk, const PlayerParts& player) {
   const bool oneFile = !player.playerScript.empty();
-  const std::string style = oneFile ? "<style>\n" + InElement(player.pageStyle, "style") + "</style>\n"
+  const std::string style = oneFile ? "<style>\n" + InElement(player.pageStyle, "style") + PictureStyle(AnyPicture(disk)) +
+                                          "</style>\n"
                                     : "<link rel=\"stylesheet\" href=\"" + disk.base + "player_page.css\">\n";
   const std::string title = DiskTitle(disk);
   std::string out = PageHead(disk.collection.empty() ? title : title + " - " + disk.collection,
@@ -196,7 +217,7 @@ std::string ArticlePage(const PageDisk& disk, const PageArticle& article) {
   const std::string title = article.title.empty() ? article.name : Cp437AsUtf8(article.title);
   const std::string base = "../" + disk.base;
   std::string out = PageHead(title + " - " + DiskTitle(disk), launcher::FillIn(kArticleDescription, title, DiskTitle(disk)),
-                             base + kFaviconFile, ArticleStyle(base));
+                             base + kFaviconFile, ArticleStyle(base, article.text.picture.has_value()));
   out += "<body>\n<nav><a href=\"../index.html\">" + std::string(kBackToDisk) + "</a></nav>\n<main>\n";
   out += "<h1>" + platform::HtmlEscaped(title) + "</h1>\n";
   out += "<p>" + platform::HtmlEscaped(launcher::FillIn(kFileOnDisk, article.name)) + "</p>\n";

@@ -1,7 +1,7 @@
 // The pages of a disk's site, as text: the disk's page with the player and
 // the list of articles, and each article as a plain page of UTF-8 text with
-// the PC's pictures in the site's VGA font, an anchor on every line that
-// opens the player at that line. Every text from the disk is escaped
+// the PC's pictures in the site's VGA font (an ANSI picture's rows in their
+// colours), an anchor on every line that opens the player at that line. Every text from the disk is escaped
 // (platform/text/html_text); the player's resources are addressed (a served
 // folder) or stand in the page itself (a one-file page, which also holds
 // the articles' texts, since a page opened from a disk can fetch nothing).

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "platform/pc/palette.hpp"
@@ -25,14 +24,6 @@ namespace text_out {
 namespace {
 
 constexpr std::size_t kMostFontBytes = 1 << 20;
-
-// A colour of the VGA's palette as a page writes it: "#RRGGBB".
-std::string CssColour(int index) {
-  const platform::Rgb c = platform::kVgaPalette[static_cast<std::size_t>(index)];
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
-  return text;
-}
 
 constexpr std::string_view kAttribution =
     "Lettertype: Px IBM VGA9 uit The Ultimate Oldschool PC Font Pack, &#169; 2015-2016 VileR "
@@ -66,14 +57,15 @@ std::string ReadFont(const char* path) {
 
 class HtmlOut final : public TextOut {
  public:
-  HtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath)
-      : out_(out), attr_((monochrome ? toolkit::kMonochromeSet : toolkit::kColourSet).text), fontPath_(fontPath) {}
+  HtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath, std::string style)
+      : out_(out), attr_((monochrome ? toolkit::kMonochromeSet : toolkit::kColourSet).text), fontPath_(fontPath),
+        style_(std::move(style)) {}
 
   void Begin(std::string_view name) override {
     const std::string font = ReadFont(fontPath_);
     embedded_ = !font.empty();
-    const std::string fg = CssColour(attr_ & 0x0F);
-    const std::string bg = CssColour((attr_ >> 4) & 0x07);
+    const std::string fg = platform::CssColour(attr_ & 0x0F);
+    const std::string bg = platform::CssColour((attr_ >> 4) & 0x07);
     out_.Append("<!DOCTYPE html>\n<html lang=\"nl\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
     Chars(name, nullptr);
     out_.Append("</title>\n<style>\n");
@@ -87,6 +79,7 @@ class HtmlOut final : public TextOut {
     out_.Append(embedded_ ? "\"Px IBM VGA9\", monospace" : "monospace");
     out_.Append("; font-size: 16px; line-height: 16px; tab-size: 8; white-space: pre; }\n");
     out_.Append("footer { padding: 0 16px 16px; font: 12px sans-serif; }\nfooter a { color: inherit; }\n");
+    out_.Append(style_);
     out_.Append("</style>\n</head>\n<body>\n<pre>\n");  // a parser drops the newline right after <pre>
   }
 
@@ -129,13 +122,14 @@ class HtmlOut final : public TextOut {
   OutputBuffer& out_;
   std::uint8_t attr_;
   const char* fontPath_;
+  std::string style_;
   bool embedded_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<TextOut> MakeHtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath) {
-  return std::make_unique<HtmlOut>(out, monochrome, fontPath);
+std::unique_ptr<TextOut> MakeHtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath, std::string style) {
+  return std::make_unique<HtmlOut>(out, monochrome, fontPath, std::move(style));
 }
 
 }  // namespace text_out

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "art/art_file.hpp"
 #include "platform/system/system_text.hpp"
 #include "platform/system/temporary_folder.hpp"
 #include "platform/text/code_page.hpp"
@@ -25,6 +26,7 @@
 #include "reading/text_input.hpp"
 #include "reading/text_source.hpp"
 #include "reading/texts.hpp"
+#include "text_out/art_out.hpp"
 #include "text_out/text_out.hpp"
 #include "text_out/texts.hpp"
 #include "toolkit/files.hpp"
@@ -120,11 +122,23 @@ void WriteLines(reading::LineReader& reader, const reading::JudgedInput& judged,
   }
 }
 
+// The picture of the file asked for, when it is one to be written as a picture.
+std::optional<art::ArtPicture> PictureAsked(const ExportRequest& request, std::string& found) {
+  if (request.asText || request.file == reading::kStandardInputName || !toolkit::LocateFile(request.file, found)) return std::nullopt;
+  return art::ReadArtFile(found);
+}
+
 }  // namespace
 
 int ExportText(const ExportRequest& request, int outFd) {
   // A reader that goes away is a failed write to tell, not a silent death.
   std::signal(SIGPIPE, SIG_IGN);
+  std::string found;
+  if (const std::optional<art::ArtPicture> picture = PictureAsked(request, found)) {
+    OutputBuffer buffer(outFd);
+    WriteArt(*picture, request.form, platform::Utf8ToCp437(platform::NamePart(found)), request.monochrome, buffer);
+    return buffer.Flush() ? 0 : Tell(kOutputError, {}, buffer.Error());
+  }
   reading::TextSource source;
   std::string name;
   if (const int code = OpenForExport(request.file, source, name); code != 0) return code;

@@ -61,7 +61,9 @@ class TextOut {
 std::unique_ptr<TextOut> MakeUtf8Out(OutputBuffer& out);
 // A page: the text in the text area's colours (monochrome: the monochrome
 // set), every character escaped or drawn, in the font at fontPath embedded
-// when it is there, else in the browser's monospace font.
-std::unique_ptr<TextOut> MakeHtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath = platform::kVgaFontFile);
+// when it is there, else in the browser's monospace font. style: rules the
+// page's style sheet ends with (an ANSI picture's colours).
+std::unique_ptr<TextOut> MakeHtmlOut(OutputBuffer& out, bool monochrome, const char* fontPath = platform::kVgaFontFile,
+                                     std::string style = {});
 
 }  // namespace text_out

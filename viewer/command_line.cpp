@@ -15,6 +15,7 @@ constexpr platform::OptionRule kOptions[] = {
     {"--html", false},
     {"--plain", false},
     {"--png", false},
+    {"--text", false},
     {"-c", true, "--tekenset"},
 };
 
@@ -57,6 +58,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (out != Action::View) {
       if (line.action != Action::View && line.action != out) return Refuse("--utf8, --html en --png gaan niet samen");
       line.action = out;
+    } else if (option.name == "--text") {
+      line.asText = true;
     } else if (option.name == "--plain") {
       line.plain = true;
     } else if (option.name == "-c") {

@@ -25,12 +25,16 @@ constexpr YesNoLetterPair kYesNoLetters{'N', 'J'};
 constexpr std::string_view kUsageText = "TAVREX  [QEL-Varnimode]\n\nGebruik: TAVREX Bestandsnaam\n\n";
 // What -h and --help add to it: the whole command line and the keys.
 constexpr std::string_view kHelpText =
-    "  tavrex [--plain] [-c TEKENSET] [BESTAND [TIJDELIJK]]\n"
-    "                 toont BESTAND; zonder BESTAND vraagt tavrex om een naam\n"
-    "  tavrex --utf8 [-c TEKENSET] BESTAND\n"
+    "  tavrex [--plain] [--text] [-c TEKENSET] [BESTAND [TIJDELIJK]]\n"
+    "                 toont BESTAND; zonder BESTAND vraagt tavrex om een naam;\n"
+    "                 een ANSI-plaat (.ANS) als plaat, met --text als tekst\n"
+    "  tavrex --utf8 [--text] [-c TEKENSET] BESTAND\n"
     "                 schrijft BESTAND in UTF-8 naar de standaarduitvoer\n"
-    "  tavrex --html [-c TEKENSET] BESTAND\n"
+    "  tavrex --html [--text] [-c TEKENSET] BESTAND\n"
     "                 schrijft BESTAND als een webpagina naar de standaarduitvoer\n"
+    "  tavrex [--font LETTERTYPE] --png BESTAND [PNG]\n"
+    "                 tekent de ANSI-plaat BESTAND helemaal als PNG-plaatje, in PNG\n"
+    "                 of naar de standaarduitvoer\n"
     "  tavrex --version\n"
     "\n"
     "  BESTAND        het tekstbestand; - leest de standaardinvoer (een pijp of\n"

@@ -46,10 +46,10 @@ class ScrollLog {
 
 class VideoMemory {
  public:
-  // A copy takes the cells, the cursor, the scroll area and the reading
-  // hints, never the log: a copy records nothing, and video memory assigned
-  // to keeps its log with nothing in it (the rows the records name no longer
-  // hold what they moved).
+  // A copy takes the cells, the cursor, the scroll area, the bright
+  // backgrounds and the reading hints, never the log: a copy records
+  // nothing, and video memory assigned to keeps its log with nothing in it
+  // (the rows the records name no longer hold what they moved).
   VideoMemory(int rows, int columns);
 
   int Rows() const { return rows_; }
@@ -79,6 +79,12 @@ class VideoMemory {
   bool CursorVisible() const { return cursorVisible_; }
   void SetCursor(int row, int column);
   void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
+
+  // Attribute bit 7 as a bright background (colours 8-15) instead of blink,
+  // as the VGA showed it with its blink bit cleared (BIOS int 10h, 1003h):
+  // what iCE-coloured pictures are drawn for. Off at start.
+  bool BrightBackgrounds() const { return brightBackgrounds_; }
+  void SetBrightBackgrounds(bool bright) { brightBackgrounds_ = bright; }
 
   // Whether a log follows this video memory's scrolls.
   bool RecordsScrolls() const { return link_.log != nullptr; }
@@ -114,6 +120,7 @@ class VideoMemory {
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   bool cursorVisible_ = true;
+  bool brightBackgrounds_ = false;
   LogLink link_;
   int scrollTop_ = 0;
   int scrollBottom_ = 0;

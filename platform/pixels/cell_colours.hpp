@@ -3,7 +3,9 @@
 // display as the monochrome adapter did, which the programs' monochrome
 // colour sets are made for: 0x07 light grey on black, bit 3 bright, 0x70
 // black on light grey, foreground 1 on black underlined, 0x00 and 0x08
-// nothing at all. Bit 7 blinks on both.
+// nothing at all. Bit 7 blinks on both, unless the backgrounds are bright
+// (VideoMemory::BrightBackgrounds): then it makes a colour's background one
+// of the bright eight, and is nothing on a monochrome display.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +19,9 @@ struct CellColours {
   bool blink;
 };
 
-constexpr CellColours ColoursOf(std::uint8_t attr, bool monochrome) {
-  const bool blink = (attr & 0x80) != 0;
-  if (!monochrome) return {attr & 0x0F, (attr >> 4) & 0x07, false, blink};
+constexpr CellColours ColoursOf(std::uint8_t attr, bool monochrome, bool brightBackgrounds = false) {
+  const bool blink = !brightBackgrounds && (attr & 0x80) != 0;
+  if (!monochrome) return {attr & 0x0F, (attr >> 4) & (brightBackgrounds ? 0x0F : 0x07), false, blink};
   const int bright = (attr & 0x08) ? 15 : 7;
   switch (attr & 0x77) {
     case 0x00: return {0, 0, false, blink};

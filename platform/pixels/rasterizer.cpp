@@ -19,10 +19,6 @@ bool SameCells(std::span<const Cell> a, const Cell* b) {
   return std::memcmp(a.data(), b, a.size() * sizeof(Cell)) == 0;
 }
 
-bool HasBlink(std::span<const Cell> cells) {
-  return std::any_of(cells.begin(), cells.end(), [](Cell c) { return (c.attr & 0x80) != 0; });
-}
-
 }  // namespace
 
 Rasterizer::Rasterizer(const GlyphBitmap& glyphs, bool monochrome, PixelOrder order)
@@ -40,8 +36,16 @@ void Rasterizer::Resize(int rows, int columns) {
   valid_ = false;
 }
 
+bool Rasterizer::Blinks(std::span<const Cell> cells) const {
+  return !brightBackgrounds_ && std::any_of(cells.begin(), cells.end(), [](Cell c) { return (c.attr & 0x80) != 0; });
+}
+
 RowRange Rasterizer::Update(const VideoMemory& video, std::uint64_t frame) {
   if (video.Rows() != rows_ || video.Columns() != columns_) Resize(video.Rows(), video.Columns());
+  if (video.BrightBackgrounds() != brightBackgrounds_) {
+    brightBackgrounds_ = video.BrightBackgrounds();
+    valid_ = false;
+  }
   const bool blinkShown = BlinkShown(frame);
   cursorPossible_ = video.CursorVisible() && video.Contains(video.CursorRow(), video.CursorColumn());
   CursorState cursor;
@@ -52,7 +56,7 @@ RowRange Rasterizer::Update(const VideoMemory& video, std::uint64_t frame) {
   anyBlink_ = false;
   for (int row = 1; row <= rows_; ++row) {
     const bool draw = !valid_ || RowNeedsDrawing(video, row, blinkChanged, cursor);
-    anyBlink_ = anyBlink_ || HasBlink(video.Row(row));
+    anyBlink_ = anyBlink_ || Blinks(video.Row(row));
     if (!draw) continue;
     DrawRow(video, row, blinkShown, cursor);
     drawn.first = std::min(drawn.first, row);
@@ -67,7 +71,7 @@ RowRange Rasterizer::Update(const VideoMemory& video, std::uint64_t frame) {
 bool Rasterizer::RowNeedsDrawing(const VideoMemory& video, int row, bool blinkChanged, const CursorState& cursor) const {
   const std::span<const Cell> cells = video.Row(row);
   if (!SameCells(cells, &shown_[static_cast<std::size_t>((row - 1) * columns_)])) return true;
-  if (blinkChanged && HasBlink(cells)) return true;
+  if (blinkChanged && Blinks(cells)) return true;
   return cursor != shownCursor_ && (row == cursor.row || row == shownCursor_.row);
 }
 
@@ -88,7 +92,7 @@ void Rasterizer::DrawRow(const VideoMemory& video, int row, bool blinkShown, con
 }
 
 void Rasterizer::DrawCell(int row, int column, Cell cell, bool blinkShown, bool cursorHere) {
-  const CellColours colours = ColoursOf(cell.attr, monochrome_);
+  const CellColours colours = ColoursOf(cell.attr, monochrome_, brightBackgrounds_);
   const std::uint32_t fg = colours_[static_cast<std::size_t>(colours.foreground)];
   const std::uint32_t bg = colours_[static_cast<std::size_t>(colours.background)];
   const bool hidden = colours.blink && !blinkShown;

@@ -2,7 +2,8 @@
 // the glyph bitmap (the 9th column repeats the 8th for the line-drawing bytes
 // 0xC0-0xDF and is background otherwise), in the 16-colour palette or the
 // monochrome rules (cell_colours.hpp), blink and cursor by the frame (
-// vga_timing.hpp). 80 x 25 cells give the VGA's 720 x 400 image.
+// vga_timing.hpp), or bit 7 as a bright background where video memory asks
+// for it. 80 x 25 cells give the VGA's 720 x 400 image.
 //
 // The image is kept between updates and only the cell rows that changed
 // (their cells, their blinking characters' phase, the cursor on them) are
@@ -55,6 +56,8 @@ class Rasterizer {
   void DrawRow(const VideoMemory& video, int row, bool blinkShown, const CursorState& cursor);
   void DrawCell(int row, int column, Cell cell, bool blinkShown, bool cursorHere);
   bool RowNeedsDrawing(const VideoMemory& video, int row, bool blinkChanged, const CursorState& cursor) const;
+  // True when a cell of cells blinks.
+  bool Blinks(std::span<const Cell> cells) const;
 
   const GlyphBitmap& glyphs_;
   bool monochrome_;
@@ -64,6 +67,7 @@ class Rasterizer {
   std::vector<std::uint32_t> pixels_;
   // What the image shows now.
   bool valid_ = false;
+  bool brightBackgrounds_ = false;  // bit 7 a bright background, not blink
   std::vector<Cell> shown_;
   bool shownBlink_ = true;
   CursorState shownCursor_;

@@ -12,20 +12,21 @@
 
 namespace platform {
 
-Pen PenOf(std::uint8_t attr, const TerminalCapabilities& caps, bool monochrome) {
+Pen PenOf(std::uint8_t attr, const TerminalCapabilities& caps, bool monochrome, bool brightBackgrounds) {
   const int fg = AttrForeground(attr);
   const int bg = AttrBackground(attr);
+  const bool brightBackground = brightBackgrounds && AttrBlink(attr);
   Pen pen;
-  pen.blink = AttrBlink(attr);
+  pen.blink = !brightBackgrounds && AttrBlink(attr);
   if (monochrome) {
-    pen.reverse = bg != 0;
+    pen.reverse = bg != 0 || brightBackground;
     pen.bold = fg >= 8;
     return pen;
   }
   if (caps.vgaColours) {
     pen.vga = true;
     pen.fg = fg;
-    pen.bg = bg;
+    pen.bg = bg + (brightBackground ? 8 : 0);
     return pen;
   }
   // A direct-colour entry reads the numbers from 8 on as values: its palette is 8 colours.
@@ -33,7 +34,7 @@ Pen PenOf(std::uint8_t attr, const TerminalCapabilities& caps, bool monochrome) 
   const int ansiFg = kAnsiOfPcColour[fg & 7];
   pen.bold = fg >= 8 && colours < 16;
   pen.fg = fg >= 8 && colours >= 16 ? 8 + ansiFg : ansiFg;
-  pen.bg = kAnsiOfPcColour[bg];
+  pen.bg = brightBackground && colours >= 16 ? 8 + kAnsiOfPcColour[bg] : kAnsiOfPcColour[bg];
   return pen;
 }
 

@@ -14,13 +14,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/pc/palette.hpp"
 #include "platform/terminal/terminal_capabilities.hpp"
 #include "platform/terminal/terminal_options.hpp"
 
 namespace platform {
-
-// PC colour 0-7 to ANSI colour: black, blue, green, cyan, red, magenta, brown, grey.
-inline constexpr int kAnsiOfPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 struct Pen {
   bool bold = false, blink = false, reverse = false;
@@ -31,8 +29,10 @@ struct Pen {
   bool operator==(const Pen&) const = default;
 };
 
-// The pen of a cell attribute on that terminal (a monochrome display uses no colours).
-Pen PenOf(std::uint8_t attr, const TerminalCapabilities& caps, bool monochrome);
+// The pen of a cell attribute on that terminal (a monochrome display uses
+// no colours); brightBackgrounds: bit 7 is a bright background (where the
+// terminal has 16 colours or the VGA's), not blink.
+Pen PenOf(std::uint8_t attr, const TerminalCapabilities& caps, bool monochrome, bool brightBackgrounds = false);
 
 // Whether the console draws in the VGA's colours: where the terminal
 // declares 24-bit colour (COLORTERM truecolor or 24bit, or the entry's

@@ -54,7 +54,7 @@ void TerminalPresenter::Invalidate() {
 
 void TerminalPresenter::SetPen(std::string& out, std::uint8_t attr) {
   if (penAttr_ == attr) return;
-  const Pen to = PenOf(attr, caps_, monochrome_);
+  const Pen to = PenOf(attr, caps_, monochrome_, brightBackgrounds_);
   if (!pen_ || !(*pen_ == to)) {
     if (PenNeedsReset(pen_, to)) NoteSgr0();
     out += PenChange(caps_, pen_, to);
@@ -89,6 +89,11 @@ void TerminalPresenter::PutGlyph(std::string& out, Cell cell) {
 std::string TerminalPresenter::Frame(const VideoMemory& video) {
   const std::vector<ScrollRecord>& scrolls = scrolls_.Records();
   std::string out;
+  if (brightBackgrounds_ != video.BrightBackgrounds()) {
+    // Every attribute with bit 7 means another pen now.
+    brightBackgrounds_ = video.BrightBackgrounds();
+    Invalidate();
+  }
   if (frontRows_ != video.Rows() || frontColumns_ != video.Columns()) {
     frontRows_ = video.Rows();
     frontColumns_ = video.Columns();

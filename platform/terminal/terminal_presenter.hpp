@@ -117,6 +117,7 @@ class TerminalPresenter {
 
   TerminalCapabilities caps_;
   bool monochrome_;
+  bool brightBackgrounds_ = false;  // video memory's bit 7 as it was last shown
   int displayRows_;
   int displayColumns_;
   GlyphForms glyphs_;

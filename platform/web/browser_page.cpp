@@ -26,9 +26,9 @@ EM_JS(void, QelSay, (const char* text, int length), { Module.qelPage.say(UTF8ToS
 EM_JS(int, QelWantsShown, (), { return Module.qelPage.shown ? 1 : 0; });
 
 EM_JS(void, QelShown, (const void* cells, int count, int columns, int cursorRow, int cursorColumn, int cursorOn,
-                      double frame), {
+                      double frame, int brightBackgrounds), {
   Module.qelPage.shown(new Uint8Array(HEAPU8.buffer, cells, count * 2), columns,
-                       { row: cursorRow, column: cursorColumn, visible: cursorOn !== 0 }, frame);
+                       { row: cursorRow, column: cursorColumn, visible: cursorOn !== 0 }, frame, brightBackgrounds !== 0);
 });
 
 // The modifiers of the oldest key, with its key and code written into the
@@ -75,7 +75,8 @@ void BrowserPage::Say(std::span<const std::string> lines) {
 void BrowserPage::Shown(const VideoMemory& video, std::uint64_t frame) {
   if (!wantsShown_) return;
   QelShown(video.AllCells().data(), static_cast<int>(video.AllCells().size()), video.Columns(), video.CursorRow(),
-           video.CursorColumn(), video.CursorVisible() ? 1 : 0, static_cast<double>(frame));
+           video.CursorColumn(), video.CursorVisible() ? 1 : 0, static_cast<double>(frame),
+           video.BrightBackgrounds() ? 1 : 0);
 }
 
 bool BrowserPage::TakeKeyEvent(PageKeyEvent& event) {

@@ -20,7 +20,7 @@
 // sets up Module.qelPage, which the player's console calls
 // (platform/web/browser_page.cpp), before the player's own script runs.
 // What the canvas shows as cells is told only to a page that adds a
-// shown(cells, columns, cursor, frame) to Module.qelPage before the player
+// shown(cells, columns, cursor, frame, brightBackgrounds) to Module.qelPage before the player
 // starts (the tests do); this one does not, so no cells are copied to it.
 'use strict';
 

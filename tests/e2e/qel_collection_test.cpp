@@ -7,6 +7,8 @@
 // disk no longer listed goes (the search index adds a recent part); a folder of disks and a list of names are
 // collections too; a collection never writes over what is not its own.
 // qel --png and tavrex --png draw the first screen as the site's pictures.
+// ANSI pictures stand as pictures: an art disk's thumbnail is its first
+// picture, an article that is a picture has a page in its colours.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -15,7 +17,9 @@
 #include <regex>
 
 #include "site/packed_text.hpp"
+#include "tests/support/art_files.hpp"
 #include "tests/support/disk_fixtures.hpp"
+#include "tests/support/png_reading.hpp"
 #include "tests/support/run_process.hpp"
 #include "tests/support/scratch_dir.hpp"
 
@@ -219,6 +223,38 @@ TEST_F(QelCollection, PngDrawsTheFirstScreenAsTheThumbnails) {
   const auto missing = test_support::RunProcess({TAVREX_EXE, "--png", scratch.File("weg.txt"), scratch.File("w.png")});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_FALSE(fs::exists(scratch.File("w.png")));
+}
+
+// A disk of ANSI pictures (no intro, so its first screen would be its
+// list): its thumbnail is its first picture as the art view shows it, qel
+// --png draws the same, and the picture's page holds its rows in their
+// colours, an anchor a row, no escape of the file among them.
+TEST_F(QelCollection, AnArtDiskShowsItsPicturesAsPictures) {
+  const std::string art = scratch.MakeDir("disks/KUNST");
+  scratch.Write("disks/KUNST/LOGO.ANS", test_support::ArtFile(test_support::ArtRows(30), 80, false, "Het logo"));
+  scratch.Write("disks/KUNST/KLOK.TXT", "EEN KLOK\r\n");
+  ASSERT_EQ(Qel({art, disks + "/ZIP.ZIP", scratch.File("site")}).exitCode, 0);
+  int width = 0, height = 0;
+  const std::vector<std::uint32_t> thumbnail =
+      test_support::ReadPng(scratch.File("site/KUNST/thumbnail.png"), width, height);
+  ASSERT_EQ(width, 720);
+  ASSERT_EQ(height, 400);
+  EXPECT_EQ(thumbnail[static_cast<std::size_t>(8 * width + 4)], 0xFFAA0000u) << "the red block the picture begins with";
+  const auto png = test_support::RunProcess({QEL_EXE, "--png", art, scratch.File("kunst.png")}, {}, {"TMPDIR=" + tmp});
+  ASSERT_EQ(png.exitCode, 0) << png.err;
+  EXPECT_EQ(ScratchDir::ReadFile(scratch.File("kunst.png")),
+            ScratchDir::ReadFile(scratch.File("site/KUNST/thumbnail.png")));
+  std::string page;
+  for (const auto& entry : fs::directory_iterator(scratch.File("site/KUNST/articles"))) {
+    if (entry.path().filename().string().find("LOGO.ANS") != std::string::npos)
+      page = ScratchDir::ReadFile(entry.path());
+  }
+  ASSERT_FALSE(page.empty());
+  EXPECT_NE(page.find("<pre class=\"qel-art\"><a id=\"L1\""), std::string::npos);
+  EXPECT_NE(page.find("<a id=\"L30\""), std::string::npos) << "an anchor a row";
+  EXPECT_NE(page.find(".f12 { color: #FF5555; }"), std::string::npos);
+  EXPECT_NE(page.find("<span class=\"f4 b4\">\u2588\u2584\u2580\u2591\u2592\u2593 Rij 1 </span>"), std::string::npos);
+  EXPECT_EQ(page.find("\u2190["), std::string::npos) << "no escape shown as text";
 }
 
 }  // namespace

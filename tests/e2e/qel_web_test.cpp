@@ -2,14 +2,16 @@
 // nothing at all; names and titles from the disk are escaped in every page;
 // the article pages hold the text in UTF-8 with the PC's pictures as tavrex
 // shows it; the target is taken only where nothing of the user's is lost;
-// a one-file page stands alone; and without the player qel says what to
-// install. (The pages in a browser: tests/web.)
+// a one-file page stands alone (an ANSI picture in its colours in it too);
+// and without the player qel says what to install. (The pages in a
+// browser: tests/web.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <regex>
 
+#include "tests/support/art_files.hpp"
 #include "tests/support/disk_fixtures.hpp"
 #include "tests/support/run_process.hpp"
 #include "tests/support/scratch_dir.hpp"
@@ -187,6 +189,21 @@ TEST_F(QelWeb, ArticlePagesHoldTheTextInUtf8WithThePcsPicturesAsTavrexShowsIt) {
   EXPECT_NE(utf8.find("<pre>caf\xC3\xA9 ? 5\n</pre>"), std::string::npos) << utf8;
   // The disk's files are there byte for byte for the player.
   EXPECT_EQ(ScratchDir::ReadFile(out + "/site/disk/PC.TXT"), ScratchDir::ReadFile(disk + "/PC.TXT"));
+}
+
+TEST_F(QelWeb, AnAnsiPictureStandsInItsColoursAlsoInTheOneFilePage) {
+  const std::string disk = scratch.MakeDir("disks/kunst");
+  scratch.Write("disks/kunst/LOGO.ANS", test_support::ArtFile(test_support::ArtRows(5)));
+  for (const bool oneFile : {false, true}) {
+    std::vector<std::string> args = {disk, out + (oneFile ? "/kunst.html" : "/kunst")};
+    if (oneFile) args.insert(args.begin(), "--single-file");
+    ASSERT_EQ(Qel(args).exitCode, 0);
+    const std::string page = ScratchDir::ReadFile(out + (oneFile ? "/kunst.html" : "/kunst/articles/01-LOGO.ANS.html"));
+    EXPECT_NE(page.find(".f12 { color: #FF5555; }"), std::string::npos) << oneFile;
+    EXPECT_NE(page.find("<pre class=\"qel-art\">"), std::string::npos) << oneFile;
+    EXPECT_NE(page.find("<span class=\"f2 b4\">"), std::string::npos) << oneFile;  // row 2: green on red
+    EXPECT_EQ(page.find("\u2190["), std::string::npos) << oneFile;
+  }
 }
 
 TEST_F(QelWeb, TheTargetIsTakenOnlyWhereNothingOfTheUsersIsLost) {

@@ -1,7 +1,8 @@
 // The whole disk in one window, end to end on SDL's dummy driver, through
 // the same wiring as qel --window (the launcher's private copy, the intro,
 // its hand-over to the menu, the viewer for an article, a viewer's fatal
-// error that gives the menu back with its message), with the keys a
+// error that gives the menu back with its message, an ANSI picture in the
+// art view), with the keys a
 // person would press pushed in whenever the window waits for one, and the
 // window's own pixels read back and compared with the rasterizer's picture
 // of the cells that stand. Time is virtual, so the intro's pauses pass at
@@ -18,11 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "art/art_file.hpp"
 #include "hosts/window_disk.hpp"
 #include "platform/pixel_files/font_files.hpp"
 #include "platform/pixels/rasterizer.hpp"
 #include "platform/pixels/screen_text.hpp"
 #include "platform/pixels/vga_timing.hpp"
+#include "tests/support/art_files.hpp"
 #include "tests/support/file_size_limit.hpp"
 #include "tests/support/intro_walk.hpp"
 #include "tests/support/picture_checks.hpp"
@@ -98,6 +101,19 @@ void ExpectPictureOfTheCells(WindowConsole& window, const std::string& name) {
                                   << test_support::KeepPicture("window-e2e-" + name, shown, width, height);
 }
 
+// The window's cells against the picture's canvas from its row top (the
+// status line on the bottom row left out).
+void ExpectCellsOfThePicture(WindowConsole& window, const art::ArtPicture& picture, int top, const std::string& name) {
+  const platform::VideoMemory& video = window.Video();
+  for (int r = 1; r < video.Rows(); ++r) {
+    for (int c = 1; c <= video.Columns(); ++c) {
+      const platform::Cell want = top + r - 1 <= picture.canvas.Rows() ? picture.canvas.At(top + r - 1, c) : platform::Cell{' ', 0x07};
+      ASSERT_EQ(video.At(r, c), want) << name << ": row " << r << ", column " << c;
+    }
+  }
+  EXPECT_EQ(video.BrightBackgrounds(), picture.iceColours) << name;
+}
+
 class WindowE2e : public testing::Test {
  protected:
   WindowE2e() {
@@ -168,6 +184,41 @@ TEST_F(WindowE2e, FromThePictureThroughTheMenuAndAnArticleToTheEnd) {
   EXPECT_EQ(Run(script).exitCode, 0);
   EXPECT_TRUE(script.Done());
   EXPECT_EQ(PrivateFoldersLeft(), "");
+}
+
+// A disk of an ANSI picture (no intro, so the menu at once): the menu lists
+// it by its SAUCE title and opens it in the art view, whose cells are the
+// ANSI driver's canvas and whose pixels the rasterizer's, iCE colours too.
+TEST_F(WindowE2e, AnAnsiPictureFromTheMenuInTheArtView) {
+  for (const bool ice : {false, true}) {
+    test_support::ScratchDir disk;
+    const std::string bytes = test_support::ArtFile(test_support::ArtRows(40), 80, ice);
+    disk.Write("PROEF.ANS", bytes);
+    disk.Write("KLOK.TXT", "EEN DIGITAAL/ANALOGE KLOK\r\n");
+    const art::ArtPicture picture = art::DrawArt(bytes);
+    const std::string name = ice ? "art-ice" : "art";
+    Script script({
+        {"Proefplaat", [](WindowConsole&) { test_support::PushTyped(SDL_SCANCODE_2, "2"); }},
+        {"Proefplaat door de redaktie (QEL)",
+         [&](WindowConsole& w) {
+           ExpectCellsOfThePicture(w, picture, 1, name);
+           ExpectPictureOfTheCells(w, name);
+           Press(SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN);
+         }},
+        {"Rij 25 ",
+         [&](WindowConsole& w) {
+           ExpectCellsOfThePicture(w, picture, 17, name + "-end");  // 40 rows: the last 24 stand
+           ExpectPictureOfTheCells(w, name + "-end");
+           test_support::PushTyped(SDL_SCANCODE_Q, "q");
+         }},
+        {"Esc of q: stoppen", [](WindowConsole& w) {
+           EXPECT_FALSE(w.Video().BrightBackgrounds());
+           Press(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+         }},
+    });
+    EXPECT_EQ(Run(script, disk.Path()).exitCode, 0);
+    EXPECT_TRUE(script.Done()) << name;
+  }
 }
 
 // qel --window --menu: the menu at once, before any of the intro's pauses

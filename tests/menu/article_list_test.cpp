@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/art_files.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 namespace {
@@ -76,6 +77,22 @@ TEST(ReadDiskContents, AnIndexWithoutExistingArticlesFallsBackToTheTextFiles) {
   disk.Write("MENU.IDX", "WEG.TXT  bestaat niet\r\n");
   disk.Write("KLOK.TXT", "EEN KLOK\r\n");
   EXPECT_EQ(Titles(menu::ReadDiskContents(disk.Path())), (std::vector<std::string>{"EEN KLOK"}));
+}
+
+// ANSI pictures are listed whatever their names, titled by SAUCE (or their
+// names: their first lines are escape sequences), from the index as well.
+TEST(ReadDiskContents, ListsAnsiPicturesTitledBySauce) {
+  test_support::ScratchDir disk;
+  disk.Write("LOGO.ANS", test_support::ArtFile(test_support::ArtRows(3), 80, false, "Het QEL-logo"));
+  disk.Write("KLEUR.NFO", "\x1B[1;33mGeel\x1B[0m\r\n");
+  disk.Write("PLAAT.BIN", "\x1B[0;31mZonder \x1B[1mnaam\x1B[0m van een tekst\r\n");
+  disk.Write("TEKST.TXT", "Een tekst\r\n");
+  disk.Write("SPEL.EXE", std::string("MZ\0\0\x1B[0m", 8));
+  const auto contents = menu::ReadDiskContents(disk.Path());
+  EXPECT_EQ(Names(contents), (std::vector<std::string>{"KLEUR.NFO", "LOGO.ANS", "PLAAT.BIN", "TEKST.TXT"}));
+  EXPECT_EQ(Titles(contents), (std::vector<std::string>{"KLEUR.NFO", "Het QEL-logo", "PLAAT.BIN", "Een tekst"}));
+  disk.Write("MENU.IDX", "LOGO.ANS\r\nKLEUR.NFO  Geel\r\n");
+  EXPECT_EQ(Titles(menu::ReadDiskContents(disk.Path())), (std::vector<std::string>{"Het QEL-logo", "Geel"}));
 }
 
 TEST(FirstLineTitle, TheFirstNonBlankLineOfTheHeadInCodePage437) {

@@ -178,6 +178,8 @@ TEST(Rasterizer, NinthColumnRepeatsTheEighthOnlyForLineDrawing) {
 TEST(Rasterizer, BrownIsBrown) {
   EXPECT_EQ(platform::PackPixel(platform::kVgaPalette[6], platform::PixelOrder::Argb), 0xFFAA5500u);
   EXPECT_EQ(platform::PackPixel(platform::kVgaPalette[6], platform::PixelOrder::Abgr), 0xFF0055AAu);
+  EXPECT_EQ(platform::PackPixel(platform::kVgaPalette[6], platform::PixelOrder::Index), 6u);
+  EXPECT_EQ(platform::UnpackPixel(6, platform::PixelOrder::Index).g, 0x55);
 }
 
 TEST(Rasterizer, MonochromeShowsAttributesAsTheMonochromeAdapter) {
@@ -261,6 +263,28 @@ TEST(Rasterizer, TellsWhenThePictureChangesByItself) {
   EXPECT_EQ(rasterizer.NextChangeFrame(5), 8u);
   EXPECT_EQ(platform::FrameAtMilliseconds(1000), 70u);
   EXPECT_EQ(platform::FrameAtMilliseconds(platform::MillisecondsAtFrame(33)), 33u);
+}
+
+// With bright backgrounds (iCE colours) bit 7 is the background's
+// brightness: nothing blinks, and switching it over draws everything again.
+TEST(Rasterizer, BrightBackgroundsInPlaceOfBlink) {
+  const GlyphBitmap glyphs = PatternFont();
+  VideoMemory video(25, 80);
+  video.SetCursorVisible(false);
+  video.At(1, 1) = {' ', 0x9F};  // blinking bright white on blue, or bright white on light blue
+  Rasterizer rasterizer(glyphs, false);
+  const auto colour = [](int index) { return platform::PackPixel(platform::kVgaPalette[static_cast<std::size_t>(index)], platform::PixelOrder::Argb); };
+  rasterizer.Update(video, 0);
+  EXPECT_EQ(rasterizer.Pixel(0, 0), colour(1));
+  EXPECT_EQ(rasterizer.NextChangeFrame(0), 16u);
+  video.SetBrightBackgrounds(true);
+  const platform::RowRange all = rasterizer.Update(video, 16);
+  EXPECT_EQ(all.first, 1);
+  EXPECT_EQ(all.last, 25);
+  EXPECT_EQ(rasterizer.Pixel(0, 0), colour(9));
+  EXPECT_EQ(rasterizer.NextChangeFrame(16), UINT64_MAX) << "nothing blinks";
+  const platform::CellColours mono = platform::ColoursOf(0x9F, true, true);
+  EXPECT_FALSE(mono.blink);
 }
 
 }  // namespace

@@ -48,5 +48,19 @@ TEST(Pen, ChangeSendsOnlyWhatDiffers) {
       << "vt100: sgr0's shift-in stays";
 }
 
+// With bright backgrounds bit 7 is a bright background where the terminal
+// has 16 colours or the VGA's (the dark one where it has 8), never blink.
+TEST(Pen, BrightBackgroundsInPlaceOfBlink) {
+  TerminalCapabilities caps = Load("xterm-256color");
+  EXPECT_EQ(PenChange(caps, PenOf(0x07, caps, false, true), PenOf(0x97, caps, false, true)), "\x1b[104m");
+  EXPECT_FALSE(PenOf(0x97, caps, false, true).blink);
+  EXPECT_TRUE(PenOf(0x87, caps, true, true).reverse) << "a bright black background on a monochrome display";
+  const TerminalCapabilities eight = Load("xterm");
+  ASSERT_EQ(eight.colors, 8);
+  EXPECT_EQ(PenOf(0x97, eight, false, true).bg, 4);
+  caps.vgaColours = true;
+  EXPECT_EQ(PenChange(caps, PenOf(0x07, caps, false, true), PenOf(0x97, caps, false, true)), "\x1b[48;2;85;85;255m");
+}
+
 }  // namespace
 }  // namespace platform

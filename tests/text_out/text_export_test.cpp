@@ -11,6 +11,7 @@
 
 #include <thread>
 
+#include "art/sauce.hpp"
 #include "tests/viewer/viewer_fixture.hpp"
 #include "viewer/line_store.hpp"
 
@@ -33,6 +34,14 @@ std::string AllBytesAsUtf8() {
   return std::string("\0", 1) + "☺☻♥♦♣♠•◘\t\n♂♀\n♫☼►◄↕‼¶§▬↨↑↓←∟↔▲▼ !\"#$%&'()*+,-./0123456789:;<=>?@"
          "ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~⌂ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
          "áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0\n";
+}
+
+// A SAUCE record with a comment, written without the end-of-file byte before it.
+std::string SauceBlock() {
+  art::SauceRecord record;
+  record.title = "Titel";
+  record.comments = {"Commentaar"};
+  return art::SauceBytes(record);
 }
 
 std::string Lines(int count, const std::string& prefix, const char* end) {
@@ -64,6 +73,8 @@ const ExportCase kCases[] = {
     {"UTF-8 cut across the read buffer", std::string(8191, 'x') + "\xC3\xA9\n", std::string(8191, 'x') + "é\n"},
     {"UTF-8 until a byte that cannot be: code page 437 all through",
      "caf\xC3\xA9\n" + std::string(9000, 'y') + "\n\x82\n", "caf├⌐\n" + std::string(9000, 'y') + "\né\n"},
+    {"a SAUCE block is no part of the text", "A\r\nB\r\n" + SauceBlock(), "A\nB\n"},
+    {"nor with a set named", "A\r\nB" + SauceBlock(), "A\nB\n", "cp850"},
     {"Latin-1 named", "Caf\xE9 na\xEFve\r\n", "Café naïve\n", "latin1"},
     {"cp850 named, what code page 437 lacks kept", "\xC9\xCD\xBB \x82t\x82 \xB5 \x01\n", "╔═╗ été Á ☺\n", "cp850"},
     {"cp1252 named: the euro and the quotes", "\x80 \x93ja\x94\n", "€ “ja”\n", "cp1252"},

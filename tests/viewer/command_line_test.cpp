@@ -37,6 +37,9 @@ TEST(ParseCommandLine, ActionsCharsetAndFiles) {
       {{"-"}, Action::View, "", {"-"}},
       {{"--", "-x.txt"}, Action::View, "", {"-x.txt"}},
       {{"A.TXT", "--utf8"}, Action::View, "", {"A.TXT", "--utf8"}},  // options stand before the files
+      {{"--png", "LOGO.ANS"}, Action::Png, "", {"LOGO.ANS"}},
+      {{"--png", "LOGO.ANS", "logo.png"}, Action::Png, "", {"LOGO.ANS", "logo.png"}},
+      {{"--text", "--utf8", "LOGO.ANS"}, Action::Utf8, "", {"LOGO.ANS"}},
       {{"--plain", "-c", "cp850", "A.TXT"}, Action::View, "cp850", {"A.TXT"}, true},
       {{"A.TXT", "--plain"}, Action::View, "", {"A.TXT", "--plain"}},
   };
@@ -50,6 +53,8 @@ TEST(ParseCommandLine, ActionsCharsetAndFiles) {
       EXPECT_EQ(line.files, c.files) << shown;
     }
   }
+  EXPECT_TRUE(ParseCommandLine({"--text", "LOGO.ANS"}).asText);
+  EXPECT_FALSE(ParseCommandLine({"LOGO.ANS"}).asText);
 }
 
 TEST(ParseCommandLine, RefusesWithAReason) {

@@ -1,8 +1,9 @@
 // The native rasterizer's picture of cells a page showed, for the web
 // tests to hold the canvas against:
 //   picture_of_cells FONT.psf SCREEN OUT
-// SCREEN: a line "rows columns cursorRow cursorColumn cursorVisible frame"
-// and then the cells, two bytes each (character, attribute), row by row.
+// SCREEN: a line "rows columns cursorRow cursorColumn cursorVisible frame
+// brightBackgrounds" and then the cells, two bytes each (character,
+// attribute), row by row.
 // OUT gets the picture as RGBA bytes, row by row, as a canvas holds it.
 #include <cstdio>
 #include <fstream>
@@ -29,9 +30,9 @@ int main(int argc, char** argv) {
   std::ifstream screen(argv[2], std::ios::binary);
   std::string header;
   std::getline(screen, header);
-  int rows = 0, columns = 0, cursorRow = 0, cursorColumn = 0, cursorVisible = 0;
+  int rows = 0, columns = 0, cursorRow = 0, cursorColumn = 0, cursorVisible = 0, bright = 0;
   unsigned long long frame = 0;
-  std::istringstream(header) >> rows >> columns >> cursorRow >> cursorColumn >> cursorVisible >> frame;
+  std::istringstream(header) >> rows >> columns >> cursorRow >> cursorColumn >> cursorVisible >> frame >> bright;
   if (rows < 1 || columns < 1 || rows > 100 || columns > 200) {
     std::fputs("picture_of_cells: no screen\n", stderr);
     return 1;
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   }
   video.SetCursor(cursorRow, cursorColumn);
   video.SetCursorVisible(cursorVisible != 0);
+  video.SetBrightBackgrounds(bright != 0);
   platform::Rasterizer rasterizer(glyphs, false, platform::PixelOrder::Abgr);
   (void)rasterizer.Update(video, frame);
   std::ofstream out(argv[3], std::ios::binary);

@@ -6,9 +6,11 @@
 // leads to the menu, an article opens, PgDn, F1 and a search that finds its
 // hit work, Esc goes back to the menu. The one-file page does the same from
 // file://. A viewer's fatal error inside an article gives the menu back
-// with its message, and the disk goes on to its end. The page as published
-// carries no channel for tests. At a device scale of 1.5 the screen stands
-// on whole device pixels, dot for dot what its canvas holds.
+// with its message, and the disk goes on to its end. An ANSI picture from
+// the menu stands in the art view, its cells the ANSI driver's canvas and
+// its canvas the native picture of them (iCE colours too). The page as
+// published carries no channel for tests. At a device scale of 1.5 the
+// screen stands on whole device pixels, dot for dot what its canvas holds.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
@@ -18,7 +20,8 @@ import { pathToFileURL } from 'node:url';
 import { startBrowser } from './browser.mjs';
 import { serveFolder } from './static_server.mjs';
 import {
-  canvasAgainstNative, intoTheMenu, kSampleDisk, openPlayer, press, qelWeb, scratchFolder, screenText, waitForText,
+  ansiPicture, canvasAgainstNative, canvasOfArt, cellsAgainstCanvas, intoTheMenu, kSampleDisk, openPlayer, press, qelWeb,
+  scratchFolder, screenText, waitForText,
 } from './web_support.mjs';
 
 let scratch;
@@ -35,6 +38,13 @@ before(async () => {
   await writeFile(join(short, 'GEHEIM.TXT'), 'GEHEIM\r\n\r\nAlleen voor de redaktie.\r\n');
   await writeFile(join(short, 'VOORWRD.TXT'), 'VOORWOORD\r\n\r\nWelkom.\r\n');
   qelWeb([short, join(scratch.path, 'site', 'kort')]);
+  // A disk of two ANSI pictures, one in iCE colours, beside a text.
+  const art = join(scratch.path, 'kunst');
+  await mkdir(art);
+  await writeFile(join(art, 'BLINK.ANS'), ansiPicture(40, 'Knipperend', false));
+  await writeFile(join(art, 'HELDER.ANS'), ansiPicture(40, 'Helder', true));
+  await writeFile(join(art, 'KLOK.TXT'), 'EEN KLOK\r\n');
+  qelWeb([art, join(scratch.path, 'site', 'kunst')]);
   server = await serveFolder(join(scratch.path, 'site'));
   chromium = await startBrowser();
 });
@@ -161,6 +171,26 @@ test('Ctrl-C in the intro stops the disk and the page says so', async () => {
   assert.equal(await page.evaluate(() => window.qelTest.endedWhy), 'Gestopt met Ctrl-C');
   assert.equal(await page.evaluate(() => document.querySelector('#qel-ended p').textContent), 'Gestopt met Ctrl-C');
   assert.equal(await page.evaluate(() => document.getElementById('qel-message').textContent), '');
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('an ANSI picture from the menu in the art view', async () => {
+  const page = await openPlayer(chromium.browser, `${server.url}kunst/`);
+  for (const [key, title, file] of [['1', 'Knipperend', 'BLINK.ANS'], ['2', 'Helder', 'HELDER.ANS']]) {
+    await waitForText(page, 'Esc of q: stoppen', 15000);
+    await press(page, key);
+    await waitForText(page, `${title} door de redaktie (QEL)`, 8000);
+    const canvas = await canvasOfArt(join(scratch.path, 'kunst', file), scratch.path);
+    assert.equal(await page.evaluate(() => window.qelTest.brightBackgrounds), canvas.ice);
+    assert.equal(await cellsAgainstCanvas(page, canvas, 1, 24), null, title);
+    assert.equal(await canvasAgainstNative(page, join(scratch.path, 'site', 'kunst', 'font.psf'), scratch.path), null, title);
+    await press(page, 'PageDown');
+    await waitForText(page, 'Rij 40 ', 5000);
+    assert.equal(await cellsAgainstCanvas(page, canvas, 17, 24), null, `${title} at its end`);
+    await press(page, 'q');
+  }
+  await waitForText(page, 'Esc of q: stoppen', 8000);
   assert.deepEqual(page.problems, []);
   await page.close();
 });

@@ -12,6 +12,7 @@ import { fileURLToPath } from 'node:url';
 export const kQel = process.env.QEL_EXE;
 export const kSampleDisk = process.env.SAMPLE_DISK;
 export const kPictureOfCells = process.env.PICTURE_OF_CELLS;
+export const kCanvasOfArt = process.env.CANVAS_OF_ART;
 
 // A person's walk from the intro's picture to the menu, the native tests'
 // own table (tests/support/intro_walk.tsv): { shows, key, timeout, settle }.
@@ -45,7 +46,7 @@ function installProbe() {
   const rowTexts = new Array(25).fill('');
   const screen = () => document.getElementById('qel-screen');
   const test = {
-    cells: null, columns: 80, cursor: null, frame: 0, pictures: 0,
+    cells: null, columns: 80, cursor: null, frame: 0, brightBackgrounds: false, pictures: 0,
     firstPictureMs: null, firstContentMs: null, endedWhy: null,
     lastKeyMs: null, watched: null, seenMs: null,
     watchFor(text) { test.watched = text; test.seenMs = null; },
@@ -69,11 +70,12 @@ function installProbe() {
       test.endedWhy = why;
       ended(why);
     };
-    page.shown = (cells, columns, cursor, frame) => {
+    page.shown = (cells, columns, cursor, frame, brightBackgrounds) => {
       test.cells = Array.from(cells);
       test.columns = columns;
       test.cursor = cursor;
       test.frame = frame;
+      test.brightBackgrounds = brightBackgrounds;
       test.pictures += 1;
       const now = performance.now();
       if (test.firstPictureMs === null) test.firstPictureMs = now;
@@ -149,10 +151,11 @@ export async function intoTheMenu(page) {
 export async function canvasAgainstNative(page, fontPath, scratch) {
   const shown = await page.evaluate(() => ({
     cells: window.qelTest.cells, columns: window.qelTest.columns, cursor: window.qelTest.cursor,
-    frame: window.qelTest.frame, size: window.qelTest.screenSize(), pixels: window.qelTest.screenPixels(),
+    frame: window.qelTest.frame, bright: window.qelTest.brightBackgrounds, size: window.qelTest.screenSize(),
+    pixels: window.qelTest.screenPixels(),
   }));
   const rows = shown.cells.length / 2 / shown.columns;
-  const header = `${rows} ${shown.columns} ${shown.cursor.row} ${shown.cursor.column} ${shown.cursor.visible ? 1 : 0} ${shown.frame}\n`;
+  const header = `${rows} ${shown.columns} ${shown.cursor.row} ${shown.cursor.column} ${shown.cursor.visible ? 1 : 0} ${shown.frame} ${shown.bright ? 1 : 0}\n`;
   const screenFile = join(scratch, 'screen.cells');
   const pictureFile = join(scratch, 'screen.rgba');
   await writeFile(screenFile, Buffer.concat([Buffer.from(header), Buffer.from(shown.cells)]));
@@ -165,6 +168,63 @@ export async function canvasAgainstNative(page, fontPath, scratch) {
       const x = (i / 4) % width;
       const y = Math.floor(i / 4 / width);
       return `row ${Math.floor(y / 16) + 1}, column ${Math.floor(x / 9) + 1} (dot ${x % 9}, ${y % 16}) differs`;
+    }
+  }
+  return null;
+}
+
+// An ANSI picture of rows rows as drawing programs wrote them (colours in
+// each row, block glyphs, a blinking star, the row cleared to its end),
+// with a SAUCE record titled title behind the end-of-file byte; iCE colours
+// where ice.
+export function ansiPicture(rows, title, ice) {
+  const parts = ['\x1b[0m\x1b[2J'];
+  for (let r = 1; r <= rows; r += 1) {
+    parts.push(`\x1b[${r % 3 === 0 ? '1;' : ''}${30 + (r % 8)};${40 + ((Math.floor(r / 8) + 1) % 8)}m`);
+    parts.push(`\xdb\xdc\xb1 Rij ${r} \x1b[5m*\x1b[25m\x1b[K\x1b[0m\r\n`);
+  }
+  const picture = Buffer.from(parts.join(''), 'latin1');
+  const record = Buffer.alloc(128, 0x20);
+  record.write('SAUCE00', 0, 'latin1');
+  record.write(title, 7, 'latin1');
+  record.write('de redaktie', 42, 'latin1');
+  record.write('QEL', 62, 'latin1');
+  record.write('19910901', 82, 'latin1');
+  record.writeUInt32LE(picture.length, 90);
+  record.writeUInt8(1, 94);  // character data
+  record.writeUInt8(1, 95);  // ANSI
+  record.writeUInt16LE(80, 96);
+  record.writeUInt16LE(rows, 98);
+  record.writeUInt16LE(0, 100);
+  record.writeUInt16LE(0, 102);
+  record.writeUInt8(0, 104);
+  record.writeUInt8(ice ? 1 : 0, 105);
+  record.fill(0, 106);
+  return Buffer.concat([picture, Buffer.from([0x1a]), record]);
+}
+
+// The ANSI driver's canvas of the picture in file: { rows, columns, ice, cells }.
+export async function canvasOfArt(file, scratch) {
+  const out = join(scratch, 'canvas.cells');
+  execFileSync(kCanvasOfArt, [file, out]);
+  const bytes = await readFile(out);
+  const end = bytes.indexOf(10);
+  const [rows, columns, ice] = bytes.subarray(0, end).toString('latin1').split(' ').map(Number);
+  return { rows, columns, ice: ice === 1, cells: bytes.subarray(end + 1) };
+}
+
+// Where the page's cells, rows 1 .. shownRows, first differ from the
+// canvas from its row top (light grey on black below its last row); null
+// when they show it.
+export async function cellsAgainstCanvas(page, canvas, top, shownRows) {
+  const cells = await page.evaluate(() => window.qelTest.cells);
+  for (let r = 1; r <= shownRows; r += 1) {
+    for (let c = 1; c <= 80; c += 1) {
+      const row = top + r - 1;
+      const at = ((row - 1) * canvas.columns + (c - 1)) * 2;
+      const want = row <= canvas.rows ? [canvas.cells[at], canvas.cells[at + 1]] : [32, 7];
+      const got = [cells[((r - 1) * 80 + (c - 1)) * 2], cells[((r - 1) * 80 + (c - 1)) * 2 + 1]];
+      if (got[0] !== want[0] || got[1] !== want[1]) return `row ${r}, column ${c}: ${got} instead of ${want}`;
     }
   }
   return null;
