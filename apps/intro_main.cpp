@@ -6,18 +6,19 @@
 // wrong, and exit code 1. Ctrl-C stops it at once; every other key is a key.
 // Keys the intro does not take stay in the terminal's queue for the module.
 // --help and --version print their text; any other word is passed over, as
-// the intro takes no arguments.
+// the intro takes no arguments. With QEL_PLAIN set and not empty (qel
+// --plain) its screens are written as plain lines (hosts/program_terminal.hpp).
 #include <cstdio>
 #include <string>
 
 #include "apps/version.hpp"
 #include "hosts/plain_call.hpp"
+#include "hosts/program_terminal.hpp"
 #include "hosts/screen_options.hpp"
 #include "intro/module_starter.hpp"
 #include "intro/random_source.hpp"
 #include "intro/sequence.hpp"
 #include "platform/system/program_outcome.hpp"
-#include "platform/terminal/terminal_console.hpp"
 
 namespace {
 
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
                                                      hosts::OtherWords::PassedOver);
   if (call.answered) return *call.answered;
   std::string error;
-  auto console = platform::OpenTerminal(hosts::kIntroScreen, error);
+  auto console = hosts::OpenProgramTerminal(hosts::kIntroScreen, hosts::PlainLinesWanted(), error);
   if (!console) {
     std::fprintf(stderr, "intro: %s\n", error.c_str());
     return 1;

@@ -6,7 +6,8 @@
 // without it, the sample disk installed with qel. The disk is copied into a
 // private folder and the intro runs there, handing over to the disk's menu;
 // --menu starts at the menu, past the intro (which wants 80 x 25 where the
-// menu and the viewer need 80 x 24). --help and --version print their text; --kind DISKETTE tells what qel
+// menu and the viewer need 80 x 24). --plain has every program write its
+// screens as plain lines, for a screen reader (hosts/program_terminal.hpp). --help and --version print their text; --kind DISKETTE tells what qel
 // makes of DISKETTE and starts nothing. Exit code: 0, the intro's (or the
 // menu's) own, or 2 for a disk that cannot be read, a terminal too small for
 // the intro and a wrong call.
@@ -27,6 +28,7 @@
 #include "apps/version.hpp"
 #include "hosts/disk_chooser.hpp"
 #include "hosts/program_places.hpp"
+#include "hosts/program_terminal.hpp"
 #include "hosts/site_hand_over.hpp"
 #include "hosts/terminal_runner.hpp"
 #include "hosts/terminal_pictures_choice.hpp"
@@ -44,6 +46,7 @@ constexpr platform::OptionRule kOwnOptions[] = {
     {"--version", false},
     {"--kind", false},
     {"--menu", false},
+    {"--plain", false},
     {"--web", false},
     {"--png", false},
 };
@@ -94,7 +97,12 @@ int main(int argc, char** argv) {
   if (web) return hosts::HandOverToSiteWriter(places->web, args);
   const std::string disk = call.operands.empty() ? places->sampleDisk : call.operands.front();
   const bool atMenu = call.Has("--menu");
-  if (request.window || hosts::WindowWithoutAsking()) {
+  // --plain, or QEL_PLAIN where no picture is asked for.
+  const bool picture = request.window || request.pictures == hosts::WindowRequest::Pictures::Pixels;
+  if (call.Has("--plain") && picture) return WrongCall(launcher::kPlainNoWindow);
+  const bool plain = call.Has("--plain") || (!picture && hosts::PlainLinesWanted());
+  if (plain) hosts::PassPlainLinesOn();
+  if (request.window || (!plain && hosts::WindowWithoutAsking())) {
     std::vector<std::string> options;
     if (atMenu) options.emplace_back("--menu");
     hosts::HandOverToWindow(places->window, "qel", request, {disk}, options);
@@ -102,13 +110,14 @@ int main(int argc, char** argv) {
   }
   if (const auto disks = launcher::CollectionDisks(disk)) return hosts::ChooseDisk(disk, *disks, *places);
   // The PC's pixels where the terminal draws pictures: the whole disk in the window program, in this terminal.
+  // Plain lines never ask the terminal anything.
   std::string notPossible;
-  if (hosts::PixelsInTerminal(request, places->window.empty(), notPossible)) {
+  if (!plain && hosts::PixelsInTerminal(request, places->window.empty(), notPossible)) {
     std::vector<std::string> options;
     if (atMenu) options.emplace_back("--menu");
     hosts::HandOverToWindow(places->window, "qel", request, {disk}, options);
     return hosts::kExitNoWindow;
   }
   if (!notPossible.empty()) return WrongCall(notPossible);
-  return hosts::LaunchOnTerminal(disk, *places, atMenu);
+  return hosts::LaunchOnTerminal(disk, *places, atMenu, plain);
 }

@@ -7,7 +7,9 @@
 // left there (80 columns, every row; at least 80 x 24 to start, a notice
 // while a resize makes it smaller), and leaves it blank at the end, the
 // cursor at the top, also when SIGTERM, SIGHUP or SIGINT ends it (by that
-// signal). Started by the intro in MAIN.TBC's place.
+// signal). Started by the intro in MAIN.TBC's place. With QEL_PLAIN set and
+// not empty (qel --plain) its screen is written as plain lines
+// (hosts/program_terminal.hpp).
 // --help and --version print their text. Exit code 0, or 1 when the
 // terminal cannot be used (standard error says why) or FOLDER cannot be
 // entered.
@@ -18,13 +20,13 @@
 
 #include "apps/version.hpp"
 #include "hosts/plain_call.hpp"
+#include "hosts/program_terminal.hpp"
 #include "hosts/screen_options.hpp"
 #include "menu/menu_loop.hpp"
 #include "menu/tavrex_reader.hpp"
 #include "menu/texts.hpp"
 #include "platform/system/program_outcome.hpp"
 #include "platform/system/system_text.hpp"
-#include "platform/terminal/terminal_console.hpp"
 
 int main(int argc, char** argv) {
   const hosts::PlainCall call = hosts::ReadPlainCall(argc, argv, menu::kHelpText, apps::VersionLine("qel-menu"), 1);
@@ -36,7 +38,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string error;
-  auto console = platform::OpenTerminal(hosts::kMenuScreen, error);
+  auto console = hosts::OpenProgramTerminal(hosts::kMenuScreen, hosts::PlainLinesWanted(), error);
   if (!console) {
     std::fprintf(stderr, "qel-menu: %s\n", error.c_str());
     return 1;

@@ -38,7 +38,7 @@ platform::ProgramOutcome ViewFile(const hosts::WindowRequest& request, const std
     return platform::Failure(hosts::kExitNoWindow, {});
   }
   platform::WindowOptions options;
-  options.title = "tavrex" + (line.files.empty() ? std::string() : " " + platform::NamePart(line.files[0]));
+  options.title = "tavrex";  // the viewer names its file after it
   std::unique_ptr<platform::Console> console;
   if (request.inTerminal.empty()) {
     console = hosts::StartWindow(request, "tavrex", std::move(options));

@@ -10,8 +10,10 @@
 // unless --text asks for its bytes. Otherwise the viewer takes the
 // terminal's alternate screen (80 columns, all rows; at least 80 x 24,
 // following the terminal when it is resized), shows FILE and gives the
-// terminal back at the end. -c NAME names the character set the texts are
-// in. FILE "-" reads standard input when it is not a terminal; the keys
+// terminal back at the end; --plain (or QEL_PLAIN set and not empty)
+// writes the screen as plain lines instead, for a screen reader
+// (hosts/program_terminal.hpp). -c NAME names the character set the texts
+// are in. FILE "-" reads standard input when it is not a terminal; the keys
 // then come from the terminal itself. TEMP-PATH's directory part receives the line store's
 // nameless backing file (default $TMPDIR, else /tmp). Exit code 0 after a
 // normal end, 1 after a fatal error (whose text also goes to standard error)
@@ -39,13 +41,13 @@
 #include "apps/version.hpp"
 #include "hosts/picture_hand_over.hpp"
 #include "hosts/program_places.hpp"
+#include "hosts/program_terminal.hpp"
 #include "hosts/screen_options.hpp"
 #include "hosts/terminal_pictures_choice.hpp"
 #include "hosts/window_choice.hpp"
 #include "platform/pc/no_color.hpp"
 #include "platform/system/program_outcome.hpp"
 #include "platform/system/system_text.hpp"
-#include "platform/terminal/terminal_console.hpp"
 #include "reading/text_input.hpp"
 #include "reading/texts.hpp"
 #include "text_out/text_export.hpp"
@@ -96,12 +98,21 @@ int main(int argc, char** argv) {
                  platform::Printable(line.charset).c_str());
     return 1;
   }
+  // --plain, or QEL_PLAIN where no picture is asked for.
+  const bool picture = request.window || request.pictures == hosts::WindowRequest::Pictures::Pixels;
+  if (line.plain && picture) {
+    std::fprintf(stderr,
+                 "tavrex: --plain schrijft de tekst als gewone regels op de terminal, niet in een venster of als beeld\n");
+    return 1;
+  }
+  const bool plain = line.plain || (!picture && hosts::PlainLinesWanted());
   if (request.window) {
     hosts::HandOverToWindow(hosts::FindWindowProgram(), "tavrex", request, args);
     return hosts::kExitNoWindow;
   }
-  {
-    // The PC's pixels where the terminal draws pictures, through the window program.
+  if (!plain) {
+    // The PC's pixels where the terminal draws pictures, through the window
+    // program; plain lines never ask the terminal anything.
     const std::string window = hosts::FindWindowProgram();
     std::string notPossible;
     if (hosts::PixelsInTerminal(request, window.empty(), notPossible)) {
@@ -114,7 +125,7 @@ int main(int argc, char** argv) {
     }
   }
   std::string error;
-  auto console = platform::OpenTerminal(hosts::kViewerScreen, error);
+  auto console = hosts::OpenProgramTerminal(hosts::kViewerScreen, plain, error);
   if (!console) {
     std::fprintf(stderr, "%s\n", viewer::kScreenError.data());
     if (!error.empty()) std::fprintf(stderr, "(%s)\n", error.c_str());

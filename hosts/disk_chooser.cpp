@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "hosts/program_terminal.hpp"
 #include "hosts/screen_options.hpp"
 #include "hosts/terminal_runner.hpp"
 #include "launcher/disk_collection.hpp"
@@ -81,7 +82,7 @@ class DiskReader final : public menu::ArticleReader {
     // console while the disk runs (so its private folder goes, whatever
     // ends it), and gives them back after.
     platform::InstallSignalRelay();
-    const int exitCode = LaunchOnTerminal(path, places_);
+    const int exitCode = LaunchOnTerminal(path, places_, false, PlainLinesWanted());
     platform::RemoveSignalRelay();
     const std::string text = errors.Text();
     const std::string line = text.substr(0, text.find('\n'));
@@ -104,7 +105,7 @@ int ChooseDisk(const std::string& folder, const std::vector<std::string>& disks,
   state.keysLine = kKeysLine;
   state.articles = DiskLines(disks);
   std::string error;
-  auto console = platform::OpenTerminal(kChooserScreen, error);
+  auto console = OpenProgramTerminal(kChooserScreen, PlainLinesWanted(), error);
   if (!console) {
     std::fprintf(stderr, "qel: %s\n", error.c_str());
     return launcher::kExitUnreadableDisk;

@@ -104,8 +104,8 @@ int TerminalRunner::Run(launcher::PrivateFolder&, const std::string& disk, bool 
   return platform::ExitCodeOf(status);
 }
 
-int LaunchOnTerminal(const std::string& path, const ProgramPlaces& places, bool atMenu) {
-  TerminalRunner runner(places, IntroTerminalFit, atMenu);
+int LaunchOnTerminal(const std::string& path, const ProgramPlaces& places, bool atMenu, bool plain) {
+  TerminalRunner runner(places, plain ? std::function<std::optional<TerminalFit>()>() : IntroTerminalFit, atMenu);
   return launcher::Launch(path, runner);
 }
 

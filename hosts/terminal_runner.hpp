@@ -33,8 +33,8 @@ class TerminalRunner final : public launcher::DiskRunner {
 };
 
 // Runs the disk at path on qel's terminal, its size checked for the intro
-// (IntroTerminalFit), from its menu on when atMenu; qel's exit code (see
-// launcher::Launch).
-int LaunchOnTerminal(const std::string& path, const ProgramPlaces& places, bool atMenu = false);
+// (IntroTerminalFit) unless the programs write plain lines, which need no
+// size; from its menu on when atMenu; qel's exit code (see launcher::Launch).
+int LaunchOnTerminal(const std::string& path, const ProgramPlaces& places, bool atMenu = false, bool plain = false);
 
 }  // namespace hosts

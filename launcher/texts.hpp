@@ -9,7 +9,7 @@
 namespace launcher {
 
 constexpr std::string_view kHelpText =
-    "Gebruik: qel [--menu] [DISKETTE | MAP-MET-DISKETTES]\n"
+    "Gebruik: qel [--plain] [--menu] [DISKETTE | MAP-MET-DISKETTES]\n"
     "   of: qel --window [--font BESTAND] [--scale N] [--aspect 4:3] [--menu] [DISKETTE]\n"
     "   of: qel --kind DISKETTE\n"
     "   of: qel --web [--single-file] [--font BESTAND] [-j N] [--url ADRES] [--from LIJST [-0]] DISKETTE... DOEL\n"
@@ -31,6 +31,10 @@ constexpr std::string_view kHelpText =
     "      --version   de versie\n"
     "      --menu      begint bij het menu van de diskette, zonder de intro (ook met\n"
     "                  --window)\n"
+    "      --plain     schrijft de schermen als gewone regels onder elkaar, voor een\n"
+    "                  schermlezer of brailleleesregel: de woorden van de intro, het\n"
+    "                  menu als genummerde lijst, de artikelen regel voor regel (ook\n"
+    "                  met QEL_PLAIN=1 in de omgeving)\n"
     "      --kind      zegt wat voor diskette DISKETTE is, zonder iets te starten\n"
     "      --web       schrijft de diskette als website in de map DOEL: index.html, waarop\n"
     "                  de diskette in de browser draait, met elk artikel als eigen pagina\n"
@@ -69,6 +73,8 @@ constexpr std::string_view kTooManyArguments = "een diskette tegelijk, graag; qe
 constexpr std::string_view kKindWantsDisk =
     "--kind wil weten om welke diskette het gaat: qel --kind DISKETTE (een map, beeld of archief)";
 constexpr std::string_view kUnknownOption = "onbekende optie %1; qel --help zegt meer";
+constexpr std::string_view kPlainNoWindow =
+    "--plain schrijft de diskette als gewone regels op de terminal, niet in een venster of als beeld";
 constexpr std::string_view kMissing = "%1: die map of dat bestand bestaat niet";
 constexpr std::string_view kUnreadable = "%1: niet te lezen (%2)";
 constexpr std::string_view kUnknownKind =

@@ -55,6 +55,7 @@ void DrawBand(toolkit::Toolkit& tk, int row, std::uint8_t attr) {
 void DrawList(toolkit::Toolkit& tk, const MenuState& state, const toolkit::ColourSet& colours) {
   const std::string blank(kRowWidth, ' ');
   const int count = static_cast<int>(state.articles.size());
+  tk.Reading().focusRow = 0;
   for (int r = 0; r < state.listRows; ++r) {
     const int index = state.topIndex + r;
     const int row = kFirstListRow + r;
@@ -64,6 +65,7 @@ void DrawList(toolkit::Toolkit& tk, const MenuState& state, const toolkit::Colou
     }
     const std::uint8_t attr = index == state.selected ? colours.marked : colours.text;
     tk.WriteAt(ListRowText(state, index), row, kRowStart, attr);
+    if (index == state.selected) tk.Reading().focusRow = row;
   }
   if (count == 0) tk.WriteAt(kNoArticles, kFirstListRow, kRowStart + 3, colours.text);
   const int right = tk.ScreenColumns() - 1;
@@ -96,6 +98,7 @@ void DrawMenu(toolkit::Toolkit& tk, const MenuState& state, const toolkit::Colou
   // The bottom frame, with the notice on it.
   const int width = tk.ScreenColumns() - 2;
   tk.WriteAt(std::string(static_cast<std::size_t>(width), kBand), rows, 2, colours.frame);
+  tk.Reading().messageRow = state.notice.empty() ? 0 : rows;
   if (!state.notice.empty()) {
     std::string notice = " ";
     notice.append(state.notice.substr(0, static_cast<std::size_t>(width - 4))).append(" ");

@@ -3,7 +3,9 @@
 // row 3 between bands, the list of articles from row 5 (number, title and
 // file name; the chosen one in the marking colour; arrows in the right
 // margin when more lies above or below), the keys on the row above the
-// bottom frame, and a notice, if any, on the bottom frame.
+// bottom frame, and a notice, if any, on the bottom frame. For the displays
+// that read the screen out, the chosen row is the focus and the notice's
+// row the message row.
 #pragma once
 
 #include "menu/menu_state.hpp"

@@ -4,7 +4,6 @@
 #include "session/viewer_reader.hpp"
 
 #include "menu/tavrex_reader.hpp"
-#include "platform/text/dos_files.hpp"
 #include "session/lent_console.hpp"
 #include "viewer/file_view.hpp"
 #include "viewer/startup.hpp"
@@ -12,7 +11,8 @@
 namespace session {
 
 menu::ReadOutcome ViewerReader::Read(const std::string& path) {
-  display_.SetTitle(viewerTitle_ + " " + platform::NamePart(path));
+  // The viewer names its file after it (and the next one it opens).
+  display_.SetTitle(viewerTitle_);
   LentConsole console(display_.Screen());
   menu::ReadOutcome outcome;
   viewer::ViewRequest request;

@@ -81,6 +81,12 @@ class Toolkit {
   void CloseTopWindow();
   // Number of windows on screen.
   int WindowsShown() const;
+  // What the program says of its screen for the displays that read it out
+  // (platform/pc/reading_hints.hpp). Its text area is the toolkit's: the
+  // interior of a bottom window that spans the screen's width, less the
+  // rows kept from reading at its top (a ruler over the text).
+  platform::ReadingHints& Reading() { return Video().Reading(); }
+  void KeepRowsFromReading(int rows);
   // Moves the current window's interior up (or down) by n rows, blanking the
   // freed rows in the window's body attribute.
   void ScrollWindowText(bool up, int n);
@@ -97,6 +103,8 @@ class Toolkit {
   // left as it stands), and takes it again; Resume repaints everything.
   void Suspend();
   void Resume();
+  // Names what the program shows now for the display (Console::NameShown).
+  void NameShown(std::string_view name) { console_.NameShown(name); }
   // The cell at (row, col) of the screen (a blank when off it).
   platform::Cell CellAt(int row, int col);
 
@@ -167,8 +175,10 @@ class Toolkit {
   void SaveBeneath(Window& window);
   void RestoreBeneath(const Window& window);
   void AnimateStep(const Window& window, int step, int steps);
-  // Tells video memory which rows scroll: the interior of a bottom window
-  // that spans the screen's width (the text area its program scrolls).
+  // Tells video memory which rows scroll, and where the text to read
+  // stands: the interior of a bottom window that spans the screen's width
+  // (the text area its program scrolls); without one, the text area is
+  // left as the screen beneath had it.
   void NoteScrollArea();
   // The next key, held ones first (waiting for one when wait is set);
   // resizes are handled and keys dropped while the display is too small.
@@ -192,6 +202,7 @@ class Toolkit {
   std::uint8_t textAttr_ = 0x07;
   std::vector<std::unique_ptr<Window>> windows_;  // all windows made
   std::vector<WindowHandle> shown_;  // the stack, bottom first
+  int rowsKeptFromReading_ = 0;
 
   std::deque<platform::KeyCode> heldKeys_;  // typed, taken from the console, not yet delivered
   bool following_ = false;  // FollowDisplaySize was called

@@ -1,6 +1,7 @@
 // A window of the toolkit's stack: its rectangle, looks, and what it saved
-// when it was shown (the cells beneath it and its shadow, the cursor and the
-// text attribute), so closing it puts everything back exactly.
+// when it was shown (the cells beneath it and its shadow, the cursor, the
+// text attribute and the reading hints), so closing it puts everything back
+// exactly.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/pc/cell.hpp"
+#include "platform/pc/reading_hints.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace toolkit {
@@ -32,6 +34,7 @@ struct Toolkit::Window {
   int cursorRow = 1, cursorColumn = 1;
   bool cursorVisible = true;
   std::uint8_t textAttr = 0x07;
+  platform::ReadingHints reading;  // what the program beneath said of its screen
 
   CellRect Area() const { return {top, left, bottom, right}; }
   // Where the shadow falls: two columns right of the window, one row lower,

@@ -167,6 +167,7 @@ bool Toolkit::ShowWindow(WindowHandle handle) {
   window.cursorColumn = Video().CursorColumn();
   window.cursorVisible = Video().CursorVisible();
   window.textAttr = textAttr_;
+  window.reading = Video().Reading();
   window.shown = true;
   if (settings.GrowWindows) {
     const int steps = GrowSteps(window.Width(), window.Height());
@@ -183,6 +184,19 @@ void Toolkit::NoteScrollArea() {
   const Window* bottom = shown_.empty() ? nullptr : windows_[static_cast<size_t>(shown_.front())].get();
   const bool spans = bottom != nullptr && bottom->left == 1 && bottom->right == Video().Columns();
   Video().SetScrollArea(spans ? bottom->InnerTop() : 0, spans ? bottom->InnerBottom() : 0);
+  // Without such a window the text area stays what the screen beneath had.
+  if (!spans) return;
+  platform::ReadingHints& reading = Video().Reading();
+  reading.top = bottom->InnerTop();
+  reading.left = bottom->InnerLeft();
+  reading.bottom = bottom->InnerBottom();
+  reading.right = bottom->InnerRight();
+  reading.rowsKept = rowsKeptFromReading_;
+}
+
+void Toolkit::KeepRowsFromReading(int rows) {
+  rowsKeptFromReading_ = std::max(rows, 0);
+  NoteScrollArea();
 }
 
 void Toolkit::CloseTopWindow() {
@@ -199,6 +213,7 @@ void Toolkit::CloseTopWindow() {
   Video().SetCursor(window->cursorRow, window->cursorColumn);
   Video().SetCursorVisible(window->cursorVisible);
   textAttr_ = window->textAttr;
+  Video().Reading() = window->reading;
   window->shown = false;
   window->under.clear();
   for (std::vector<platform::Cell>& cells : window->underShadow) cells.clear();

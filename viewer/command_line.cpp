@@ -13,6 +13,7 @@ constexpr platform::OptionRule kOptions[] = {
     {"--help", false, "-h"},
     {"--utf8", false},
     {"--html", false},
+    {"--plain", false},
     {"--png", false},
     {"--text", false},
     {"-c", true, "--tekenset"},
@@ -60,6 +61,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.action = out;
     } else if (option.name == "--text") {
       line.asText = true;
+    } else if (option.name == "--plain") {
+      line.plain = true;
     } else if (option.name == "-c") {
       if (option.valueMissing || option.value.empty()) return Refuse("-c heeft de naam van een tekenset nodig");
       line.charset = option.value;

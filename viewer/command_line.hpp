@@ -5,7 +5,8 @@
 // the usage text with the options and keys; --version alone for the version.
 // --utf8 and --html write FILE out instead of showing it, --png FILE [PNG]
 // draws its first screen as a picture (an ANSI picture whole); --text
-// takes an ANSI picture for a text, in the viewer and the text out; -c NAME (also
+// takes an ANSI picture for a text, in the viewer and the text out; --plain
+// shows FILE as plain lines (for a screen reader) instead of a screen; -c NAME (also
 // -cNAME, --tekenset NAME, --tekenset=NAME) names the character set the
 // texts are in. "--" ends the options, so a FILE may begin with "-"; "-"
 // itself is standard input.
@@ -32,6 +33,7 @@ struct CommandLine {
   std::string charset;             // -c; empty: the UTF-8 rule, else code page 437
   std::string fontFile;            // --font-file (with --html): the font's address; empty: embedded
   bool asText = false;             // --text: an ANSI picture's bytes, as any text's
+  bool plain = false;              // --plain: the screen as plain lines
   std::vector<std::string> files;  // FILE and TEMP-PATH (for --png: FILE and PNG), as far as given
   std::string error;               // for Refused: one Dutch line
 };

@@ -213,6 +213,8 @@ void LoadText(ViewerState& state, reading::TextSource& source) {
   const std::string held = reading::DescriptorName(source);  // <(cmd) and "-" are named by what they hold
   const std::string shownName = platform::Utf8ToCp437(held.empty() ? state.FileName : held);
   state.ShortName = toolkit::PadRight(platform::NamePart(shownName).substr(0, kShortNameWidth), kShortNameWidth);
+  // A window's title names the file as the user gave it, whole.
+  state.Tk.NameShown(held.empty() ? platform::NamePart(state.FileName) : held);
   state.ColOffset = 1;
   state.TopLine = 1;
   state.LineCount = 0;

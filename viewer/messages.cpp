@@ -1,6 +1,7 @@
 // Messages, notices, fatal errors and prompts. Everything is written on the
-// status row from column 2; an entry field ends at column 79 so the frame's
-// corner stays, and a longer entry scrolls inside it.
+// status row from column 2, which is marked as the message row meanwhile
+// for the displays that read the screen out; an entry field ends at column
+// 79 so the frame's corner stays, and a longer entry scrolls inside it.
 #include "viewer/messages.hpp"
 
 #include <algorithm>
@@ -32,6 +33,7 @@ int FieldWidth(const ViewerState& state, std::string_view prompt, int maxLen) {
 
 void ShowMessage(ViewerState& state, std::string_view text) {
   ClearStatusLine(state);
+  state.Tk.Reading().messageRow = state.StatusRow;
   state.Tk.WriteAt(text, state.StatusRow, kMessageColumn, state.StatusAttr);
 }
 
@@ -53,6 +55,7 @@ void PromptText(ViewerState& state, std::string_view prompt, bool& escaped, std:
                 int maxLen) {
   const std::uint8_t attr = state.StatusAttr;
   ClearStatusLine(state);
+  state.Tk.Reading().messageRow = state.StatusRow;
   state.Tk.EditLine(prompt, state.StatusRow, kMessageColumn, maxLen, attr, attr, attr, escaped,
                     text, FieldWidth(state, prompt, maxLen));
   ClearStatusLine(state);
@@ -70,6 +73,7 @@ void PromptNumber(ViewerState& state, std::string_view prompt, long low, long hi
                   long& value) {
   const std::uint8_t attr = state.StatusAttr;
   ClearStatusLine(state);
+  state.Tk.Reading().messageRow = state.StatusRow;
   state.Tk.EditNumber(prompt, state.StatusRow, kMessageColumn, kNumberLength, attr, attr, low, high,
                       escaped, value);
   ClearStatusLine(state);
@@ -93,6 +97,7 @@ bool AskYesNo(ViewerState& state, std::string_view question, int row, int column
 
 bool PromptYesNo(ViewerState& state, std::string_view question, char defaultLetter) {
   ClearStatusLine(state);
+  state.Tk.Reading().messageRow = state.StatusRow;
   const bool yes = AskYesNo(state, question, state.StatusRow, kMessageColumn, state.StatusAttr,
                             defaultLetter);
   ClearStatusLine(state);

@@ -23,6 +23,9 @@ void ChooseColours(ViewerState& state) {
 }
 
 void DrawTextRow(ViewerState& state, int r) {
+  // The text area's first row (screen row 2) shows line TopLine.
+  state.Tk.Reading().numberedRow = 2;
+  state.Tk.Reading().firstNumber = state.TopLine;
   const size_t width = state.TextWidth;
   std::string text(width, ' ');
   const long n = static_cast<long>(state.TopLine) + r - 1;
@@ -54,6 +57,8 @@ int HitRow(const ViewerState& state) {
 
 void DrawHitMark(ViewerState& state) {
   const int r = HitRow(state);
+  // The marked line is the row the viewer points the reader to.
+  state.Tk.Reading().focusRow = state.HitMarked && r != 0 ? r + 1 : 0;
   if (!state.HitMarked || r == 0) return;
   // The text area starts at screen row 2, column 2; the mark stops at its right edge.
   const int first = std::max(state.HitColumn - state.ColOffset + 2, 2);
@@ -64,6 +69,7 @@ void DrawHitMark(ViewerState& state) {
 void EraseHitMark(ViewerState& state) {
   if (!state.HitMarked) return;
   state.HitMarked = false;
+  state.Tk.Reading().focusRow = 0;
   const int r = HitRow(state);
   if (r == 0) return;
   DrawTextRow(state, r);
@@ -114,6 +120,7 @@ void FitToScreen(ViewerState& state) {
 
 void ToggleRuler(ViewerState& state) {
   state.RulerOn = !state.RulerOn;
+  state.Tk.KeepRowsFromReading(state.RulerOn ? 1 : 0);
   if (state.RulerOn) {
     DrawRuler(state);
   } else {

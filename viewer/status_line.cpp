@@ -32,6 +32,7 @@ void ClearStatusLine(ViewerState& state) {
   state.Tk.WriteAt(std::string(static_cast<size_t>(std::max(width, 0)), ' '), state.StatusRow, 2,
                    state.StatusAttr);
   state.StatusFieldsShown = false;
+  state.Tk.Reading().messageRow = 0;
 }
 
 void ShowStatusLine(ViewerState& state) {

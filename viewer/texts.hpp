@@ -25,7 +25,7 @@ constexpr YesNoLetterPair kYesNoLetters{'N', 'J'};
 constexpr std::string_view kUsageText = "TAVREX  [QEL-Varnimode]\n\nGebruik: TAVREX Bestandsnaam\n\n";
 // What -h and --help add to it: the whole command line and the keys.
 constexpr std::string_view kHelpText =
-    "  tavrex [--text] [-c TEKENSET] [BESTAND [TIJDELIJK]]\n"
+    "  tavrex [--plain] [--text] [-c TEKENSET] [BESTAND [TIJDELIJK]]\n"
     "                 toont BESTAND; zonder BESTAND vraagt tavrex om een naam;\n"
     "                 een ANSI-plaat (.ANS) als plaat, met --text als tekst\n"
     "  tavrex --utf8 [--text] [-c TEKENSET] BESTAND\n"
@@ -43,6 +43,9 @@ constexpr std::string_view kHelpText =
     "  BESTAND        het tekstbestand; - leest de standaardinvoer (een pijp of\n"
     "                 een bestand, niet de terminal)\n"
     "  TIJDELIJK      een map, of een pad in een map, voor het tussenbestand\n"
+    "  --plain        schrijft het scherm als gewone regels onder elkaar, zonder\n"
+    "                 kaders en cijfers van de statusregel: voor een schermlezer\n"
+    "                 of brailleleesregel (ook met QEL_PLAIN=1 in de omgeving)\n"
     "  -c, --tekenset TEKENSET\n"
     "                 de tekenset van de tekst: latin1, cp1252, cp850, utf-8 of een\n"
     "                 andere naam die iconv kent; zonder -c wordt een tekst die\n"

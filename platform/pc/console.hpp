@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string_view>
 
 #include "platform/pc/clock.hpp"
 #include "platform/pc/display_ended.hpp"
@@ -58,6 +59,10 @@ class Console {
 
   // Sounds the bell.
   void Bell() { Ring(); }
+  // Names what the program shows now (a file's name, in UTF-8; empty:
+  // nothing in particular), for a display that names it beside the
+  // program (a window's title).
+  void NameShown(std::string_view name) { ShowName(name); }
   // True on a monochrome display (NO_COLOR set and not empty, or fewer than 8 colours).
   bool Monochrome() const { return monochrome_; }
   // The display's clock; its sleeps keep the display alive.
@@ -121,6 +126,8 @@ class Console {
   // Throws away what the display holds of input not yet queued.
   virtual void DropInput() {}
   virtual void Ring() = 0;
+  // NameShown's work; the default: a display that names nothing.
+  virtual void ShowName(std::string_view) {}
   virtual Size ShownSize() const { return {video_.Rows(), video_.Columns()}; }
   // RequestSize's work; the default: a display of fixed size.
   virtual bool Fit(int rows, int columns);

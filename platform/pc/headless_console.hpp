@@ -35,6 +35,8 @@ class HeadlessConsole final : public Console {
   VirtualClock& VirtualTime() { return clock_; }
   int PresentCount() const { return presents_; }
   int BellCount() const { return bells_; }
+  // What the program named as shown, in order (Console::NameShown).
+  const std::vector<std::string>& NamesShown() const { return names_; }
   bool Released() const { return released_; }
   bool Suspended() const { return suspended_; }
   // The characters of a row (or part of it) as code-page-437 bytes.
@@ -61,6 +63,7 @@ class HeadlessConsole final : public Console {
   // Virtual time moves on by ms (at least one).
   void PassTime(std::uint64_t ms) override { clock_.SleepMilliseconds(ms); }
   void Ring() override { ++bells_; }
+  void ShowName(std::string_view name) override { names_.emplace_back(name); }
   Size ShownSize() const override { return {displayRows_, displayColumns_}; }
   bool Fit(int rows, int columns) override;
   // The console goes on: the next program of a test may use it.
@@ -75,6 +78,7 @@ class HeadlessConsole final : public Console {
   std::deque<ScriptedKey> script_;
   int presents_ = 0;
   int bells_ = 0;
+  std::vector<std::string> names_;
   bool released_ = false;
   bool suspended_ = false;
   bool recording_ = false;

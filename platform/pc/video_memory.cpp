@@ -106,6 +106,11 @@ void VideoMemory::Resize(int rows, int columns) {
   cells_ = std::move(cells);
   if (link_.log != nullptr) link_.log->Clear();
   if (scrollBottom_ > rows_) SetScrollArea(0, 0);
+  if (reading_.bottom > rows_ || reading_.right > columns_) {
+    reading_.top = reading_.left = reading_.bottom = reading_.right = 0;
+  }
+  if (reading_.messageRow > rows_) reading_.messageRow = 0;
+  if (reading_.focusRow > rows_) reading_.focusRow = 0;
   cursorRow_ = std::min(cursorRow_, rows_);
   cursorColumn_ = std::min(cursorColumn_, columns_);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/pc/cell.hpp"
+#include "platform/pc/reading_hints.hpp"
 
 namespace platform {
 
@@ -45,10 +46,10 @@ class ScrollLog {
 
 class VideoMemory {
  public:
-  // A copy takes the cells, the cursor, the scroll area and the bright
-  // backgrounds, never the log: a copy records nothing, and video memory
-  // assigned to keeps its log with nothing in it (the rows the records name
-  // no longer hold what they moved).
+  // A copy takes the cells, the cursor, the scroll area, the bright
+  // backgrounds and the reading hints, never the log: a copy records
+  // nothing, and video memory assigned to keeps its log with nothing in it
+  // (the rows the records name no longer hold what they moved).
   VideoMemory(int rows, int columns);
 
   int Rows() const { return rows_; }
@@ -69,7 +70,8 @@ class VideoMemory {
   // Moves the rectangle's rows by count (> 0 up, < 0 down); freed rows get fill.
   void Scroll(int top, int left, int bottom, int right, int count, Cell fill);
   // A grid of another size; the cells that stay on it keep their content, new
-  // ones are blank, the log's records are dropped and the cursor is kept on it.
+  // ones are blank, the log's records are dropped, the cursor is kept on it
+  // and reading hints that name places off it are dropped.
   void Resize(int rows, int columns);
 
   int CursorRow() const { return cursorRow_; }
@@ -91,6 +93,9 @@ class VideoMemory {
   void SetScrollArea(int top, int bottom);
   int ScrollAreaTop() const { return scrollTop_; }
   int ScrollAreaBottom() const { return scrollBottom_; }
+  // What the program says of its screen for the displays that read it out.
+  ReadingHints& Reading() { return reading_; }
+  const ReadingHints& Reading() const { return reading_; }
 
  private:
   friend class ScrollLog;
@@ -119,6 +124,7 @@ class VideoMemory {
   LogLink link_;
   int scrollTop_ = 0;
   int scrollBottom_ = 0;
+  ReadingHints reading_;
 };
 
 }  // namespace platform

@@ -16,6 +16,12 @@ std::string RowTextUtf8(const VideoMemory& video, int row) {
   return line;
 }
 
+std::string GlyphsUtf8(std::string_view cp437) {
+  std::string out;
+  for (const char c : cp437) AppendUtf8(out, GlyphOf(static_cast<unsigned char>(c)));
+  return out;
+}
+
 std::string ScreenTextUtf8(const VideoMemory& video) {
   std::string text;
   std::size_t kept = 0;  // the length up to the last row that holds something

@@ -15,4 +15,7 @@ std::string ScreenTextUtf8(const VideoMemory& video);
 // One row (from 1) of it, without the line feed.
 std::string RowTextUtf8(const VideoMemory& video, int row);
 
+// Code-page-437 text in UTF-8 as the screen shows it, glyph for glyph.
+std::string GlyphsUtf8(std::string_view cp437);
+
 }  // namespace platform

@@ -323,15 +323,12 @@ std::unique_ptr<Console> OpenTerminalOn(int inputFd, int outputFd, const Termina
 }
 
 std::unique_ptr<Console> OpenTerminal(const TerminalOptions& options, std::string& error) {
-  if (isatty(STDIN_FILENO)) return OpenTerminalOn(STDIN_FILENO, STDOUT_FILENO, options, error);
-  // Standard input carries data (a file piped in): the keys come from the
-  // controlling terminal. The descriptor lives as long as the process.
-  static const int tty = open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
-  if (tty < 0) {
+  const int keyboard = KeyboardDescriptor();
+  if (keyboard < 0) {
     error = "standaardinvoer en -uitvoer moeten een terminal zijn";
     return nullptr;
   }
-  return OpenTerminalOn(tty, STDOUT_FILENO, options, error);
+  return OpenTerminalOn(keyboard, STDOUT_FILENO, options, error);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // fed to the key decoder, its keys queued.
 #include "platform/terminal/terminal_input.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,6 +17,12 @@
 #include "platform/system/signals.hpp"
 
 namespace platform {
+
+int KeyboardDescriptor() {
+  if (isatty(STDIN_FILENO)) return STDIN_FILENO;
+  static const int tty = open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
+  return tty;
+}
 
 TerminalInput::TerminalInput(int fd, std::vector<KeyString> keys, const Charset& charset, bool oneByteAtATime)
     : fd_(fd), decoder_(std::move(keys), charset), oneByteAtATime_(oneByteAtATime) {}

@@ -14,6 +14,11 @@
 
 namespace platform {
 
+// The terminal the keys come from: standard input when it is a terminal,
+// else the controlling terminal (/dev/tty, open for the rest of the
+// process, when standard input carries data); -1 when there is none.
+int KeyboardDescriptor();
+
 class TerminalInput {
  public:
   // Keys from fd (a terminal); oneByteAtATime: input is read a byte at a

@@ -22,6 +22,9 @@ EM_JS(void, QelSetRowText, (int row, const char* text, int length), {
   Module.qelPage.setRowText(row, UTF8ToString(text, length));
 });
 
+// The lines as one text, parted by line feeds (no line holds one).
+EM_JS(void, QelSay, (const char* text, int length), { Module.qelPage.say(UTF8ToString(text, length).split('\n')); });
+
 EM_JS(int, QelWantsShown, (), { return Module.qelPage.shown ? 1 : 0; });
 
 EM_JS(void, QelShown, (const void* cells, int count, int columns, int cursorRow, int cursorColumn, int cursorOn,
@@ -74,6 +77,12 @@ void BrowserPage::ShowAreas(std::span<const std::uint32_t> pixels, int width, st
 
 void BrowserPage::SetRowText(int row, std::string_view utf8) {
   QelSetRowText(row, utf8.data(), static_cast<int>(utf8.size()));
+}
+
+void BrowserPage::Say(std::span<const std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  QelSay(text.data(), static_cast<int>(text.size()));
 }
 
 void BrowserPage::Shown(const VideoMemory& video, std::uint64_t frame) {

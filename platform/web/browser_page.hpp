@@ -16,6 +16,7 @@ class BrowserPage final : public Page {
 
   void ShowAreas(std::span<const std::uint32_t> pixels, int width, std::span<const PixelArea> areas) override;
   void SetRowText(int row, std::string_view utf8) override;
+  void Say(std::span<const std::string> lines) override;
   void Shown(const VideoMemory& video, std::uint64_t frame) override;
   bool TakeKeyEvent(PageKeyEvent& event) override;
   void Yield(std::uint64_t ms) override;

@@ -1,6 +1,7 @@
 // What the web console needs of the page it runs in: a canvas to put the
-// picture's rows on, the screen's rows as text beside it, the keys the page
-// took, the time, and a way to give the browser its turn. The browser's page
+// picture's rows on, the screen's rows as text beside it, what came new in
+// them for a screen reader, the keys the page took, the time, and a way to
+// give the browser its turn. The browser's page
 // (browser_page.hpp) is the real one; a test's own stands in for it, so the
 // console is tested without a browser.
 #pragma once
@@ -32,6 +33,9 @@ class Page {
   virtual void ShowAreas(std::span<const std::uint32_t> pixels, int width, std::span<const PixelArea> areas) = 0;
   // The text of screen row `row` (from 1) in UTF-8, for the page's own text.
   virtual void SetRowText(int row, std::string_view utf8) = 0;
+  // Says lines (UTF-8) to a screen reader: what came new in the text the
+  // user reads since the last present (platform/pc/screen_reading.hpp).
+  virtual void Say(std::span<const std::string> lines) = 0;
   // The cells and the cursor the canvas shows now, and the frame they are
   // drawn for (blink and cursor), after each change of the picture; a page
   // that does not ask to know (the published one) is not told.

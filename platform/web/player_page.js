@@ -1,6 +1,15 @@
 // The page side of the web console: the canvas the player draws on, the
-// screen's rows as text, the keys, the key bar, the scaling, and the start
-// of the player with the disk's files.
+// screen's rows as text, what a screen reader hears, the keys, the key bar,
+// the scaling, and the start of the player with the disk's files.
+//
+// For a screen reader the canvas is an application (keys go to the player,
+// not to the reader's own commands); beside it one live region, polite,
+// says what came new in the text the user reads at each present (the
+// player decides what: platform/pc/screen_reading.hpp) and is emptied when
+// the next key comes, so a key cuts off what is still being said. The
+// screen's text is a list of its rows that a reader can walk, shown for
+// copying with "Tekst". Tab and Shift-Tab stay the browser's, so every
+// control is reached from the keyboard; the key bar sends Tab itself.
 //
 // The page (index.html, written by qel --web) holds a canvas #qel-screen
 // inside #qel-box, a <pre> #qel-text, a bar #qel-keys, a line #qel-message
@@ -30,6 +39,14 @@
   const textView = document.getElementById('qel-text');
   const keyBar = document.getElementById('qel-keys');
   const message = document.getElementById('qel-message');
+
+  screen.setAttribute('role', 'application');
+  const spoken = document.createElement('div');
+  spoken.id = 'qel-spoken';
+  spoken.setAttribute('aria-live', 'polite');
+  box.after(spoken);
+  textView.setAttribute('role', 'list');
+  const rowItems = [];
 
   // The player draws on the picture, 720 x 400 as the VGA made it; the
   // screen shows it enlarged.
@@ -132,18 +149,39 @@
     screen.style.top = off(place.top + window.scrollY) + 'px';
   }
 
+  // The screen's rows up to the last that holds text, one item each, a
+  // line feed after all but the last (so the text copies as lines).
   let textPending = false;
   function showText() {
     textPending = false;
     let last = kRows;
     while (last > 0 && rowTexts[last - 1] === '') --last;
-    textView.textContent = rowTexts.slice(0, last).join('\n');
+    while (rowItems.length < last) {
+      const item = document.createElement('span');
+      item.setAttribute('role', 'listitem');
+      textView.appendChild(item);
+      rowItems.push(item);
+    }
+    while (rowItems.length > last) rowItems.pop().remove();
+    rowItems.forEach((item, i) => {
+      const text = (rowTexts[i] || ' ') + (i + 1 < last ? '\n' : '');
+      if (item.textContent !== text) item.textContent = text;
+    });
+  }
+
+  function say(lines) {
+    for (const line of lines) {
+      const item = document.createElement('p');
+      item.textContent = line;
+      spoken.appendChild(item);
+    }
   }
 
   // --- Keys --------------------------------------------------------------
 
   function pushKey(key, code, modifiers) {
     if (keys.length >= kKeyQueue) return;
+    spoken.textContent = '';
     keys.push({ key: String(key).slice(0, 24), code: String(code).slice(0, 24), modifiers: modifiers });
     if (wake) wake();
   }
@@ -153,10 +191,12 @@
     return (event.shiftKey ? kModShift : 0) | (event.altKey ? kModAlt : 0) | (event.ctrlKey ? kModCtrl : 0);
   }
 
-  // Keys the browser keeps: full screen, its tools, reload, closing,
-  // zooming, and anything with the system's own key.
+  // Keys the browser keeps: Tab and Shift-Tab to go from control to
+  // control, full screen, its tools, reload, closing, zooming, and anything
+  // with the system's own key.
   function browserKeeps(event) {
     if (event.metaKey || event.key === 'F11' || event.key === 'F12') return true;
+    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey) return true;
     if (!event.ctrlKey || event.altKey) return false;
     const key = event.key.toLowerCase();
     if (event.shiftKey) return key === 'i' || key === 'j';
@@ -174,14 +214,17 @@
     pushKey(event.key, event.code, modifiersOf(event));
   });
 
-  // The key bar: the keys a browser keeps for itself (Ctrl-PgUp, Ctrl-PgDn,
-  // Ctrl-Tab), the F-keys, and what a touch screen lacks.
+  // The key bar: the keys a browser keeps for itself (Tab, Ctrl-PgUp,
+  // Ctrl-PgDn, Ctrl-Tab), the F-keys, and what a touch screen lacks; each
+  // with its label, its name for a screen reader, its key and modifiers.
   const kBarKeys = [
-    ['Esc', 'Escape', 0], ['Enter', 'Enter', 0], ['\u2191', 'ArrowUp', 0], ['\u2193', 'ArrowDown', 0],
-    ['PgUp', 'PageUp', 0], ['PgDn', 'PageDown', 0], ['Ctrl-PgUp', 'PageUp', kModCtrl],
-    ['Ctrl-PgDn', 'PageDown', kModCtrl], ['Ctrl-Tab', 'Tab', kModCtrl],
-    ['F1', 'F1', 0], ['F2', 'F2', 0], ['F3', 'F3', 0], ['F4', 'F4', 0], ['F5', 'F5', 0],
-    ['F6', 'F6', 0], ['F7', 'F7', 0], ['F8', 'F8', 0], ['F9', 'F9', 0], ['F10', 'F10', 0],
+    ['Esc', 'Esc', 'Escape', 0], ['Enter', 'Enter', 'Enter', 0], ['Tab', 'Tab', 'Tab', 0],
+    ['\u2191', 'Pijl omhoog', 'ArrowUp', 0], ['\u2193', 'Pijl omlaag', 'ArrowDown', 0],
+    ['PgUp', 'PgUp', 'PageUp', 0], ['PgDn', 'PgDn', 'PageDown', 0], ['Ctrl-PgUp', 'Ctrl-PgUp', 'PageUp', kModCtrl],
+    ['Ctrl-PgDn', 'Ctrl-PgDn', 'PageDown', kModCtrl], ['Ctrl-Tab', 'Ctrl-Tab', 'Tab', kModCtrl],
+    ['F1', 'F1', 'F1', 0], ['F2', 'F2', 'F2', 0], ['F3', 'F3', 'F3', 0], ['F4', 'F4', 'F4', 0],
+    ['F5', 'F5', 'F5', 0], ['F6', 'F6', 'F6', 0], ['F7', 'F7', 'F7', 0], ['F8', 'F8', 'F8', 0],
+    ['F9', 'F9', 'F9', 0], ['F10', 'F10', 'F10', 0],
   ];
 
   function addButton(label, title, onPress) {
@@ -199,13 +242,16 @@
     return button;
   }
 
-  for (const [label, key, modifiers] of kBarKeys) {
-    addButton(label, label, () => pushKey(key, '', modifiers)).dataset.key = label;
+  for (const [label, name, key, modifiers] of kBarKeys) {
+    const button = addButton(label, name, () => pushKey(key, '', modifiers));
+    button.dataset.key = label;
+    if (name !== label) button.setAttribute('aria-label', name);
   }
 
   // Typing on a touch screen: a field that brings up the screen's keyboard.
   const typing = document.createElement('input');
   typing.id = 'qel-typing';
+  typing.tabIndex = -1;  // reached through its button, never by Tab unseen
   typing.setAttribute('aria-label', 'Typen');
   typing.autocomplete = 'off';
   typing.setAttribute('autocapitalize', 'off');
@@ -232,7 +278,11 @@
   aspectButton.setAttribute('aria-pressed', String(aspect === '4:3'));
   aspectButton.id = 'qel-aspect';
   const textButton = addButton('Tekst', 'De tekst van het scherm tonen of verbergen (om te kopi\u00ebren)', (button) => {
-    button.setAttribute('aria-pressed', String(textView.classList.toggle('qel-shown')));
+    const shown = textView.classList.toggle('qel-shown');
+    button.setAttribute('aria-pressed', String(shown));
+    // Shown, the rows can be scrolled from the keyboard too.
+    if (shown) textView.tabIndex = 0;
+    else textView.removeAttribute('tabindex');
   });
   textButton.setAttribute('aria-pressed', 'false');
   textButton.id = 'qel-show-text';
@@ -268,7 +318,9 @@
     const notice = document.getElementById('qel-ended');
     notice.querySelector('p').textContent = why || 'De diskette is afgesloten.';
     notice.hidden = false;
-    notice.querySelector('button').addEventListener('click', () => location.reload());
+    const restart = notice.querySelector('button');
+    restart.addEventListener('click', () => location.reload());
+    restart.focus();
   }
 
   const page = {
@@ -298,6 +350,7 @@
         requestAnimationFrame(showText);
       }
     },
+    say: say,
     takeKey() { return keys.shift() || null; },
     yieldTurn(ms) {
       return new Promise((resolve) => {

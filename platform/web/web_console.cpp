@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/pc/screen_reading.hpp"
 #include "platform/pixels/screen_text.hpp"
 #include "platform/pixels/vga_timing.hpp"
 #include "platform/web/page_keys.hpp"
@@ -28,20 +29,41 @@ WebConsole::WebConsole(Page& page, const WebOptions& options)
       page_(page),
       clock_(page),
       rowTexts_(static_cast<std::size_t>(options.rows)),
+      reading_(options.rows, options.columns),
       lastTurnMs_(page_.Milliseconds()) {}
 
 void WebConsole::Show(const VideoMemory& presented) {
   PixelConsole::Show(presented);
+  reading_.Presented(presented, page_.Milliseconds());
+  SayWhenStill();
   GiveTurnWhenDue();
+}
+
+void WebConsole::SayWhenStill() {
+  if (reading_.MillisecondsToSay(page_.Milliseconds()) != 0) return;
+  const VideoMemory& said = reading_.Said();
+  const VideoMemory& now = reading_.Latest();
+  std::vector<std::string> lines;
+  for (const std::string& line : NewTextLines(said, now)) lines.push_back(GlyphsUtf8(CollapseBlanks(line)));
+  const std::string message = MessageText(now);
+  const std::string before = MessageText(said);
+  if (!message.empty() && message != before && !OnlyTypedInto(before, message)) {
+    lines.push_back(GlyphsUtf8(CollapseBlanks(message)));
+  }
+  reading_.MarkSaid();
+  if (!lines.empty()) page_.Say(lines);
 }
 
 void WebConsole::TakeInput() {
   TakePageKeys();
   GiveTurnWhenDue();
+  SayWhenStill();
 }
 
 bool WebConsole::WaitForInput(int ms, int otherFd) {
   if (otherFd >= 0) return false;
+  const int toSay = reading_.MillisecondsToSay(page_.Milliseconds());
+  if (toSay >= 0 && (ms < 0 || toSay < ms)) ms = toSay;
   if (ms == 0) {
     GiveTurnWhenDue();
   } else {

@@ -89,6 +89,7 @@ class SdlWindowConsole final : public WindowConsole {
     if (speaker_) speaker_->Beep();
   }
   bool GiveBack() override;
+  void ShowName(std::string_view name) override;
   // PixelConsole
   void Put(const Rasterizer& picture, std::span<const CellArea> changed, std::uint64_t frame) override;
 
@@ -97,6 +98,8 @@ class SdlWindowConsole final : public WindowConsole {
   void Handle(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void Notice(const std::string& text);
+  // The title and the name of what is shown.
+  std::string ShownTitle() const { return named_.empty() ? title_ : title_ + " " + named_; }
 
   WindowOptions options_;
   SystemTime systemTime_;
@@ -107,6 +110,7 @@ class SdlWindowConsole final : public WindowConsole {
   bool repaint_ = true;    // the window must be drawn again as a whole
   std::vector<PixelArea> areas_;  // the areas of the last Put, in the picture's pixels
   std::string title_;
+  std::string named_;              // what the program shows, made printable
   std::uint64_t noticeEndMs_ = 0;  // a notice stands in the title until then
   int scale_;
 };
@@ -188,7 +192,7 @@ void SdlWindowConsole::Put(const Rasterizer& picture, std::span<const CellArea> 
   if (!screen_) return;
   if (noticeEndMs_ != 0 && Time().Milliseconds() >= noticeEndMs_) {
     noticeEndMs_ = 0;
-    screen_->SetTitle(title_);
+    screen_->SetTitle(ShownTitle());
   }
   if (repaint_) {
     screen_->ShowAll(picture.Pixels().data());
@@ -218,12 +222,18 @@ bool SdlWindowConsole::GiveBack() {
 
 void SdlWindowConsole::SetTitle(const std::string& title) {
   title_ = Printable(title);
-  if (noticeEndMs_ == 0 && screen_) screen_->SetTitle(title_);
+  named_.clear();
+  if (noticeEndMs_ == 0 && screen_) screen_->SetTitle(ShownTitle());
+}
+
+void SdlWindowConsole::ShowName(std::string_view name) {
+  named_ = Printable(std::string(name));
+  if (noticeEndMs_ == 0 && screen_) screen_->SetTitle(ShownTitle());
 }
 
 void SdlWindowConsole::Notice(const std::string& text) {
   noticeEndMs_ = Time().Milliseconds() + kNoticeMs;
-  screen_->SetTitle(text + " - " + title_);
+  screen_->SetTitle(text + " - " + ShownTitle());
 }
 
 std::vector<std::uint32_t> SdlWindowConsole::ReadBack(int& width, int& height) {

@@ -53,7 +53,8 @@ struct WindowOptions {
 
 class WindowConsole : public PixelConsole {
  public:
-  // The title of the window from now on.
+  // The title of the window from now on; what the program names as shown
+  // (Console::NameShown) follows it, until the next title.
   virtual void SetTitle(const std::string& title) = 0;
   // The picture as the window shows it now, read back from the window's
   // own pixels at its place (packed 0xAARRGGBB), with its size.

@@ -30,7 +30,7 @@ TEST(OptionSyntax, EachProgramReadsTheSameFormsAndRefusesWithItsOwnWords) {
       {"qel's option that takes no value", {QEL_EXE, "--kind=x", SAMPLE_DISK}, 2, "", "onbekende optie --kind=x"},
       {"qel's window option in one word", {QEL_EXE, "--scale=0"}, 2, "", "qel: --scale wil een geheel getal"},
       {"qel's window option without its value", {QEL_EXE, "--font"}, 2, "", "qel: --font wil een waarde"},
-      {"qel's help after a disk", {QEL_EXE, SAMPLE_DISK, "-h"}, 0, "Gebruik: qel [--menu] [DISKETTE | MAP-MET-DISKETTES]\n", ""},
+      {"qel's help after a disk", {QEL_EXE, SAMPLE_DISK, "-h"}, 0, "Gebruik: qel [--plain] [--menu] [DISKETTE | MAP-MET-DISKETTES]\n", ""},
       {"tavrex's long option in one word", {TAVREX_EXE, "--tekenset=latin1", "--utf8", text}, 0, "een\n", ""},
       {"tavrex's short option with its value joined", {TAVREX_EXE, "-clatin1", "--html", text}, 0, "<!DOCTYPE", ""},
       {"tavrex's unknown option", {TAVREX_EXE, "--utf8=ja", text}, 1, "", "onbekende optie --utf8=ja"},

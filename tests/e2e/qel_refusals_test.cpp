@@ -159,7 +159,7 @@ TEST_F(QelRefusals, HelpVersionAndWrongCalls) {
   const auto help = Qel({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   // The usage lines of every form, and every exit code.
-  EXPECT_EQ(help.out.rfind("Gebruik: qel [--menu] [DISKETTE | MAP-MET-DISKETTES]\n"
+  EXPECT_EQ(help.out.rfind("Gebruik: qel [--plain] [--menu] [DISKETTE | MAP-MET-DISKETTES]\n"
                            "   of: qel --window [--font BESTAND] [--scale N] [--aspect 4:3] [--menu] [DISKETTE]\n"
                            "   of: qel --kind DISKETTE\n"
                            "   of: qel --web [--single-file] [--font BESTAND] [-j N] [--url ADRES] [--from LIJST [-0]] "

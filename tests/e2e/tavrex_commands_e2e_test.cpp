@@ -16,6 +16,7 @@
 
 #include "rig/pty_terminal.hpp"
 #include "tests/support/scratch_dir.hpp"
+#include "tests/support/text_files.hpp"
 
 namespace {
 
@@ -30,19 +31,9 @@ bool Running(pid_t pid) {
   return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
 }
 
-// 100 lines "Regel n"; line 40 holds "financiële" (cp437 137 for e-diaeresis).
-std::string CommandsFile() {
-  std::string text;
-  for (int i = 1; i <= 100; ++i) {
-    text += i == 40 ? std::string("De financi\x89le zaken") : "Regel " + std::to_string(i);
-    text += "\r\n";
-  }
-  return text;
-}
-
 class TavrexCommands : public ::testing::Test {
  protected:
-  TavrexCommands() { scratch.Write("LEESMIJ.TXT", CommandsFile()); }
+  TavrexCommands() { scratch.Write("LEESMIJ.TXT", test_support::CommandsFile()); }
 
 
   void Start(std::vector<std::string> env = {}) {

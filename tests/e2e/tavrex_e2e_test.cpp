@@ -90,7 +90,7 @@ class Tavrex : public ::testing::Test {
 
 TEST_F(Tavrex, AQuestionMarkOrHelpOptionPrintsTheUsageText) {
   for (const char* arg : {"A?B", "--help"}) {
-    e2e::PtyTerminal usage(50, 80);  // room for all of --help
+    e2e::PtyTerminal usage(70, 80);  // room for all of --help
     e2e::RunOptions options;
     options.args = {arg};
     ASSERT_TRUE(usage.Start(TAVREX_EXE, options));

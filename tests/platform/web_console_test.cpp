@@ -31,6 +31,7 @@ class TestPage final : public platform::Page {
   std::map<int, std::string> rowTexts;
   int textUpdates = 0;
   std::vector<std::uint64_t> shownFrames;
+  std::vector<std::vector<std::string>> said;  // the lines of each Say
   std::vector<std::uint64_t> turns;  // the ms asked for at each turn
   std::string endedWhy = "(not ended)";
   std::uint64_t now = 1000;
@@ -54,6 +55,7 @@ class TestPage final : public platform::Page {
     rowTexts[row] = std::string(utf8);
     ++textUpdates;
   }
+  void Say(std::span<const std::string> lines) override { said.emplace_back(lines.begin(), lines.end()); }
   void Shown(const platform::VideoMemory&, std::uint64_t frame) override { shownFrames.push_back(frame); }
   bool TakeKeyEvent(PageKeyEvent& event) override {
     if (keys_.empty() || keys_.front().first > now) return false;
@@ -135,6 +137,49 @@ TEST(WebConsole, TheCanvasShowsWhatWasPresentedAndOnlyTheRowsThatChanged) {
   EXPECT_EQ(page.drawnAreas, (std::vector<platform::PixelArea>{{60 * 9, 16, 9, 16}, {78 * 9, 22 * 16, 9, 16}}));
   EXPECT_EQ(page.textUpdates, textUpdates + 1) << "colours change no text";
   EXPECT_EQ(page.canvas, Expected(console.Video(), page.shownFrames.back()));
+}
+
+// The reader hears what came new in the text (the reading rules are
+// screen_reading's) once the screen has stood still a moment: the rows, a
+// message once, in UTF-8; not the steps of an animation, nothing while
+// nothing new stands, and not a key typed into a field.
+TEST(WebConsole, WhatCameNewToReadIsSaidOnceTheScreenStandsStill) {
+  TestPage page;
+  platform::WebConsole console(page, Options());
+  platform::VideoMemory& video = console.Video();
+  auto still = [&] { console.Time().SleepMilliseconds(2 * platform::ReadingPace::kStillMs); };
+  video.Reading() = {.top = 2, .left = 1, .bottom = 24, .right = 80};
+  Write(video, 1, 1, "titel");
+  Write(video, 25, 1, "Regel: 1 - 2");
+  for (const char* step : {"Ee", "Eerste", "Eerste  regel \x01"}) {
+    Write(video, 2, 1, step);
+    console.Present();
+    console.Time().SleepMilliseconds(3);
+  }
+  Write(video, 3, 1, "Tweede regel");
+  console.Present();
+  EXPECT_TRUE(page.said.empty());
+  still();
+  ASSERT_EQ(page.said.size(), 1u);
+  EXPECT_EQ(page.said[0], (std::vector<std::string>{"Eerste regel \xE2\x98\xBA", "Tweede regel"}));
+  console.Present();
+  still();
+  EXPECT_EQ(page.said.size(), 1u);
+  video.Fill(25, 1, 25, 80, {' ', 0x1E});
+  Write(video, 25, 1, "Tekst niet gevonden. Druk een toets in...");
+  video.Reading().messageRow = 25;
+  console.Present();
+  still();
+  ASSERT_EQ(page.said.size(), 2u);
+  EXPECT_EQ(page.said[1], std::vector<std::string>{"Tekst niet gevonden. Druk een toets in..."});
+  Write(video, 25, 1, "Zoek: c");
+  video.Fill(25, 8, 25, 80, {' ', 0x1E});
+  console.Present();
+  still();
+  Write(video, 25, 8, "i");
+  console.Present();
+  still();
+  EXPECT_EQ(page.said.size(), 3u);
 }
 
 TEST(WebConsole, BlinkGoesOnWhileTheProgramWaitsOrSleepsAndOnlyWhatWasPresentedShows) {

@@ -1,8 +1,9 @@
 // The window console on SDL's dummy driver: the picture read back from the
 // window is the rasterizer's, pixel for pixel (at square and 4:3 scaling);
 // keys, typed text and the wheel arrive as the PC's codes; the window's own keys save
-// a screenshot and copy the text; closing the window, Ctrl-C where it stops
-// and a terminating signal end the program (the window given back first).
+// a screenshot and copy the text; the title names the program and its file;
+// closing the window, Ctrl-C where it stops and a terminating signal end
+// the program (the window given back first).
 #include "platform/window/window_console.hpp"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,27 @@ TEST(WindowConsole, PrintScreenSavesThePictureAndCtrlShiftCTheText) {
   EXPECT_EQ(std::string(text), platform::ScreenTextUtf8(console->Video()));
   EXPECT_NE(std::string(text).find("Venster: QEL september 1991"), std::string::npos);
   SDL_free(text);
+}
+
+// The window's title: the program's, then the file it names as shown,
+// until the next program's title.
+TEST(WindowConsole, TheTitleNamesTheProgramAndWhatItShows) {
+  auto console = Open(Options());
+  ASSERT_NE(console, nullptr);
+  auto title = [] {
+    for (Uint32 id = 1; id < 64; ++id) {
+      if (SDL_Window* window = SDL_GetWindowFromID(id)) return std::string(SDL_GetWindowTitle(window));
+    }
+    return std::string("(no window)");
+  };
+  EXPECT_EQ(title(), "proef");
+  console->SetTitle("QEL diskette - tavrex");
+  console->NameShown("LES3.TXT");
+  EXPECT_EQ(title(), "QEL diskette - tavrex LES3.TXT");
+  console->NameShown("KLOK.TXT");
+  EXPECT_EQ(title(), "QEL diskette - tavrex KLOK.TXT");
+  console->SetTitle("QEL diskette - menu");
+  EXPECT_EQ(title(), "QEL diskette - menu");
 }
 
 TEST(WindowConsole, ClosingTheWindowOrCtrlCWhereItStopsEndsTheProgram) {

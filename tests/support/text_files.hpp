@@ -18,4 +18,15 @@ inline std::string NumberedLines(int count, std::string_view prefix = "Regel", s
   return text;
 }
 
+// The viewer's commands' file: 100 lines "Regel n", CR LF ended, but line 40,
+// "De financiële zaken" (cp437 137 for the e with diaeresis).
+inline std::string CommandsFile() {
+  std::string text;
+  for (int i = 1; i <= 100; ++i) {
+    text += i == 40 ? std::string("De financi\x89le zaken") : "Regel " + std::to_string(i);
+    text += "\r\n";
+  }
+  return text;
+}
+
 }  // namespace test_support

@@ -1,6 +1,7 @@
 // Screen writes and the window stack, checked cell by cell on the headless console.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <vector>
 
@@ -129,6 +130,29 @@ TEST_F(WindowTest, ClosingRestoresEveryCellCursorAndAttribute) {
   EXPECT_EQ(tk.WindowsShown(), 0);
   tk.CloseTopWindow();  // nothing left: no effect
   EXPECT_EQ(Cells(), before);
+}
+
+// The text to read is the interior of the window across the screen, less
+// the rows kept from reading; closing a window gives back what the screen
+// beneath said of itself (another program's hints, on one console).
+TEST_F(WindowTest, TheTextAreaFollowsTheWindowAcrossTheScreenAndClosingGivesItBack) {
+  platform::ReadingHints beneath{.top = 5, .left = 3, .bottom = 20, .right = 78, .messageRow = 25, .focusRow = 8};
+  console.Video().Reading() = beneath;
+  auto main = tk.NewWindow(1, 1, 80, 25, true, true, kBody, kFrame, kTitle, " Main ");
+  ASSERT_TRUE(main && tk.ShowWindow(*main));
+  tk.Reading().focusRow = 0;
+  const platform::ReadingHints& reading = console.Video().Reading();
+  EXPECT_EQ((std::array{reading.top, reading.left, reading.bottom, reading.right}), (std::array{2, 2, 24, 79}));
+  tk.KeepRowsFromReading(1);
+  EXPECT_EQ(reading.rowsKept, 1);
+  ASSERT_TRUE(tk.ShowWindow(Help()));  // a window inside keeps the text area
+  EXPECT_EQ(reading.top, 2);
+  EXPECT_EQ(reading.rowsKept, 1);
+  tk.Reading().focusRow = 4;
+  tk.CloseTopWindow();
+  EXPECT_EQ(reading.focusRow, 0);
+  tk.CloseTopWindow();
+  EXPECT_EQ(console.Video().Reading(), beneath);
 }
 
 TEST_F(WindowTest, GrowthAndShrinkShowIntermediateBoxes) {

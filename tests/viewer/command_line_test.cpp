@@ -14,6 +14,7 @@ TEST(ParseCommandLine, ActionsCharsetAndFiles) {
     Action action;
     std::string charset;
     std::vector<std::string> files;
+    bool plain = false;
   } cases[] = {
       {{}, Action::View, "", {}},
       {{"LEESMIJ.TXT", "/tmp/"}, Action::View, "", {"LEESMIJ.TXT", "/tmp/"}},
@@ -40,12 +41,15 @@ TEST(ParseCommandLine, ActionsCharsetAndFiles) {
       {{"--png", "LOGO.ANS", "logo.png"}, Action::Png, "", {"LOGO.ANS", "logo.png"}},
       {{"--text", "--utf8", "LOGO.ANS"}, Action::Utf8, "", {"LOGO.ANS"}},
       {{"--font-file", "../qel-vga.ttf", "--html", "A.TXT"}, Action::Html, "", {"A.TXT"}},
+      {{"--plain", "-c", "cp850", "A.TXT"}, Action::View, "cp850", {"A.TXT"}, true},
+      {{"A.TXT", "--plain"}, Action::View, "", {"A.TXT", "--plain"}},
   };
   for (const auto& c : cases) {
     const CommandLine line = ParseCommandLine(c.args);
     const std::string shown = c.args.empty() ? "(none)" : c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
     EXPECT_EQ(line.action, c.action) << shown;
     EXPECT_EQ(line.charset, c.charset) << shown;
+    EXPECT_EQ(line.plain, c.plain) << shown;
     if (c.action != Action::Usage && c.action != Action::Help) {
       EXPECT_EQ(line.files, c.files) << shown;
     }

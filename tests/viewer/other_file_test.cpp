@@ -1,6 +1,6 @@
 // N on the headless console: another file after a name that is not found,
 // Esc keeping everything, a name that cannot be read giving a notice, and
-// what a new file keeps and clears.
+// what a new file keeps and clears, and the new file named to the display.
 #include <gtest/gtest.h>
 
 #include "tests/viewer/commands_fixture.hpp"
@@ -38,6 +38,9 @@ TEST_F(OtherFileTest, AFileFoundAfterANameNotFoundReplacesTheTextAndKeepsTheRule
   EXPECT_EQ(StatusFrame("Bestand: " + dir + "/bestaat-niet.txt ", notice), notice + 1);
   EXPECT_EQ(state.FileName, other);
   EXPECT_EQ(state.LineCount, 2);
+  // The display names the new file (a window's title).
+  ASSERT_FALSE(console.NamesShown().empty());
+  EXPECT_EQ(console.NamesShown().back(), "kort.txt");
   EXPECT_EQ(state.TopLine, 1);
   EXPECT_EQ(state.ColOffset, 1);
   EXPECT_EQ(TextRow(2), Padded("twee"));  // row 1 is under the ruler

@@ -20,7 +20,7 @@ import { pathToFileURL } from 'node:url';
 import { startBrowser } from './browser.mjs';
 import { serveFolder } from './static_server.mjs';
 import {
-  ansiPicture, canvasAgainstNative, canvasOfArt, cellsAgainstCanvas, kIntroWalk, kSampleDisk, openPlayer, press, qelWeb,
+  ansiPicture, canvasAgainstNative, canvasOfArt, cellsAgainstCanvas, intoTheMenu, kSampleDisk, openPlayer, press, qelWeb,
   scratchFolder, screenText, waitForText,
 } from './web_support.mjs';
 
@@ -54,16 +54,6 @@ after(async () => {
   await server?.close();
   await scratch?.remove();
 });
-
-// From the picture to the title screen's prompt and Enter, to the remarks
-// and the menu: the walk's table, with the time a page takes beside a terminal.
-async function intoTheMenu(page) {
-  for (const step of kIntroWalk) {
-    await waitForText(page, step.shows, Math.max(3 * step.timeout, 15000));
-    if (step.settle > 0) await new Promise((resolve) => setTimeout(resolve, step.settle));
-    if (step.key) await press(page, step.key);
-  }
-}
 
 // Presses a key of the key bar below the screen.
 async function bar(page, label) {

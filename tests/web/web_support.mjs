@@ -148,6 +148,16 @@ export async function press(page, ...keys) {
   }
 }
 
+// From the picture to the title screen's prompt and Enter, to the remarks
+// and the menu: the walk's table, with the time a page takes beside a terminal.
+export async function intoTheMenu(page) {
+  for (const step of kIntroWalk) {
+    await waitForText(page, step.shows, Math.max(3 * step.timeout, 15000));
+    if (step.settle > 0) await new Promise((resolve) => setTimeout(resolve, step.settle));
+    if (step.key) await press(page, step.key);
+  }
+}
+
 // Holds the canvas against the native rasterizer's picture of the cells it
 // shows; null when they are alike, else where they first differ.
 export async function canvasAgainstNative(page, fontPath, scratch) {
