@@ -12,7 +12,6 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/pixels/screen_text.hpp"
 #include "platform/pixels/vga_timing.hpp"
@@ -21,6 +20,7 @@
 #include "platform/window/key_translation.hpp"
 #include "platform/window/screenshot.hpp"
 #include "platform/window/speaker.hpp"
+#include "platform/window/video_start.hpp"
 #include "platform/window/window_screen.hpp"
 
 namespace platform {
@@ -30,19 +30,6 @@ namespace {
 constexpr int kLongestWaitMs = 100;
 constexpr int kFdSliceMs = 10;
 constexpr std::uint64_t kNoticeMs = 3000;
-constexpr const char* kNoDisplay = "er is geen grafisch scherm om een venster op te openen";
-constexpr const char* kNoDisplayAdvice = "; start zonder --window in een terminal, of zet DISPLAY op een scherm dat er is";
-
-// Without a display SDL falls back to drivers that show nothing (offscreen,
-// dummy): a window there only counts when such a driver was asked for
-// (SDL_VIDEODRIVER, as the tests do).
-bool ShowsAWindow() {
-  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
-  const bool invisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
-  return !invisible || (asked != nullptr && *asked != '\0');
-}
-
 // The system's time: the monotonic clock, and SDL's wait for an event.
 class SystemTime final : public WindowTime {
  public:
@@ -216,7 +203,7 @@ int SdlWindowConsole::NextSelfChangeMs() {
 bool SdlWindowConsole::GiveBack() {
   speaker_.reset();
   screen_.reset();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  StopVideo();
   return true;
 }
 
@@ -247,26 +234,6 @@ std::string SdlWindowConsole::SaveScreenshot(std::string& error) {
                                   Raster().Width(), Raster().Height(), error);
 }
 
-// Where Wayland cannot be reached (no WAYLAND_DISPLAY path and no
-// XDG_RUNTIME_DIR to find its socket in), SDL is not to try it: libwayland
-// would write its own English line before ours. A driver asked for in
-// SDL_VIDEODRIVER stands.
-void LeaveOutUnreachableWayland() {
-  const auto unset = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value == nullptr || *value == '\0';
-  };
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if (!unset("SDL_VIDEODRIVER") || (wayland != nullptr && wayland[0] == '/') || !unset("XDG_RUNTIME_DIR")) return;
-  std::string drivers;
-  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-    const std::string name = SDL_GetVideoDriver(i);
-    if (name != "wayland") drivers += (drivers.empty() ? "" : ",") + name;
-  }
-  // Above an SDL_VIDEODRIVER that is set but empty, which SDL would take for its own.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
-}
-
 }  // namespace
 
 std::vector<std::uint32_t> WindowConsole::Picture(int& width, int& height) const {
@@ -276,27 +243,14 @@ std::vector<std::uint32_t> WindowConsole::Picture(int& width, int& height) const
 }
 
 std::unique_ptr<WindowConsole> OpenWindow(WindowOptions options, std::string& error) {
-  // Terminating signals are noted and end the program from the window's own
-  // loop (DisplayEnded), never from inside SDL.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  LeaveOutUnreachableWayland();
-  InstallSignalRelay();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string(kNoDisplay) + " (SDL: " + Printable(SDL_GetError()) + ")" + kNoDisplayAdvice;
-    return nullptr;
-  }
-  if (!ShowsAWindow()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    error = std::string(kNoDisplay) + kNoDisplayAdvice;
-    return nullptr;
-  }
+  if (!StartVideo(error)) return nullptr;
   const int width = options.columns * kCellWidth;
   const int height = options.rows * kCellHeight;
   std::unique_ptr<WindowScreen> screen =
       WindowScreen::Open(Printable(options.title), width, height, options.scale, options.aspect, error);
   if (!screen) {
     error = "het venster is niet te openen (" + Printable(error) + ")";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    StopVideo();
     return nullptr;
   }
   options.title = Printable(options.title);
